@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Content check: the built content matches the manifests and is usable.
+
+    check_content.py --built <dir> [--manifests content/manifests]
+                     [--required tests/content/required.txt] [--scan content/scenes ...]
+
+Fails (exit 1, one line per fault) when:
+- a manifest is malformed or two rows claim one output path;
+- a row has no built file;
+- a voice line is silent or not shorter than 6 s; a sound is silent or clips;
+- a picture is not a valid PNG (chunks, CRC, pixel data) of the stated size;
+- a path the code fixes (required.txt) has no manifest row;
+- a scene or template file (--scan) names a resource that is neither built content nor
+  a template file.
+"""
+import argparse
+import json
+import os
+import re
+import struct
+import subprocess
+import sys
+import zlib
+from concurrent.futures import ThreadPoolExecutor
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+import manifest  # noqa: E402
+
+VOICE_MAX_S = 6.0
+SILENT_RMS = 0.005
+RESOURCE = re.compile(r"^(Lines|SoundFx|SoundFx_Patrol|Music|Textures|Games|Patients)/.*[^/]$")
+
+
+def audio_stats(path):
+    """-> (seconds, peak, rms) measured by sox."""
+    r = subprocess.run(["sox", path, "-n", "stat"], capture_output=True, text=True)
+    if r.returncode != 0:
+        raise ValueError(r.stderr.strip() or "sox cannot read it")
+    vals = {}
+    for line in r.stderr.splitlines():
+        k, _, v = line.partition(":")
+        vals[k.strip()] = v.strip()
+    peak = max(abs(float(vals["Maximum amplitude"])), abs(float(vals["Minimum amplitude"])))
+    return float(vals["Length (seconds)"]), peak, float(vals["RMS     amplitude"])
+
+
+def png_size(path):
+    """Decode enough of a PNG to prove it loads; -> (width, height)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG file")
+    pos, idat, ihdr, ended = 8, [], None, False
+    while pos + 8 <= len(data):
+        length, ctype = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        crc = data[pos + 8 + length:pos + 12 + length]
+        if len(body) != length or len(crc) != 4 or \
+                struct.unpack(">I", crc)[0] != zlib.crc32(ctype + body) & 0xFFFFFFFF:
+            raise ValueError(f"broken {ctype!r} chunk")
+        if ctype == b"IHDR":
+            ihdr = struct.unpack(">IIBBBBB", body)
+        elif ctype == b"IDAT":
+            idat.append(body)
+        elif ctype == b"IEND":
+            ended = True
+            break
+        pos += 12 + length
+    if not ihdr or not idat or not ended:
+        raise ValueError("missing IHDR, IDAT or IEND")
+    w, h, depth, ctype_, _, _, interlace = ihdr
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}.get(ctype_)
+    if channels is None or interlace:
+        raise ValueError("unexpected colour type or interlacing")
+    raw = zlib.decompress(b"".join(idat))
+    if len(raw) != h * (1 + (w * channels * depth + 7) // 8):
+        raise ValueError("pixel data has the wrong length")
+    return w, h
+
+
+def check_row(row, built):
+    path = os.path.join(built, row.output)
+    if not os.path.isfile(path):
+        return [f"{row.where}: {row.output!r} was not built"]
+    try:
+        if row.kind == "pictures":
+            want = (int(row.fields[1]), int(row.fields[2]))
+            got = png_size(path)
+            if got != want:
+                return [f"{row.where}: {row.output!r} is {got[0]}x{got[1]}, "
+                        f"manifest says {want[0]}x{want[1]}"]
+            return []
+        secs, peak, rms = audio_stats(path)
+    except (ValueError, KeyError, OSError) as e:
+        return [f"{row.where}: {row.output!r} does not load: {e}"]
+    faults = []
+    if rms < SILENT_RMS:
+        faults.append(f"{row.where}: {row.output!r} is silent (RMS {rms:.4f})")
+    if row.kind == "voices" and secs >= VOICE_MAX_S:
+        faults.append(f"{row.where}: {row.output!r} lasts {secs:.2f} s (limit {VOICE_MAX_S} s)")
+    if peak >= 0.999:
+        faults.append(f"{row.where}: {row.output!r} clips (peak {peak:.3f})")
+    return faults
+
+
+def required_faults(rows, required_file):
+    have = {r.output for r in rows}
+    ext = {"voice": ".ogg", "sound": ".ogg", "picture": ".png"}
+    faults = []
+    with open(required_file, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            kind, _, path = line.partition("\t")
+            if kind not in ext or not path:
+                faults.append(f"{required_file}:{n}: expected voice|sound|picture<TAB>path")
+            elif path + ext[kind] not in have:
+                faults.append(f"{kind} {path!r} is used by the code but has no manifest row")
+    return faults
+
+
+def json_strings(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for v in value.values():
+            yield from json_strings(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from json_strings(v)
+
+
+def scan_faults(rows, scan_dirs):
+    have = {os.path.splitext(r.output)[0] for r in rows}
+    files, templates = [], set()
+    for d in scan_dirs:
+        for base, _, names in os.walk(d):
+            for name in names:
+                if name.endswith(".json"):
+                    full = os.path.join(base, name)
+                    files.append(full)
+                    rel = os.path.relpath(full, d)[:-5].replace(os.sep, "/")
+                    parts = rel.split("/")
+                    templates.update("/".join(parts[i:]) for i in range(len(parts)))
+    faults = []
+    for full in files:
+        try:
+            with open(full, encoding="utf-8") as f:
+                doc = json.load(f)
+        except (OSError, ValueError) as e:
+            faults.append(f"{full}: cannot read: {e}")
+            continue
+        for s in json_strings(doc):
+            if RESOURCE.match(s) and s not in have and s not in templates:
+                faults.append(f"{full}: names {s!r}, which is no built resource or template")
+    return faults
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description="Check the built content.")
+    ap.add_argument("--built", required=True)
+    ap.add_argument("--manifests", default=os.path.join(ROOT, "content", "manifests"))
+    ap.add_argument("--required", default=os.path.join(HERE, "required.txt"))
+    ap.add_argument("--scan", action="append", default=[],
+                    help="folder of scene/template JSON files to check (repeatable)")
+    args = ap.parse_args(argv)
+
+    try:
+        rows = manifest.read_all(args.manifests)
+    except manifest.ManifestError as e:
+        print(f"FAIL {e}")
+        return 1
+    with ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        faults = [f for fs in pool.map(lambda r: check_row(r, args.built), rows) for f in fs]
+    if args.required:
+        faults += required_faults(rows, args.required)
+    faults += scan_faults(rows, [d for d in args.scan if os.path.isdir(d)])
+    for f in faults:
+        print(f"FAIL {f}")
+    kinds = {k: sum(r.kind == k for r in rows) for k in manifest.KINDS}
+    print(f"content check: {kinds['voices']} voices, {kinds['sounds']} sounds, "
+          f"{kinds['pictures']} pictures, {len(faults)} faults")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

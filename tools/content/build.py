@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""The content build: every voice line, sound, the music and the pictures.
+
+    python3 tools/content/build.py --out build/content [--jobs N] [--only PREFIX]
+
+Reads content/manifests/{voices,sounds,pictures}/*.tsv and writes
+<out>/<resource path>.ogg / .png. Incremental: a row is rebuilt only when its row text,
+its input files or the tool code it uses changed (hashes kept in <out>/.stamps.json).
+Outputs of rows that were removed from the manifests are deleted. Needs no network once
+tools/content/node_modules exists; without it, runs `npm ci` there once.
+"""
+import argparse
+import hashlib
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+from concurrent.futures import ProcessPoolExecutor, as_completed
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+
+import manifest  # noqa: E402
+import pictures  # noqa: E402
+import synth  # noqa: E402
+import voices  # noqa: E402
+
+STAMPS = ".stamps.json"
+EMOJI_DIR = os.path.join(HERE, "node_modules", "@twemoji", "svg")
+TOOL_FILES = {"voices": ["voices.py"], "sounds": ["synth.py"], "pictures": ["pictures.py"]}
+
+
+def file_hash(path, cache={}):
+    if path not in cache:
+        h = hashlib.sha256()
+        with open(path, "rb") as f:
+            h.update(f.read())
+        cache[path] = h.hexdigest()
+    return cache[path]
+
+
+def row_key(row, art_dir):
+    """Hash of everything the row's output depends on."""
+    h = hashlib.sha256()
+    h.update(row.kind.encode())
+    h.update("\t".join(row.fields).encode())
+    for t in TOOL_FILES[row.kind]:
+        h.update(file_hash(os.path.join(HERE, t)).encode())
+    if row.kind == "voices":
+        h.update(json.dumps(voices.VOICE, sort_keys=True).encode())
+    if row.kind == "pictures":
+        for f in pictures.input_files(row.fields[0], art_dir, EMOJI_DIR, row.where):
+            if not os.path.isfile(f):
+                raise pictures.PictureError(f"{row.where}: missing source file {f}")
+            h.update(file_hash(f).encode())
+    return h.hexdigest()
+
+
+def build_row(kind, path, fields, options, where, dest, art_dir):
+    """Runs in a worker process. Returns (output, error text or None)."""
+    try:
+        if kind == "voices":
+            voices.render(fields[0], options, dest, where)
+        elif kind == "sounds":
+            words = fields[0].split()
+            level = "-9" if words[0] == "music" else "-3"
+            for w in [w for w in words if w.startswith("level=")]:
+                level = w[len("level="):]
+                words.remove(w)
+            float(level)  # a number of dB, reported with the row's place if not
+            samples = synth.make(" ".join(words), where)
+            os.makedirs(os.path.dirname(dest), exist_ok=True)
+            with tempfile.TemporaryDirectory() as tmp:
+                wav = os.path.join(tmp, "s.wav")
+                ogg = os.path.join(tmp, "s.ogg")
+                synth.write_wav(samples, wav)
+                r = subprocess.run(["sox", wav, "-C", "3", ogg, "gain", "-n", level],
+                                   capture_output=True, text=True)
+                if r.returncode != 0:
+                    raise RuntimeError(f"{where}: sox failed: {r.stderr.strip()}")
+                with open(ogg, "rb") as a, open(dest + ".part", "wb") as b:
+                    b.write(a.read())
+                os.replace(dest + ".part", dest)
+        else:
+            pictures.render(fields[0], int(fields[1]), int(fields[2]), dest, art_dir,
+                            EMOJI_DIR, where)
+        return path, None
+    except Exception as e:  # reported with the row's place, the build goes on
+        return path, str(e)
+
+
+def ensure_node_modules():
+    if os.path.isdir(EMOJI_DIR):
+        return
+    print("content: node_modules missing, running npm ci in tools/content", flush=True)
+    subprocess.run(["npm", "ci", "--no-audit", "--no-fund"], cwd=HERE, check=True)
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", required=True, help="output folder (the built content)")
+    ap.add_argument("--manifests", default=os.path.join(ROOT, "content", "manifests"))
+    ap.add_argument("--art", default=os.path.join(ROOT, "content", "art"))
+    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    ap.add_argument("--only", default="", help="build only rows whose path starts so")
+    ap.add_argument("--force", action="store_true", help="rebuild every row")
+    args = ap.parse_args(argv)
+
+    started = time.time()
+    try:
+        rows = manifest.read_all(args.manifests)
+    except manifest.ManifestError as e:
+        print(f"content: {e}", file=sys.stderr)
+        return 1
+    if any(r.kind == "pictures" for r in rows):
+        ensure_node_modules()
+    out = os.path.abspath(args.out)
+    os.makedirs(out, exist_ok=True)
+    stamp_file = os.path.join(out, STAMPS)
+    try:
+        with open(stamp_file, encoding="utf-8") as f:
+            old = json.load(f)
+    except (OSError, ValueError):
+        old = {}
+
+    new, todo, errors = {}, [], []
+    for r in rows:
+        try:
+            key = row_key(r, args.art)
+        except Exception as e:
+            errors.append(str(e))
+            continue
+        dest = os.path.join(out, r.output)
+        new[r.output] = key
+        if args.force or old.get(r.output) != key or not os.path.isfile(dest):
+            if r.path.startswith(args.only):
+                todo.append((r, dest))
+            elif r.output in old:
+                new[r.output] = old[r.output]
+            else:
+                del new[r.output]
+
+    # Outputs no row claims any more.
+    for stale in sorted(set(old) - set(new) - {STAMPS}):
+        if args.only and not stale.startswith(args.only):
+            new[stale] = old[stale]
+            continue
+        try:
+            os.unlink(os.path.join(out, stale))
+        except OSError:
+            pass
+
+    failed = set()
+    # Slow rows (music, long synth recipes) first so the pool stays busy.
+    todo.sort(key=lambda rd: (rd[0].kind != "sounds", rd[0].kind != "voices"))
+    if todo:
+        with ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+            futs = [pool.submit(build_row, r.kind, r.path, r.fields, r.options, r.where,
+                                dest, args.art) for r, dest in todo]
+            for fut in as_completed(futs):
+                path, err = fut.result()
+                if err:
+                    errors.append(err)
+                    failed.add(path)
+    for r, _ in todo:
+        if r.path in failed:
+            new.pop(r.output, None)
+
+    tmp = stamp_file + ".part"
+    with open(tmp, "w", encoding="utf-8") as f:
+        json.dump(new, f, indent=0, sort_keys=True)
+    os.replace(tmp, stamp_file)
+
+    counts = {k: sum(1 for r in rows if r.kind == k) for k in manifest.KINDS}
+    print(f"content: {len(todo) - len(failed)} built, {len(rows) - len(todo)} up to date "
+          f"({counts['voices']} voices, {counts['sounds']} sounds, "
+          f"{counts['pictures']} pictures) in {time.time() - started:.1f} s")
+    for e in errors:
+        print(f"content: error: {e}", file=sys.stderr)
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,92 @@
+"""Reading the content manifests (plain TSV files under content/manifests/).
+
+Shared by the content build and the content check, so both read the rows the same way.
+"""
+import os
+import re
+from dataclasses import dataclass, field
+
+KINDS = ("voices", "sounds", "pictures")
+EXTENSION = {"voices": ".ogg", "sounds": ".ogg", "pictures": ".png"}
+COLUMNS = {"voices": (2, 3), "sounds": (2, 2), "pictures": (4, 4)}
+_BAD_PATH = re.compile(r"(^/|^\s|\s$|//|\.\.|\\|\.(png|ogg|wav|json)$)")
+
+
+class ManifestError(Exception):
+    pass
+
+
+@dataclass
+class Row:
+    kind: str           # "voices", "sounds" or "pictures"
+    path: str           # resource path, no extension, spaces kept
+    fields: list        # the columns after the path
+    where: str          # "file:line" for messages
+    options: dict = field(default_factory=dict)
+
+    @property
+    def output(self):
+        return self.path + EXTENSION[self.kind]
+
+
+def parse_options(words, where):
+    """key=value words -> dict (values kept as text)."""
+    out = {}
+    for w in words:
+        if "=" not in w:
+            raise ManifestError(f"{where}: expected key=value, got {w!r}")
+        k, v = w.split("=", 1)
+        out[k] = v
+    return out
+
+
+def read_kind(manifest_dir, kind):
+    folder = os.path.join(manifest_dir, kind)
+    rows = []
+    if not os.path.isdir(folder):
+        return rows
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".tsv"):
+            continue
+        file = os.path.join(folder, name)
+        with open(file, encoding="utf-8") as f:
+            for n, line in enumerate(f, 1):
+                line = line.rstrip("\r\n")
+                if not line.strip() or line.lstrip().startswith("#"):
+                    continue
+                where = f"{kind}/{name}:{n}"
+                cols = line.split("\t")
+                lo, hi = COLUMNS[kind]
+                if not lo <= len(cols) <= hi:
+                    raise ManifestError(
+                        f"{where}: expected {lo} columns separated by TAB, got {len(cols)}")
+                path = cols[0]
+                if not path or _BAD_PATH.search(path):
+                    raise ManifestError(f"{where}: bad resource path {path!r}")
+                fields = [c.strip() for c in cols[1:]]
+                if any(not c for c in fields[: lo - 1]):
+                    raise ManifestError(f"{where}: empty column")
+                row = Row(kind, path, fields, where)
+                if kind == "voices" and len(fields) > 1:
+                    row.options = parse_options(fields[1].split(), where)
+                if kind == "pictures":
+                    for c in fields[1:3]:
+                        if not c.isdigit() or not 1 <= int(c) <= 4096:
+                            raise ManifestError(f"{where}: bad size {c!r}")
+                rows.append(row)
+    return rows
+
+
+def read_all(manifest_dir):
+    """All rows of every kind; raises ManifestError when two rows claim one output."""
+    rows = []
+    for kind in KINDS:
+        rows += read_kind(manifest_dir, kind)
+    seen = {}
+    for r in rows:
+        other = seen.get(r.output)
+        if other:
+            raise ManifestError(f"{r.where}: {r.output!r} already claimed at {other.where}")
+        seen[r.output] = r
+    # A voice and a sound both write .ogg; a path used by both kinds collides above.
+    return rows

@@ -1,0 +1,159 @@
+"""Pictures: compose one or more SVG layers on a canvas of the stated size and
+rasterise it with rsvg-convert.
+
+Source column grammar (see content/README.md):
+    LAYER [+ LAYER ...]
+    LAYER = emoji:<code points> [options] | svg:<file under content/art> [options]
+Layer options (key=value):
+    fill=<colour>        colour of the parts drawn with currentColor (our own SVGs)
+    accent=<colour>      colour of the parts with class="accent" (our own SVGs)
+    silhouette=<colour>  paint every shape of the layer in one colour (shadow outlines)
+    scale=<f>            size of the layer relative to the canvas (default 1)
+    dx=<f> dy=<f>        offset of the layer's centre, in canvas widths/heights
+    rotate=<deg>         rotation about the layer's centre
+    flip=1               mirror left to right
+    opacity=<f>          layer opacity 0..1
+Colours are names of the palette below or #rrggbb.
+"""
+import os
+import re
+import subprocess
+import tempfile
+
+PALETTE = {
+    "red": "#e53935", "blue": "#1e88e5", "green": "#43a047", "yellow": "#fdd835",
+    "orange": "#fb8c00", "purple": "#8e24aa", "pink": "#f06292", "brown": "#8d5a3b",
+    "black": "#33303a", "white": "#fbfbf8", "darkBlue": "#283593", "lightBlue": "#4fc3f7",
+    "violet": "#7e57c2", "grey": "#9e9e9e", "gold": "#ffc107", "brightGreen": "#76ff03",
+    "night": "#2a1b4a", "ink": "#2b1d3a", "shadow": "#3d3548",
+}
+LAYER_KEYS = {"fill", "accent", "silhouette", "scale", "dx", "dy", "rotate", "flip", "opacity"}
+
+
+class PictureError(Exception):
+    pass
+
+
+def colour(value, where):
+    if value in PALETTE:
+        return PALETTE[value]
+    if re.fullmatch(r"#[0-9a-fA-F]{6}", value):
+        return value
+    raise PictureError(f"{where}: unknown colour {value!r}")
+
+
+def parse_source(source, where):
+    """-> list of (kind, ref, options) layers."""
+    layers = []
+    for part in source.split(" + "):
+        words = part.split()
+        if not words or ":" not in words[0]:
+            raise PictureError(f"{where}: bad layer {part!r}")
+        kind, ref = words[0].split(":", 1)
+        if kind not in ("emoji", "svg"):
+            raise PictureError(f"{where}: unknown source kind {kind!r}")
+        opts = {}
+        for w in words[1:]:
+            k, _, v = w.partition("=")
+            if k not in LAYER_KEYS or not v:
+                raise PictureError(f"{where}: unknown layer option {w!r}")
+            opts[k] = v
+        layers.append((kind, ref, opts))
+    return layers
+
+
+def layer_file(kind, ref, art_dir, emoji_dir):
+    if kind == "emoji":
+        return os.path.join(emoji_dir, ref.lower() + ".svg")
+    return os.path.join(art_dir, ref)
+
+
+def input_files(source, art_dir, emoji_dir, where="?"):
+    return [layer_file(k, r, art_dir, emoji_dir) for k, r, _ in parse_source(source, where)]
+
+
+_ROOT = re.compile(r"<svg\b([^>]*)>", re.S)
+
+
+def _attr(attrs, name):
+    m = re.search(r'\b%s\s*=\s*"([^"]*)"' % re.escape(name), attrs)
+    return m.group(1) if m else None
+
+
+def _split_svg(text, where):
+    text = re.sub(r"<\?xml[^>]*\?>|<!DOCTYPE[^>]*>|<!--.*?-->", "", text, flags=re.S)
+    m = _ROOT.search(text)
+    end = text.rfind("</svg>")
+    if not m or end < 0:
+        raise PictureError(f"{where}: not an SVG file")
+    attrs = m.group(1)
+    vb = _attr(attrs, "viewBox")
+    if not vb:
+        w, h = _attr(attrs, "width"), _attr(attrs, "height")
+        if not (w and h):
+            raise PictureError(f"{where}: SVG needs a viewBox or width and height")
+        vb = f"0 0 {float(w.rstrip('px'))} {float(h.rstrip('px'))}"
+    return vb, _attr(attrs, "color"), text[m.end():end]
+
+
+def compose(source, width, height, art_dir, emoji_dir, where="?"):
+    """-> the text of one SVG document of width x height holding every layer."""
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" '
+           f'xmlns:xlink="http://www.w3.org/1999/xlink" width="{width}" height="{height}" '
+           f'viewBox="0 0 {width} {height}">']
+    for i, (kind, ref, o) in enumerate(parse_source(source, where)):
+        path = layer_file(kind, ref, art_dir, emoji_dir)
+        if not os.path.isfile(path):
+            raise PictureError(f"{where}: missing source file {path}")
+        with open(path, encoding="utf-8") as f:
+            vb, own_colour, inner = _split_svg(f.read(), where)
+        try:
+            scale = float(o.get("scale", 1))
+            dx, dy = float(o.get("dx", 0)) * width, float(o.get("dy", 0)) * height
+            rot = float(o.get("rotate", 0))
+            opacity = float(o.get("opacity", 1))
+        except ValueError as e:
+            raise PictureError(f"{where}: {e}")
+        lw, lh = width * scale, height * scale
+        cx, cy = width / 2 + dx, height / 2 + dy
+        flip = " scale(-1 1)" if o.get("flip") == "1" else ""
+        gid = f"layer{i}"
+        style = []
+        if "accent" in o:
+            style.append(f"#{gid} .accent{{fill:{colour(o['accent'], where)}}}")
+        if "silhouette" in o:
+            c = colour(o["silhouette"], where)
+            style.append(f'#{gid} *:not([fill="none"]){{fill:{c} !important}}')
+            style.append(f'#{gid} [stroke]:not([stroke="none"]){{stroke:{c} !important}}')
+        col = colour(o["fill"], where) if "fill" in o else (own_colour or "#000000")
+        out.append(f'<g id="{gid}" opacity="{opacity}" '
+                   f'transform="translate({cx:.2f} {cy:.2f}) rotate({rot}){flip}">')
+        if style:
+            out.append("<style>" + "\n".join(style) + "</style>")
+        out.append(f'<svg x="{-lw / 2:.2f}" y="{-lh / 2:.2f}" width="{lw:.2f}" '
+                   f'height="{lh:.2f}" viewBox="{vb}" preserveAspectRatio="xMidYMid meet" '
+                   f'color="{col}" overflow="visible">')
+        out.append(inner)
+        out.append("</svg></g>")
+    out.append("</svg>")
+    return "\n".join(out)
+
+
+def render(source, width, height, dest, art_dir, emoji_dir, where="?"):
+    svg = compose(source, width, height, art_dir, emoji_dir, where)
+    os.makedirs(os.path.dirname(dest) or ".", exist_ok=True)
+    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False,
+                                     dir=os.path.dirname(dest) or ".") as t:
+        t.write(svg)
+        tmp_svg = t.name
+    tmp_png = dest + ".part"
+    try:
+        r = subprocess.run(["rsvg-convert", "-f", "png", "-w", str(width), "-h", str(height),
+                            "-o", tmp_png, tmp_svg], capture_output=True, text=True)
+        if r.returncode != 0:
+            raise PictureError(f"{where}: rsvg-convert failed: {r.stderr.strip()}")
+        os.replace(tmp_png, dest)
+    finally:
+        os.unlink(tmp_svg)
+        if os.path.exists(tmp_png):
+            os.unlink(tmp_png)
