@@ -1,0 +1,18 @@
+#include "app/all_types.h"
+
+#include "framework/framework_types.h"
+#include "minigames/rotation/rotation_types.h"
+#include "online/online_types.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/registry.h"
+#include "platform/ui/ui_types.h"
+#include "shell/shell_types.h"
+
+void registerAllTypes(zb::TypeRegistry& registry) {
+    registry.add<zb::AudioSource>("AudioSource");
+    zb::registerUiTypes(registry);
+    registerShellTypes(registry);
+    registerFrameworkTypes(registry);
+    registerRotationTypes(registry);
+    registerOnlineTypes(registry);
+}

@@ -1,0 +1,7 @@
+#include "minigames/rotation/rotation_types.h"
+
+#include "platform/core/registry.h"
+
+void registerRotationTypes(zb::TypeRegistry& registry) {
+    (void)registry;
+}

@@ -1,0 +1,72 @@
+#include "platform/core/data_folder.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/core/resources.h"
+
+namespace zb {
+
+namespace fs = std::filesystem;
+
+bool writeFileAtomically(const std::string& file, const std::string& data) {
+    std::string tmp = file + ".tmp" + std::to_string(::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n <= 0) { ::close(fd); ::unlink(tmp.c_str()); return false; }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) { ::unlink(tmp.c_str()); return false; }
+    if (::rename(tmp.c_str(), file.c_str()) != 0) { ::unlink(tmp.c_str()); return false; }
+    return true;
+}
+
+bool DataFolder::safeName(const std::string& name) { return Resources::safePath(name); }
+
+std::string DataFolder::path(const std::string& name) const {
+    if (root_.empty() || !safeName(name)) return {};
+    return root_ + "/" + name;
+}
+
+bool DataFolder::exists(const std::string& name) const {
+    auto p = path(name);
+    std::error_code ec;
+    return !p.empty() && fs::is_regular_file(p, ec);
+}
+
+std::optional<std::string> DataFolder::readText(const std::string& name) const {
+    auto p = path(name);
+    if (p.empty()) return std::nullopt;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool DataFolder::writeText(const std::string& name, const std::string& text) const {
+    auto p = path(name);
+    if (p.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(fs::path(p).parent_path(), ec);
+    return writeFileAtomically(p, text);
+}
+
+bool DataFolder::writeBytes(const std::string& name, const std::vector<unsigned char>& bytes) const {
+    return writeText(name, std::string(bytes.begin(), bytes.end()));
+}
+
+bool DataFolder::remove(const std::string& name) const {
+    auto p = path(name);
+    std::error_code ec;
+    return !p.empty() && fs::remove(p, ec);
+}
+
+}  // namespace zb

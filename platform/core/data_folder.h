@@ -1,0 +1,30 @@
+// The app's persistent data folder: whole-file reads and writes by name. Names are relative
+// and never leave the folder.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zb {
+
+class DataFolder {
+public:
+    void setRoot(std::string root) { root_ = std::move(root); }
+    const std::string& root() const { return root_; }
+    // The file's full path, or empty when the name is not allowed.
+    std::string path(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    std::optional<std::string> readText(const std::string& name) const;
+    bool writeText(const std::string& name, const std::string& text) const;
+    bool writeBytes(const std::string& name, const std::vector<unsigned char>& bytes) const;
+    bool remove(const std::string& name) const;
+    static bool safeName(const std::string& name);
+
+private:
+    std::string root_;
+};
+
+// Writes a file atomically: temporary file, flush to disk, rename over the old one.
+bool writeFileAtomically(const std::string& file, const std::string& data);
+
+}  // namespace zb

@@ -1,0 +1,552 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/scene_builder.h"
+#include "platform/native/web.h"
+
+namespace zb {
+
+namespace {
+void collect(Object& o, std::vector<Object*>& out) {
+    out.push_back(&o);
+    for (auto& c : o.children()) collect(*c, out);
+}
+}  // namespace
+
+Engine::Engine(const TypeRegistry& registry, std::optional<std::uint64_t> seed)
+    : registry_(registry), random_(seed), resources_(log_), prefs_(log_) {
+    log_.addSink([this](LogLevel level, const std::string& text) {
+        if (tracing()) emit("log", {{"level", Value::fromString(levelName(level))}, {"text", Value::fromString(text)}});
+    });
+    prefs_.onChange = [this](const std::string& key, const Preferences::Item* v) {
+        if (!tracing()) return;
+        Value val;
+        if (v) {
+            if (auto* s = std::get_if<std::string>(v)) val = Value::fromString(*s);
+            else if (auto* i = std::get_if<int>(v)) val = Value::fromNumber(*i);
+            else val = Value::fromNumber(std::get<float>(*v));
+        }
+        emit("pref", {{"key", Value::fromString(key)}, {"value", val}});
+    };
+}
+
+Engine::~Engine() {
+    for (auto& r : routines_) if (r.handle) r.handle.destroy();
+    routines_.clear();
+    mixer_.setOutput(nullptr);
+    roots_.clear();
+}
+
+// ---- frame -------------------------------------------------------------------------------
+
+void Engine::frame(double dt) {
+    if (paused_) return;
+    inFrame_ = true;
+    ++frame_;
+    now_ += dt;
+    if (web_) web_->poll();
+    traceDownloads();
+    input_.beginFrame(screenH_);
+    if (inputModule_) inputModule_->handleInput(*this);
+    stepComponents(static_cast<float>(dt));
+    fireCalls();
+    resumeRoutines();
+    animateComponents(static_cast<float>(dt));
+    mixer_.prune(now_);
+    flushDestroys();
+    applySceneChange();
+    inFrame_ = false;
+}
+
+void Engine::traceDownloads() {
+    for (auto it = downloads_.begin(); it != downloads_.end();) {
+        auto& r = **it;
+        if (!r.done) { ++it; continue; }
+        if (!r.ok) log_.warn("download: '" + r.url + "' failed: " + r.error);
+        if (tracing())
+            emit("download", {{"url", Value::fromString(r.url)}, {"ok", Value::fromBool(r.ok)},
+                              {"error", r.ok ? Value{} : Value::fromString(r.error)}});
+        it = downloads_.erase(it);
+    }
+}
+
+void Engine::setPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    mixer_.setPaused(paused);
+}
+
+void Engine::collectRunning(std::vector<Weak<Component>>& out) const {
+    forEachObject([&](Object& o) {
+        if (!o.isActiveInTree()) return;
+        for (auto& c : o.components()) if (c->running()) out.emplace_back(c.get());
+    });
+}
+
+void Engine::stepComponents(float dt) {
+    std::vector<Weak<Component>> list;
+    collectRunning(list);
+    for (auto& w : list) {
+        Component* c = w.get();
+        if (c && c->running() && !c->startedDone) {
+            c->startedDone = true;
+            c->started();
+        }
+    }
+    for (auto& w : list) {
+        Component* c = w.get();
+        if (c && c->running() && c->startedDone) c->step(dt);
+    }
+}
+
+void Engine::animateComponents(float dt) {
+    std::vector<Weak<Component>> list;
+    collectRunning(list);
+    for (auto& w : list)
+        if (Component* c = w.get(); c && c->running()) c->animate(dt);
+}
+
+void Engine::fireCalls() {
+    for (auto& call : scheduler_.takeDue(now_)) {
+        Component* c = call.target.get();
+        if (!c) continue;
+        callNamed(*c, call.op, {}, call.period > 0 ? "repeating" : "delayed");
+    }
+}
+
+RoutineId Engine::addRoutine(Component* owner, Routine r) {
+    if (!r.valid()) return 0;
+    auto h = r.release();
+    h.promise().engine = this;
+    RoutineId id = ++routineIds_;
+    routines_.push_back({Weak<Component>(owner), id, h});
+    executing_.push_back(id);
+    h.resume();
+    executing_.pop_back();
+    auto it = std::find_if(routines_.begin(), routines_.end(), [&](auto& e) { return e.id == id; });
+    if (it != routines_.end() && (h.done() || it->stopped)) {
+        h.destroy();
+        routines_.erase(it);
+    }
+    return id;
+}
+
+void Engine::stopRoutine(Component* owner, RoutineId id) {
+    for (auto it = routines_.begin(); it != routines_.end(); ++it) {
+        if (it->id != id || it->owner.rawUnchecked() != owner) continue;
+        if (std::find(executing_.begin(), executing_.end(), id) != executing_.end()) { it->stopped = true; return; }
+        it->handle.destroy();
+        routines_.erase(it);
+        return;
+    }
+}
+
+void Engine::stopRoutines(const Component* owner) {
+    std::vector<RoutineId> ids;
+    for (auto& r : routines_) if (r.owner.rawUnchecked() == owner) ids.push_back(r.id);
+    for (auto id : ids) stopRoutine(const_cast<Component*>(owner), id);
+}
+
+void Engine::resumeRoutines() {
+    std::vector<RoutineId> ids;
+    for (auto& r : routines_) ids.push_back(r.id);
+    for (auto id : ids) {
+        auto it = std::find_if(routines_.begin(), routines_.end(), [&](auto& e) { return e.id == id; });
+        if (it == routines_.end()) continue;
+        Component* owner = it->owner.get();
+        bool live = owner && owner->object()->isActiveInTree() && !it->stopped;
+        bool more = false;
+        if (live) {
+            auto h = it->handle;
+            executing_.push_back(id);
+            more = Routine::advance(h);
+            executing_.pop_back();
+            it = std::find_if(routines_.begin(), routines_.end(), [&](auto& e) { return e.id == id; });
+            if (it == routines_.end()) continue;
+            if (it->stopped) more = false;
+        }
+        if (!more) {
+            it->handle.destroy();
+            routines_.erase(it);
+        }
+    }
+}
+
+void Engine::detachRoutines(const Component* c) {
+    for (auto it = routines_.begin(); it != routines_.end();) {
+        if (it->owner.rawUnchecked() == c &&
+            std::find(executing_.begin(), executing_.end(), it->id) == executing_.end()) {
+            it->handle.destroy();
+            it = routines_.erase(it);
+        } else {
+            if (it->owner.rawUnchecked() == c) it->stopped = true;
+            ++it;
+        }
+    }
+}
+
+// ---- objects and lifecycle -----------------------------------------------------------------
+
+Object* Engine::createObject(const std::string& name, Object* parent) {
+    auto o = std::make_unique<Object>(*this, name);
+    Object* raw = o.get();
+    o->parent_ = parent;
+    if (parent) parent->children_.push_back(std::move(o));
+    else roots_.push_back(std::move(o));
+    return raw;
+}
+
+void Engine::forEachObject(const std::function<void(Object&)>& fn) const {
+    std::vector<Object*> all;
+    for (auto& r : roots_) collect(*r, all);
+    for (Object* o : all) if (o->alive()) fn(*o);
+}
+
+Object* Engine::findByName(const std::string& name) const {
+    Object* found = nullptr;
+    forEachObject([&](Object& o) { if (!found && o.name() == name && o.isActiveInTree()) found = &o; });
+    return found;
+}
+
+Object* Engine::findByPath(const std::string& path) const {
+    std::string head = path.substr(0, path.find('/'));
+    std::string rest = path.find('/') == std::string::npos ? "" : path.substr(path.find('/') + 1);
+    for (auto& r : roots_) {
+        if (!r->alive() || r->name() != head) continue;
+        Object* o = rest.empty() ? r.get() : r->findPath(rest);
+        if (o) return o;
+    }
+    return nullptr;
+}
+
+Object* Engine::findWithTag(const std::string& tag) const {
+    Object* found = nullptr;
+    forEachObject([&](Object& o) { if (!found && o.tag() == tag && o.isActiveInTree()) found = &o; });
+    return found;
+}
+
+std::vector<Object*> Engine::findAllWithTag(const std::string& tag) const {
+    std::vector<Object*> out;
+    forEachObject([&](Object& o) { if (o.tag() == tag && o.isActiveInTree()) out.push_back(&o); });
+    return out;
+}
+
+void Engine::keepAcrossScenes(Object* o) {
+    if (!o) return;
+    Vec3 world = o->worldPosition();
+    if (o->parent()) {
+        o->setParent(nullptr);
+        o->setLocalPosition(world);
+    }
+    o->keepAcrossScenes = true;
+}
+
+void Engine::runCreated(Object& root) {
+    std::vector<Object*> all;
+    collect(root, all);
+    for (Object* o : all) {
+        if (!o->alive() || !o->isActiveInTree()) continue;
+        std::vector<Weak<Component>> comps;
+        for (auto& c : o->components()) comps.emplace_back(c.get());
+        for (auto& w : comps) {
+            Component* c = w.get();
+            if (!c || c->createdDone || !o->isActiveInTree()) continue;
+            c->createdDone = true;
+            c->created();
+        }
+    }
+}
+
+void Engine::componentAdded(Component* c) {
+    Object* o = c->object();
+    if (o->isActiveInTree() && !c->createdDone) {
+        c->createdDone = true;
+        c->created();
+    }
+}
+
+void Engine::objectActivated(Object* o, bool on) {
+    if (on) {
+        runCreated(*o);
+        std::vector<Object*> all;
+        collect(*o, all);
+        for (Object* x : all)
+            if (x->isActiveInTree())
+                for (auto& c : x->components()) if (c->alive() && c->createdDone) c->activeChanged(true);
+        return;
+    }
+    std::vector<Object*> all;
+    collect(*o, all);
+    for (Object* x : all)
+        for (auto& c : x->components()) {
+            if (!c->alive() || !c->createdDone) continue;
+            stopRoutines(c.get());
+            c->activeChanged(false);
+        }
+}
+
+void Engine::enabledChanged(Component* c, bool on) {
+    if (c->createdDone) c->enabledChanged(on);
+}
+
+void Engine::markGone(Object* o) {
+    std::vector<Object*> all;
+    collect(*o, all);
+    for (Object* x : all) {
+        x->pendingDestroy_ = true;
+        x->token_->alive = false;
+        for (auto& c : x->components_) c->token_->alive = false;
+    }
+}
+
+void Engine::destroy(Object* o, float delay) {
+    if (!o || !o->alive()) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({now_ + delay, Weak<Object>(o), {}});
+        return;
+    }
+    if (tracing()) emit("destroy", {{"object", Value::fromString(o->path())}});
+    markGone(o);
+    pendingDestroy_.push_back(o);
+    if (!inFrame_) flushDestroys();
+}
+
+void Engine::destroy(Component* c, float delay) {
+    if (!c || !c->alive()) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({now_ + delay, {}, Weak<Component>(c)});
+        return;
+    }
+    c->token_->alive = false;
+    pendingComponents_.push_back(c);
+    if (!inFrame_) flushDestroys();
+}
+
+void Engine::destroyComponentNow(Component* c) {
+    if (c->createdDone) c->destroyed();
+    detachRoutines(c);
+    scheduler_.cancel(c, {});
+}
+
+void Engine::destroyNow(Object* o) {
+    std::vector<Object*> all;
+    collect(*o, all);
+    for (Object* x : all)
+        for (auto& c : x->components_) destroyComponentNow(c.get());
+    auto& siblings = o->parent_ ? o->parent_->children_ : roots_;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it)
+        if (it->get() == o) { siblings.erase(it); break; }
+}
+
+void Engine::objectDestroyed(Object*) {}
+
+void Engine::flushDestroys() {
+    for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+        if (it->due <= now_ + 1e-6) {
+            auto d = *it;
+            it = delayedDestroys_.erase(it);
+            if (Object* o = d.object.get()) destroy(o, 0);
+            if (Component* c = d.component.get()) destroy(c, 0);
+        } else {
+            ++it;
+        }
+    }
+    // Destroy hooks may destroy more; keep going until nothing is left.
+    while (!pendingDestroy_.empty() || !pendingComponents_.empty()) {
+        auto comps = std::move(pendingComponents_);
+        pendingComponents_.clear();
+        for (Component* c : comps) {
+            Object* o = c->object();
+            if (o->pendingDestroy_) continue;  // goes with its object
+            destroyComponentNow(c);
+            std::erase_if(o->components_, [c](auto& p) { return p.get() == c; });
+        }
+        auto objs = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        // Parents first would free children twice: drop those below another pending object.
+        for (Object* o : objs) {
+            bool underOther = false;
+            for (Object* p = o->parent_; p; p = p->parent_)
+                if (std::find(objs.begin(), objs.end(), p) != objs.end()) underOther = true;
+            if (!underOther) destroyNow(o);
+        }
+    }
+    scheduler_.dropDead();
+}
+
+// ---- calls by name -----------------------------------------------------------------------
+
+bool Engine::callNamed(Component& c, const std::string& op, const Arg& arg, const char* via) {
+    const OpInfo* info = c.type() ? c.type()->op(op) : nullptr;
+    if (!info) {
+        log_.error("call: '" + c.typeName() + "' has no operation '" + op + "'");
+        return false;
+    }
+    if (info->form != ArgForm::None && info->form != arg.form()) {
+        log_.error("call: '" + c.typeName() + "." + op + "' takes " + argFormName(info->form) + ", was given " + arg.describe());
+        return false;
+    }
+    if (info->form == ArgForm::Object && !std::get<Weak<Object>>(arg.value)) {
+        log_.error("call: '" + c.typeName() + "." + op + "' was given a destroyed object");
+        return false;
+    }
+    if (tracing())
+        emit("call", {{"object", Value::fromString(c.object()->path())}, {"component", Value::fromString(c.typeName())},
+                      {"op", Value::fromString(op)}, {"via", Value::fromString(via)}});
+    info->run(c, arg);
+    return true;
+}
+
+// ---- scenes ------------------------------------------------------------------------------
+
+void Engine::setSceneFolder(std::string folder) {
+    sceneFolder_ = std::move(folder);
+    std::ifstream in(sceneFolder_ + "/order.txt");
+    std::vector<std::string> order;
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!line.empty() && line[0] != '#') order.push_back(line);
+    }
+    if (!order.empty()) sceneOrder_ = std::move(order);
+}
+
+std::optional<std::string> Engine::sceneFile(const std::string& name) const {
+    if (name.empty() || !Resources::safePath(name) || name.find('/') != std::string::npos) return std::nullopt;
+    std::string f = sceneFolder_ + "/" + name + ".json";
+    std::ifstream in(f);
+    if (!in) return std::nullopt;
+    return f;
+}
+
+void Engine::requestScene(const std::string& name) { requestedScene_ = name; }
+
+void Engine::requestScene(int index) {
+    if (index < 0 || index >= static_cast<int>(sceneOrder_.size())) {
+        log_.error("scene: no scene number " + std::to_string(index));
+        return;
+    }
+    requestedScene_ = sceneOrder_[index];
+}
+
+void Engine::applySceneChange() {
+    if (!requestedScene_) return;
+    std::string name = *requestedScene_;
+    requestedScene_.reset();
+    replaceScene(name);
+}
+
+bool Engine::loadSceneNow(const std::string& name) { return replaceScene(name); }
+
+bool Engine::replaceScene(const std::string& name) {
+    auto file = sceneFile(name);
+    if (!file) {
+        log_.error("scene: no scene named '" + name + "'");
+        return false;
+    }
+    std::ifstream in(*file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    Value doc;
+    std::string perr;
+    if (!parseJson(ss.str(), doc, perr)) {
+        log_.error("scene: " + *file + ": " + perr);
+        return false;
+    }
+    SceneBuilder builder(*this, *file);
+    std::vector<std::unique_ptr<Object>> fresh;
+    if (!builder.buildScene(doc, fresh)) {
+        for (auto& e : builder.errors()) log_.error("scene: " + e);
+        return false;
+    }
+    // Out with the old scene (survivors stay), in with the new one.
+    bool wasInFrame = inFrame_;
+    inFrame_ = true;
+    for (auto& r : roots_)
+        if (r->alive() && !r->keepAcrossScenes) {
+            markGone(r.get());
+            pendingDestroy_.push_back(r.get());
+        }
+    flushDestroys();
+    inFrame_ = wasInFrame;
+    sceneName_ = name;
+    std::vector<Object*> added;
+    for (auto& r : fresh) {
+        added.push_back(r.get());
+        roots_.push_back(std::move(r));
+    }
+    for (Object* r : added) if (r->alive()) runCreated(*r);
+    std::vector<Weak<Component>> all;
+    collectRunning(all);
+    for (auto& w : all) if (Component* c = w.get(); c && c->createdDone) c->sceneLoaded(name);
+    if (tracing()) emit("scene", {{"name", Value::fromString(name)}});
+    return true;
+}
+
+// ---- templates ---------------------------------------------------------------------------
+
+Object* Engine::buildTemplate(const std::string& templatePath, Object* parent, const Vec3* worldPos) {
+    std::string file;
+    const Value* data = resources_.templateData(templatePath, &file);
+    if (!data) return nullptr;
+    SceneBuilder builder(*this, file);
+    auto root = builder.buildTemplate(*data);
+    if (!root) {
+        for (auto& e : builder.errors()) log_.error("template: " + e);
+        return nullptr;
+    }
+    Object* raw = root.get();
+    root->parent_ = parent;
+    if (parent) parent->children_.push_back(std::move(root));
+    else roots_.push_back(std::move(root));
+    if (worldPos) {
+        raw->setWorldPosition(*worldPos);
+        raw->setLocalRotation({0, 0, 0});
+    }
+    if (tracing()) {
+        Value pos = FieldCodec<Vec3>::write(raw->worldPosition());
+        emit("spawn", {{"template", Value::fromString(templatePath)}, {"object", Value::fromString(raw->path())}, {"pos", pos}});
+    }
+    runCreated(*raw);
+    return raw;
+}
+
+Object* Engine::instantiate(const std::string& templatePath) { return buildTemplate(templatePath, nullptr, nullptr); }
+Object* Engine::instantiate(const std::string& templatePath, const Vec3& worldPos) {
+    return buildTemplate(templatePath, nullptr, &worldPos);
+}
+Object* Engine::instantiateUnder(const std::string& templatePath, Object* parent) {
+    if (!parent || !parent->alive()) {
+        log_.error("template: '" + templatePath + "' has no parent to go under");
+        return nullptr;
+    }
+    return buildTemplate(templatePath, parent, nullptr);
+}
+
+// ---- misc --------------------------------------------------------------------------------
+
+void Engine::quit() {
+    quit_ = true;
+    if (tracing()) emit("quit", {});
+}
+
+int Engine::addTraceSink(TraceSink sink) {
+    traceSinks_.emplace_back(traceIds_, std::move(sink));
+    return traceIds_++;
+}
+
+void Engine::removeTraceSink(int id) {
+    std::erase_if(traceSinks_, [id](auto& s) { return s.first == id; });
+}
+
+void Engine::emit(const std::string& ev, std::vector<std::pair<std::string, Value>> fields) {
+    if (traceSinks_.empty()) return;
+    TraceEvent e{now_, ev, std::move(fields)};
+    auto sinks = traceSinks_;
+    for (auto& [id, s] : sinks) s(e);
+}
+
+}  // namespace zb

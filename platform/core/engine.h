@@ -1,0 +1,207 @@
+// The engine: the current scene's objects and the survivors, the frame in its fixed order,
+// and the services every component reaches through engine().
+//
+// Order of one frame (Engine::frame):
+//   1 input events   2 frame steps (started first)   3 due delayed and repeating calls
+//   4 resumed routines   5 tweens and animations   6 deferred destroys
+//   7 a requested scene change (then the scene-loaded notice)
+// Rendering is the backend's, after frame() returns.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/mixer.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/input_state.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/preferences.h"
+#include "platform/core/random.h"
+#include "platform/core/registry.h"
+#include "platform/core/resources.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/trace.h"
+
+namespace zb {
+
+class NativeBridge;
+class WebClient;
+
+// A part of the engine outside core (the UI kit) that takes this frame's pointer events.
+class InputModule {
+public:
+    virtual ~InputModule() = default;
+    virtual void handleInput(Engine& engine) = 0;
+};
+
+struct PlatformInfo {
+    std::string appId = "com.example.app";  // the application's own identifier
+    std::string platform = "desktop";       // "android", "desktop", ...
+    bool isAndroid() const { return platform == "android"; }
+};
+
+class Engine {
+public:
+    explicit Engine(const TypeRegistry& registry, std::optional<std::uint64_t> seed = std::nullopt);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Services.
+    const TypeRegistry& registry() const { return registry_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Resources& resources() { return resources_; }
+    Preferences& preferences() { return prefs_; }
+    DataFolder& dataFolder() { return data_; }
+    InputState& input() { return input_; }
+    Mixer& mixer() { return mixer_; }
+    PlatformInfo& platform() { return platform_; }
+    NativeBridge* native() const { return native_; }
+    WebClient* web() const { return web_; }
+    void setNative(NativeBridge* n) { native_ = n; }
+    void setWeb(WebClient* w) { web_ = w; }
+    void setInputModule(InputModule* m) { inputModule_ = m; }
+
+    // Time.
+    double now() const { return now_; }
+    unsigned long long frameCount() const { return frame_; }
+    // Runs one frame of dt seconds in the fixed order above.
+    void frame(double dt);
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+
+    // Screen (pixels) for the camera.
+    float screenWidth() const { return screenW_; }
+    float screenHeight() const { return screenH_; }
+    void setScreenSize(float w, float h) { screenW_ = w; screenH_ = h; }
+
+    // Scenes: a request takes effect after the current frame.
+    void setSceneFolder(std::string folder);
+    const std::vector<std::string>& sceneOrder() const { return sceneOrder_; }
+    void setSceneOrder(std::vector<std::string> order) { sceneOrder_ = std::move(order); }
+    void requestScene(const std::string& name);
+    void requestScene(int index);
+    const std::string& sceneName() const { return sceneName_; }
+    // Loads at once (start-up, tests); false and logged when the file fails, the scene stays.
+    bool loadSceneNow(const std::string& name);
+    std::optional<std::string> sceneFile(const std::string& name) const;
+
+    // Objects.
+    Object* createObject(const std::string& name, Object* parent = nullptr);
+    const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
+    std::vector<std::unique_ptr<Object>>& rootsMutable() { return roots_; }
+    Object* findByName(const std::string& name) const;   // active objects, scene order
+    Object* findByPath(const std::string& path) const;   // "UI Root/Board/star"
+    Object* findWithTag(const std::string& tag) const;
+    std::vector<Object*> findAllWithTag(const std::string& tag) const;
+    void keepAcrossScenes(Object* o);
+    void destroy(Object* o, float delay = 0);
+    void destroy(Component* c, float delay = 0);
+    // Visits every object in scene order (alive ones; inactive too).
+    void forEachObject(const std::function<void(Object&)>& fn) const;
+
+    // Templates: instances run their creation steps now and their start steps before their
+    // first frame step. Null (logged) when the template is missing or broken.
+    Object* instantiate(const std::string& templatePath);                      // at its own position
+    Object* instantiate(const std::string& templatePath, const Vec3& worldPos); // at a world point
+    Object* instantiateUnder(const std::string& templatePath, Object* parent);  // as a child
+
+    // Calls an operation by name now, through the registry (logged when unknown or mistyped).
+    bool callNamed(Component& c, const std::string& op, const Arg& arg = {}, const char* via = "direct");
+
+    // Downloads started through the system layer, traced when they complete.
+    void watchDownload(std::shared_ptr<WebRequest> r) { downloads_.push_back(std::move(r)); }
+
+    // Quitting.
+    void quit();
+    bool quitRequested() const { return quit_; }
+
+    // Trace.
+    int addTraceSink(TraceSink sink);
+    void removeTraceSink(int id);
+    bool tracing() const { return !traceSinks_.empty(); }
+    void emit(const std::string& ev, std::vector<std::pair<std::string, Value>> fields);
+
+    // Engine internals used by Object and Component.
+    Scheduler& scheduler() { return scheduler_; }
+    RoutineId addRoutine(Component* owner, Routine r);
+    void stopRoutine(Component* owner, RoutineId id);
+    void stopRoutines(const Component* owner);
+    void componentAdded(Component* c);
+    void objectActivated(Object* o, bool on);
+    void enabledChanged(Component* c, bool on);
+    unsigned long long nextObjectId() { return ++objectIds_; }
+    void objectDestroyed(Object* o);
+
+private:
+    struct RunningRoutine {
+        Weak<Component> owner;
+        RoutineId id;
+        Routine::Handle handle;
+        bool stopped = false;
+    };
+    struct DelayedDestroy {
+        double due;
+        Weak<Object> object;
+        Weak<Component> component;
+    };
+    void stepComponents(float dt);
+    void traceDownloads();
+    void animateComponents(float dt);
+    void fireCalls();
+    void resumeRoutines();
+    void flushDestroys();
+    void applySceneChange();
+    void runCreated(Object& o);
+    void destroyNow(Object* o);
+    void destroyComponentNow(Component* c);
+    void detachRoutines(const Component* c);
+    void collectRunning(std::vector<Weak<Component>>& out) const;
+    bool replaceScene(const std::string& name);
+    Object* buildTemplate(const std::string& templatePath, Object* parent, const Vec3* worldPos);
+    void markGone(Object* o);
+
+    const TypeRegistry& registry_;
+    Log log_;
+    Random random_;
+    Resources resources_;
+    Preferences prefs_;
+    DataFolder data_;
+    InputState input_;
+    Mixer mixer_;
+    Scheduler scheduler_;
+    PlatformInfo platform_;
+    NativeBridge* native_ = nullptr;
+    WebClient* web_ = nullptr;
+    InputModule* inputModule_ = nullptr;
+
+    double now_ = 0;
+    unsigned long long frame_ = 0;
+    bool paused_ = false;
+    bool quit_ = false;
+    float screenW_ = 1920, screenH_ = 1080;
+
+    std::string sceneFolder_;
+    std::vector<std::string> sceneOrder_;
+    std::string sceneName_;
+    std::optional<std::string> requestedScene_;
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::vector<Object*> pendingDestroy_;
+    std::vector<Component*> pendingComponents_;
+    std::vector<RoutineId> executing_;
+    std::vector<std::shared_ptr<WebRequest>> downloads_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<RunningRoutine> routines_;
+    RoutineId routineIds_ = 0;
+    unsigned long long objectIds_ = 0;
+    std::vector<std::pair<int, TraceSink>> traceSinks_;
+    int traceIds_ = 1;
+    bool inFrame_ = false;
+};
+
+}  // namespace zb

@@ -1,0 +1,45 @@
+// The stored key-value preferences: strings, ints and floats in one JSON file. Every change is
+// written atomically (temporary file, flush, rename); an unreadable file is moved aside and the
+// store starts empty.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace zb {
+
+class Log;
+
+class Preferences {
+public:
+    using Item = std::variant<std::string, int, float>;
+    explicit Preferences(Log& log) : log_(&log) {}
+    // Reads the file (or starts empty); an empty path keeps everything in memory only.
+    void open(const std::string& file);
+
+    bool has(const std::string& key) const { return items_.count(key) > 0; }
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+    void setString(const std::string& key, const std::string& v) { set(key, v); }
+    void setInt(const std::string& key, int v) { set(key, v); }
+    void setFloat(const std::string& key, float v) { set(key, v); }
+    void remove(const std::string& key);
+    const std::map<std::string, Item>& items() const { return items_; }
+    // Observer of every change (the trace).
+    std::function<void(const std::string& key, const Item* value)> onChange;
+
+    // Parses the file format; false when the text is not a valid preference file.
+    static bool parse(const std::string& text, std::map<std::string, Item>& out);
+    static std::string serialise(const std::map<std::string, Item>& items);
+
+private:
+    void set(const std::string& key, Item v);
+    void save();
+    Log* log_;
+    std::string file_;
+    std::map<std::string, Item> items_;
+};
+
+}  // namespace zb

@@ -1,0 +1,140 @@
+#include "platform/core/resources.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/log.h"
+
+namespace zb {
+
+namespace fs = std::filesystem;
+
+namespace {
+// Width and height from a PNG's header; false when the file is not a PNG.
+bool pngSize(const std::string& file, int& w, int& h) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char b[24];
+    if (!in.read(reinterpret_cast<char*>(b), 24)) return false;
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    for (int i = 0; i < 8; ++i) if (b[i] != sig[i]) return false;
+    w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
+    h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
+    return w > 0 && h > 0;
+}
+}  // namespace
+
+bool Resources::safePath(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part == ".." || part == ".") return false;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> Resources::locate(const std::vector<std::string>& roots, const std::string& path,
+                                             const std::vector<std::string>& exts) const {
+    if (!safePath(path)) return std::nullopt;
+    for (auto& root : roots)
+        for (auto& ext : exts) {
+            std::string f = root + "/" + path + ext;
+            std::error_code ec;
+            if (fs::is_regular_file(f, ec)) return f;
+        }
+    return std::nullopt;
+}
+
+void Resources::missing(const std::string& kind, const std::string& path) {
+    if (reported_.insert(kind + ":" + path).second) log_.warn("resources: no " + kind + " '" + path + "'");
+}
+
+std::shared_ptr<const Texture> Resources::texture(const std::string& path) {
+    if (path.empty()) return nullptr;
+    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+    auto file = locate(roots_, path, {".png"});
+    std::shared_ptr<Texture> t;
+    if (file) {
+        t = std::make_shared<Texture>();
+        t->path = path;
+        t->file = *file;
+        if (!pngSize(*file, t->width, t->height)) {
+            log_.error("resources: '" + *file + "' is not a PNG picture");
+            t.reset();
+        }
+    } else {
+        missing("picture", path);
+    }
+    textures_[path] = t;
+    return t;
+}
+
+std::shared_ptr<const AudioClip> Resources::clip(const std::string& path) {
+    if (path.empty()) return nullptr;
+    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+    auto file = locate(roots_, path, {".ogg", ".wav"});
+    std::shared_ptr<AudioClip> c;
+    if (file) {
+        c = std::make_shared<AudioClip>();
+        c->path = path;
+        c->file = *file;
+        c->length = readClipLength(*file);
+        if (c->length < 0) {
+            log_.error("resources: '" + *file + "' is not a readable sound");
+            c.reset();
+        }
+    } else {
+        missing("sound", path);
+    }
+    clips_[path] = c;
+    return c;
+}
+
+std::optional<std::string> Resources::templateFile(const std::string& path) const {
+    return locate(templateRoots_, path, {".json"});
+}
+
+const Value* Resources::templateData(const std::string& path, std::string* fileOut) {
+    if (auto it = templates_.find(path); it != templates_.end()) {
+        if (fileOut) *fileOut = it->second.first;
+        return it->second.second.get();
+    }
+    auto file = templateFile(path);
+    std::unique_ptr<Value> v;
+    if (file) {
+        std::ifstream in(*file);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        v = std::make_unique<Value>();
+        std::string err;
+        if (!parseJson(ss.str(), *v, err)) {
+            log_.error("resources: template " + *file + ": " + err);
+            v.reset();
+        }
+    } else {
+        missing("template", path);
+    }
+    auto& slot = templates_[path];
+    slot.first = file.value_or("");
+    slot.second = std::move(v);
+    if (fileOut) *fileOut = slot.first;
+    return slot.second.get();
+}
+
+bool Resources::hasTexture(const std::string& path) const { return locate(roots_, path, {".png"}).has_value(); }
+bool Resources::hasClip(const std::string& path) const { return locate(roots_, path, {".ogg", ".wav"}).has_value(); }
+bool Resources::hasTemplate(const std::string& path) const { return templateFile(path).has_value(); }
+
+void Resources::clearCache() {
+    textures_.clear();
+    clips_.clear();
+    templates_.clear();
+}
+
+}  // namespace zb

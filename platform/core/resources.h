@@ -1,0 +1,59 @@
+// Resources addressed by path without extension under the content roots: pictures (PNG),
+// sounds (OGG or WAV) and templates (JSON). Loads are cached; a missing resource is logged
+// once and reads as empty.
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/value.h"
+
+namespace zb {
+
+class Log;
+
+struct Texture {
+    std::string path;   // resource path
+    std::string file;   // file on disk
+    int width = 0, height = 0;  // pixels
+    mutable std::shared_ptr<void> backendData;
+};
+
+class Resources {
+public:
+    explicit Resources(Log& log) : log_(log) {}
+    // Roots are searched in order, so a studio folder placed first overrides built content.
+    void setRoots(std::vector<std::string> roots) { roots_ = std::move(roots); clearCache(); }
+    void setTemplateRoots(std::vector<std::string> roots) { templateRoots_ = std::move(roots); clearCache(); }
+    const std::vector<std::string>& roots() const { return roots_; }
+
+    std::shared_ptr<const Texture> texture(const std::string& path);
+    std::shared_ptr<const AudioClip> clip(const std::string& path);
+    const Value* templateData(const std::string& path, std::string* fileOut = nullptr);
+    std::optional<std::string> templateFile(const std::string& path) const;
+
+    bool hasTexture(const std::string& path) const;
+    bool hasClip(const std::string& path) const;
+    bool hasTemplate(const std::string& path) const;
+    bool exists(const std::string& path) const { return hasTexture(path) || hasClip(path) || hasTemplate(path); }
+    void clearCache();
+    // A resource path never leaves the roots: no "..", no absolute path, no backslash.
+    static bool safePath(const std::string& path);
+
+private:
+    std::optional<std::string> locate(const std::vector<std::string>& roots, const std::string& path,
+                                      const std::vector<std::string>& exts) const;
+    void missing(const std::string& kind, const std::string& path);
+    Log& log_;
+    std::vector<std::string> roots_, templateRoots_;
+    std::map<std::string, std::shared_ptr<const Texture>> textures_;
+    std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+    std::map<std::string, std::pair<std::string, std::unique_ptr<Value>>> templates_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace zb

@@ -1,0 +1,57 @@
+#include "platform/headless/input_driver.h"
+
+#include "platform/core/engine.h"
+#include "platform/ui/camera.h"
+
+namespace zb {
+
+Vec3 InputDriver::toScreen(const Vec3& world) const {
+    Vec3 s = Camera::of(e_).worldToScreen(world);
+    return {s.x, e_.screenHeight() - s.y, 0};
+}
+
+void InputDriver::frame() { e_.frame(step_); }
+
+void InputDriver::down(const Vec3& world, int finger) {
+    Vec3 s = toScreen(world);
+    e_.input().queuePointer({PointerEvent::Kind::Down, finger, s.x, s.y});
+}
+
+void InputDriver::move(const Vec3& world, int finger) {
+    Vec3 s = toScreen(world);
+    e_.input().queuePointer({PointerEvent::Kind::Move, finger, s.x, s.y});
+}
+
+void InputDriver::up(const Vec3& world, int finger) {
+    Vec3 s = toScreen(world);
+    e_.input().queuePointer({PointerEvent::Kind::Up, finger, s.x, s.y});
+}
+
+void InputDriver::tap(const Vec3& world, int finger) {
+    down(world, finger);
+    frame();
+    up(world, finger);
+    frame();
+}
+
+void InputDriver::click(const Vec3& world) { tap(world, kMousePointer); }
+
+void InputDriver::drag(const Vec3& from, const Vec3& to, int finger, int moves) {
+    down(from, finger);
+    frame();
+    for (int i = 1; i <= moves; ++i) {
+        move(lerp(from, to, static_cast<float>(i) / moves), finger);
+        frame();
+    }
+    up(to, finger);
+    frame();
+}
+
+void InputDriver::back() {
+    e_.input().queueBack(true);
+    frame();
+    e_.input().queueBack(false);
+    frame();
+}
+
+}  // namespace zb

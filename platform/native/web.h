@@ -1,0 +1,38 @@
+// Web downloads of text or bytes. A request completes on the main thread: its fields are only
+// read there, after done is set. A routine waits for one with co_await waitDownload(request).
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zb {
+
+struct WebRequest {
+    enum class Kind { Text, Bytes };
+    std::string url;
+    Kind kind = Kind::Text;
+    bool done = false;
+    bool ok = false;
+    std::string error;              // empty on success
+    std::string text;               // Text: the body
+    std::vector<unsigned char> bytes;  // Bytes: the body
+    long status = 0;                // HTTP status when there was one
+};
+
+// Limits every download obeys.
+struct WebLimits {
+    long connectTimeoutMs = 5000;   // ms to connect
+    long totalTimeoutMs = 20000;    // ms for the whole transfer
+    long long maxBytes = 4 << 20;   // bytes; a larger body fails with "too large"
+};
+
+class WebClient {
+public:
+    virtual ~WebClient() = default;
+    // Starts a download; the engine hands its completion to the main thread.
+    virtual std::shared_ptr<WebRequest> get(const std::string& url, WebRequest::Kind kind) = 0;
+    // Called by the engine at the start of each frame, on the main thread: finish what is ready.
+    virtual void poll() {}
+};
+
+}  // namespace zb

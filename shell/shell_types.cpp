@@ -1,0 +1,7 @@
+#include "shell/shell_types.h"
+
+#include "platform/core/registry.h"
+
+void registerShellTypes(zb::TypeRegistry& registry) {
+    (void)registry;
+}
