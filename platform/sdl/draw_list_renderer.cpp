@@ -1,0 +1,92 @@
+// Drawing a frame's items (see draw_list_renderer.h).
+#include "platform/sdl/draw_list_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zb::sdl {
+
+namespace {
+
+Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_RendererFlip flipOf(const DrawItem& item) {
+    int flip = SDL_FLIP_NONE;
+    if (item.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (item.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
+    return static_cast<SDL_RendererFlip>(flip);
+}
+
+constexpr int kMaxTextPixels = 400;  // larger labels are drawn scaled up from this size
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log* log)
+    : renderer_(renderer), log_(log), pictures_(renderer, log), texts_(renderer, log) {}
+
+void DrawListRenderer::draw(const DrawList& list, int outW, int outH) {
+    viewport_ = fitCanvas(outW, outH);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+    SDL_SetRenderDrawColor(renderer_, channel(list.clear.r), channel(list.clear.g), channel(list.clear.b), 255);
+    SDL_RenderFillRect(renderer_, &vp);
+    SDL_RenderSetClipRect(renderer_, &vp);
+
+    float scale = viewport_.camera().scale();
+    for (const DrawItem& item : list.items) {
+        if (item.color.a <= 0 || item.scaleX == 0 || item.scaleY == 0) continue;
+        if (item.texture) {
+            if (SDL_Texture* tex = pictures_.get(*item.texture)) drawPicture(item, tex, scale);
+        } else if (!item.text.empty()) {
+            drawText(item, scale);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_.endFrame();
+}
+
+void DrawListRenderer::drawPicture(const DrawItem& item, SDL_Texture* tex, float scale) {
+    Vec3 s = viewport_.camera().worldToScreen(item.center);
+    float cx = float(viewport_.x) + s.x;
+    float cy = float(viewport_.y) + float(viewport_.h) - s.y;
+    float w = item.width * std::fabs(item.scaleX) * scale;
+    float h = item.height * std::fabs(item.scaleY) * scale;
+    if (w <= 0 || h <= 0) return;
+    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    SDL_SetTextureColorMod(tex, channel(item.color.r), channel(item.color.g), channel(item.color.b));
+    SDL_SetTextureAlphaMod(tex, channel(item.color.a));
+    // SDL turns clockwise on a y-down screen; the world turns counter-clockwise with y up.
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -double(item.rotation), nullptr, flipOf(item));
+}
+
+void DrawListRenderer::drawText(const DrawItem& item, float scale) {
+    int px = int(std::lround(item.fontSize * scale));
+    if (px < 2) return;
+    float up = 1;  // drawn larger than rendered when the label is huge
+    if (px > kMaxTextPixels) { up = float(px) / kMaxTextPixels; px = kMaxTextPixels; }
+    int wrap = item.width > 0 ? int(std::lround(item.width * scale / up)) : 0;
+    SDL_Color rgb{channel(item.color.r), channel(item.color.g), channel(item.color.b), 255};
+    const TextCache::Entry* e = texts_.get(item.text, px, rgb, wrap, item.align);
+    if (!e) return;
+
+    float ax = std::fabs(item.scaleX), ay = std::fabs(item.scaleY);
+    Vec3 s = viewport_.camera().worldToScreen(item.center);
+    float cx = float(viewport_.x) + s.x;
+    float cy = float(viewport_.y) + float(viewport_.h) - s.y;
+    float tw = float(e->w) * up * ax, th = float(e->h) * up * ay;
+    float boxW = item.width * scale * ax;
+    // Horizontal place of the text block inside the box (unrotated, before mirroring).
+    float ox = 0;
+    if (boxW > 0 && item.align == TextAlign::Left) ox = -boxW / 2 + tw / 2;
+    if (boxW > 0 && item.align == TextAlign::Right) ox = boxW / 2 - tw / 2;
+    if (item.scaleX < 0) ox = -ox;
+    SDL_FRect dst{cx + ox - tw / 2, cy - th / 2, tw, th};
+    SDL_FPoint pivot{cx - dst.x, cy - dst.y};  // turn about the box centre
+    SDL_SetTextureAlphaMod(e->texture, channel(item.color.a));
+    SDL_RenderCopyExF(renderer_, e->texture, nullptr, &dst, -double(item.rotation), &pivot, flipOf(item));
+}
+
+}  // namespace zb::sdl

@@ -1,0 +1,127 @@
+// SDL_mixer playback of engine voices (see sdl_audio_output.h).
+#include "platform/sdl/sdl_audio_output.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/sdl/sdl_log.h"
+
+namespace zb::sdl {
+
+namespace {
+
+struct ChunkData {
+    Mix_Chunk* chunk = nullptr;  // null: the file could not be decoded (reported once)
+    std::weak_ptr<int> owner;
+    ChunkData() = default;
+    ChunkData(const ChunkData&) = delete;
+    ChunkData& operator=(const ChunkData&) = delete;
+    ~ChunkData() { if (chunk) Mix_FreeChunk(chunk); }
+};
+
+}  // namespace
+
+SdlAudioOutput::SdlAudioOutput(Log* log, int channels) : log_(log), channelCount_(std::max(1, channels)) {}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioOutput::open() {
+    if (triedOpen_) return open_;
+    triedOpen_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logLine(log_, LogLevel::Warning, std::string("sound: no audio system, the game runs silent: ") + SDL_GetError());
+        return false;
+    }
+    subsystem_ = true;
+    int formats = Mix_Init(MIX_INIT_OGG);
+    if (!(formats & MIX_INIT_OGG))
+        logLine(log_, LogLevel::Warning, std::string("sound: no OGG decoder: ") + Mix_GetError());
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        logLine(log_, LogLevel::Warning, std::string("sound: no audio device, the game runs silent: ") + Mix_GetError());
+        Mix_Quit();
+        return false;
+    }
+    open_ = true;
+    channelCount_ = Mix_AllocateChannels(channelCount_);
+    channels_.assign(size_t(channelCount_), Channel{});
+    return true;
+}
+
+Mix_Chunk* SdlAudioOutput::chunkOf(const AudioClip& clip) {
+    if (auto* data = static_cast<ChunkData*>(clip.backendData.get()); data && data->owner.lock() == life_)
+        return data->chunk;
+    auto data = std::make_shared<ChunkData>();
+    data->owner = life_;
+    data->chunk = Mix_LoadWAV(clip.file.c_str());  // any format SDL_mixer decodes, OGG included
+    if (!data->chunk)
+        logLine(log_, LogLevel::Error, "sound " + clip.path + " (" + clip.file + ") cannot be decoded: " + Mix_GetError());
+    Mix_Chunk* chunk = data->chunk;
+    clip.backendData = std::move(data);
+    return chunk;
+}
+
+void SdlAudioOutput::applyVolume(int channel) {
+    const Channel& c = channels_[size_t(channel)];
+    float v = std::clamp(groupVolume_[static_cast<int>(c.group)] * c.volume, 0.0f, 1.0f);
+    Mix_Volume(channel, int(std::lround(v * MIX_MAX_VOLUME)));
+}
+
+void SdlAudioOutput::start(const Voice& v) {
+    if (!open_ || !v.clip) return;
+    Mix_Chunk* chunk = chunkOf(*v.clip);
+    if (!chunk) return;
+    // Forget channels that finished by themselves so their voice ids do not linger.
+    for (int i = 0; i < channelCount_; ++i)
+        if (channels_[size_t(i)].voice && !Mix_Playing(i)) channels_[size_t(i)] = Channel{};
+    int ch = Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0);
+    if (ch < 0 || ch >= channelCount_) {
+        if (busyReports_++ % 100 == 0)
+            logLine(log_, LogLevel::Warning, "sound " + v.clip->path + " not played, every channel busy: " + Mix_GetError());
+        return;
+    }
+    channels_[size_t(ch)] = Channel{v.id, v.group, v.volume};
+    applyVolume(ch);
+    if (paused_) Mix_Pause(ch);
+}
+
+int SdlAudioOutput::channelOf(unsigned long long voiceId) const {
+    if (!voiceId) return -1;
+    for (int i = 0; i < int(channels_.size()); ++i)
+        if (channels_[size_t(i)].voice == voiceId) return i;
+    return -1;
+}
+
+void SdlAudioOutput::stop(unsigned long long voiceId) {
+    int ch = channelOf(voiceId);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    channels_[size_t(ch)] = Channel{};
+}
+
+void SdlAudioOutput::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (!open_) return;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
+void SdlAudioOutput::setGroupVolume(AudioGroup g, float volume) {
+    int gi = static_cast<int>(g);
+    if (gi < 0 || gi > 2) return;
+    groupVolume_[gi] = std::clamp(volume, 0.0f, 1.0f);
+    for (int i = 0; i < int(channels_.size()); ++i)
+        if (channels_[size_t(i)].voice && channels_[size_t(i)].group == g) applyVolume(i);
+}
+
+}  // namespace zb::sdl

@@ -1,0 +1,56 @@
+// The engine's voices played through SDL_mixer: each voice on a mixer channel, its clip decoded
+// once (OGG or WAV) and kept in AudioClip::backendData, loudness = group volume x voice volume.
+// When no audio device opens the failure is logged once and every call does nothing.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/mixer.h"
+#include "platform/core/log.h"
+
+struct Mix_Chunk;
+
+namespace zb::sdl {
+
+class SdlAudioOutput : public AudioOutput {
+public:
+    explicit SdlAudioOutput(Log* log, int channels = 32);
+    ~SdlAudioOutput() override;
+    SdlAudioOutput(const SdlAudioOutput&) = delete;
+    SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+    // Opens the audio device; false (logged once) when there is none: the game runs silent.
+    bool open();
+    bool active() const { return open_; }
+
+    void start(const Voice& v) override;
+    void stop(unsigned long long voiceId) override;
+    void setPaused(bool paused) override;
+    void setGroupVolume(AudioGroup g, float volume) override;
+    bool paused() const { return paused_; }
+    // The channel playing the voice, or -1 (tests, diagnostics).
+    int channelOf(unsigned long long voiceId) const;
+
+private:
+    struct Channel {
+        unsigned long long voice = 0;  // 0: free
+        AudioGroup group = AudioGroup::Effects;
+        float volume = 1;
+    };
+    Mix_Chunk* chunkOf(const AudioClip& clip);
+    void applyVolume(int channel);
+
+    Log* log_;
+    int channelCount_;
+    bool open_ = false;
+    bool triedOpen_ = false;
+    bool paused_ = false;
+    bool subsystem_ = false;
+    float groupVolume_[3] = {1, 1, 1};
+    std::vector<Channel> channels_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);  // chunks decoded for this device
+    int busyReports_ = 0;
+};
+
+}  // namespace zb::sdl

@@ -1,0 +1,127 @@
+// The SDL run loop (see sdl_platform.h).
+#include "platform/sdl/sdl_platform.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "platform/sdl/sdl_log.h"
+
+namespace zb::sdl {
+
+SdlPlatform::SdlPlatform(Engine& engine, PlatformOptions options)
+    : engine_(engine),
+      options_(std::move(options)),
+      window_(&engine.log()),
+      audio_(&engine.log()),
+      native_(&engine.log(), options_.native),
+      web_(std::make_unique<CurlWebClient>(&engine.log(), options_.web)) {}
+
+SdlPlatform::~SdlPlatform() {
+    // Detach before the parts go: the engine may outlive the platform.
+    if (engine_.native() == &native_) engine_.setNative(nullptr);
+    if (engine_.web() == web_.get()) engine_.setWeb(nullptr);
+    engine_.mixer().setOutput(nullptr);
+    native_.setScreenNeverSleeps(false);
+    web_.reset();
+    if (sdlStarted_) SDL_Quit();
+}
+
+bool SdlPlatform::open(std::string& error) {
+    // Touches stay touches and the mouse stays the mouse: no copies of one as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("SDL does not start: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    if (!window_.open(options_.title, options_.width, options_.height, options_.fullscreen, error)) return false;
+    native_.setWindow(window_.handle());
+    engine_.setNative(&native_);
+    engine_.setWeb(web_.get());
+    if (options_.sound && audio_.open()) {
+        engine_.mixer().setOutput(&audio_);
+        for (auto g : {AudioGroup::Voice, AudioGroup::Effects, AudioGroup::Music})
+            audio_.setGroupVolume(g, engine_.mixer().groupVolume(g));
+    } else if (!options_.sound) {
+        engine_.log().info("sound: off");
+    }
+    updateGeometry();
+    return true;
+}
+
+void SdlPlatform::updateGeometry() {
+    int ww, wh, ow, oh;
+    window_.windowSize(ww, wh);
+    window_.outputSize(ow, oh);
+    input_.setGeometry(ww, wh, ow, oh);
+    const Viewport& v = input_.viewport();
+    if (v.w > 0 && v.h > 0) engine_.setScreenSize(float(v.w), float(v.h));
+}
+
+void SdlPlatform::handle(const InputOutcome& out) {
+    for (auto& p : out.pointers) engine_.input().queuePointer(p);
+    for (bool down : out.back) engine_.input().queueBack(down);
+    if (out.pause) engine_.setPaused(*out.pause);  // the engine pauses the mixer with it
+    if (out.toggleFullscreen) window_.toggleFullscreen();
+    if (out.resized || out.toggleFullscreen) updateGeometry();
+    if (out.quit) {
+        closing_ = true;
+        engine_.quit();
+    }
+}
+
+bool SdlPlatform::step(double dt, const std::function<DrawList()>& drawList) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F12) screenshotWanted_ = true;
+        InputOutcome out;
+        input_.translate(e, out);
+        handle(out);
+    }
+    if (closing_ || engine_.quitRequested()) return false;
+    updateGeometry();
+    engine_.frame(dt);
+    native_.poll();
+    DrawList list = drawList ? drawList() : DrawList{};
+    ++frames_;
+    bool last = options_.maxFrames > 0 && frames_ >= options_.maxFrames;
+    if ((screenshotWanted_ || last) && !options_.screenshotFile.empty()) {
+        std::string error;
+        if (window_.saveFrame(list, options_.screenshotFile, error))
+            engine_.log().info("screenshot: " + options_.screenshotFile);
+        else
+            engine_.log().error("screenshot failed: " + error);
+        screenshotWanted_ = false;
+    } else {
+        window_.draw(list);
+    }
+    return !last && !engine_.quitRequested();
+}
+
+void SdlPlatform::run(const std::function<DrawList()>& drawList) {
+    if (!window_.isOpen()) {
+        engine_.log().error("run: the window is not open");
+        return;
+    }
+    native_.setScreenNeverSleeps(true);
+    const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double dt = 1.0 / 60;
+    while (step(dt, drawList)) {
+        // Without vsync (software drawing) keep to about 60 frames a second; paused, idle more.
+        double target = engine_.paused() ? 0.05 : 1.0 / 60;
+        double spent = double(SDL_GetPerformanceCounter() - last) / freq;
+        if (spent < target) SDL_Delay(Uint32((target - spent) * 1000));
+        Uint64 now = SDL_GetPerformanceCounter();
+        dt = std::clamp(double(now - last) / freq, 0.0, 0.1);
+        last = now;
+    }
+    native_.setScreenNeverSleeps(false);
+}
+
+}  // namespace zb::sdl

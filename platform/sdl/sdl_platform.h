@@ -1,0 +1,67 @@
+// The desktop (and Android) run loop: starts SDL, opens the window, attaches the native
+// bridge, the web client and the sound output to an Engine, then each frame polls events,
+// runs engine.frame(dt), draws the frame's DrawList and presents it, until the engine asks to
+// quit or the window closes.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/sdl/curl_web_client.h"
+#include "platform/sdl/input_translator.h"
+#include "platform/sdl/sdl_audio_output.h"
+#include "platform/sdl/sdl_native_bridge.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/ui/draw_list.h"
+
+namespace zb::sdl {
+
+struct PlatformOptions {
+    std::string title = "Zibbleton";
+    int width = 1280, height = 720;   // window size (SDL window coordinates)
+    bool fullscreen = false;
+    bool sound = true;                // false: never open an audio device
+    NativeOptions native;
+    WebLimits web;
+    long long maxFrames = 0;          // > 0: stop after this many frames (checks, demos)
+    std::string screenshotFile;       // F12 saves the window here; with maxFrames, also at the end
+};
+
+class SdlPlatform {
+public:
+    SdlPlatform(Engine& engine, PlatformOptions options = {});
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Starts SDL and opens the window; false with error set when there is no display.
+    bool open(std::string& error);
+    // Runs until quit. drawList makes each frame's picture after engine.frame.
+    void run(const std::function<DrawList()>& drawList);
+    // Runs one frame of dt seconds: events, engine frame, drawing. False once it should stop.
+    bool step(double dt, const std::function<DrawList()>& drawList);
+
+    SdlWindow& window() { return window_; }
+    SdlAudioOutput& audio() { return audio_; }
+    SdlNativeBridge& native() { return native_; }
+    CurlWebClient& web() { return *web_; }
+
+private:
+    void handle(const InputOutcome& out);
+    void updateGeometry();
+
+    Engine& engine_;
+    PlatformOptions options_;
+    bool sdlStarted_ = false;
+    SdlWindow window_;
+    SdlAudioOutput audio_;
+    SdlNativeBridge native_;
+    std::unique_ptr<CurlWebClient> web_;
+    InputTranslator input_;
+    bool closing_ = false;
+    bool screenshotWanted_ = false;
+    long long frames_ = 0;
+};
+
+}  // namespace zb::sdl

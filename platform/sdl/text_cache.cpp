@@ -1,0 +1,120 @@
+// Rendering and caching label text (see text_cache.h).
+#include "platform/sdl/text_cache.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/sdl/sdl_log.h"
+
+namespace zb::sdl {
+
+namespace {
+constexpr size_t kKeepEntries = 256;          // below this nothing is dropped
+constexpr unsigned long long kUnusedFrames = 120;
+constexpr size_t kMaxFonts = 24;
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, Log* log) : renderer_(renderer), log_(log) {
+    if (TTF_Init() == 0) ttfReady_ = true;
+    else logLine(log_, LogLevel::Error, std::string("text: SDL_ttf does not start: ") + TTF_GetError());
+    fontFile_ = findFontFile();
+}
+
+TextCache::~TextCache() {
+    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    if (ttfReady_) TTF_Quit();
+}
+
+std::string TextCache::findFontFile() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> candidates = {
+        "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
+        "/usr/share/fonts/truetype/andika/Andika-R.ttf",
+    };
+    std::error_code ec;
+    for (auto& dir : {"/usr/share/fonts/truetype/andika", "/usr/share/fonts/andika"}) {
+        if (!fs::is_directory(dir, ec)) continue;
+        for (auto& f : fs::directory_iterator(dir, ec))
+            if (f.path().extension() == ".ttf") candidates.push_back(f.path().string());
+    }
+    candidates.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    for (auto& c : candidates)
+        if (fs::is_regular_file(c, ec)) return c;
+    return {};
+}
+
+TTF_Font* TextCache::font(int pixelSize) {
+    if (!ttfReady_ || fontFailed_) return nullptr;
+    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+    if (fontFile_.empty()) {
+        fontFailed_ = true;
+        logLine(log_, LogLevel::Error, "text: no font found (install fonts-sil-andika); labels are not drawn");
+        return nullptr;
+    }
+    if (fonts_.size() >= kMaxFonts) {
+        // Many sizes means the window changed size a lot: start over.
+        for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+        entries_.clear();
+        for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+        fonts_.clear();
+    }
+    TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+    if (!f) {
+        fontFailed_ = true;
+        logLine(log_, LogLevel::Error, "text: font " + fontFile_ + " cannot be opened: " + TTF_GetError());
+        return nullptr;
+    }
+    fonts_[pixelSize] = f;
+    return f;
+}
+
+const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, SDL_Color rgb, int wrapWidth,
+                                       TextAlign align) {
+    if (text.empty() || pixelSize < 1) return nullptr;
+    Uint32 colour = (Uint32(rgb.r) << 16) | (Uint32(rgb.g) << 8) | Uint32(rgb.b);
+    Key key{text, pixelSize, colour, wrapWidth, static_cast<int>(align)};
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    TTF_Font* f = font(pixelSize);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                               : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                           : TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Color c{rgb.r, rgb.g, rgb.b, 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, Uint32(wrapWidth > 0 ? wrapWidth : 0));
+    if (!s) {
+        logLine(log_, LogLevel::Warning, "text \"" + text + "\" cannot be rendered: " + TTF_GetError());
+        entries_[key] = Entry{nullptr, 0, 0, frame_};  // do not try again every frame
+        return nullptr;
+    }
+    Entry e;
+    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    e.w = s->w;
+    e.h = s->h;
+    e.lastUsed = frame_;
+    SDL_FreeSurface(s);
+    if (!e.texture) {
+        logLine(log_, LogLevel::Warning, std::string("text texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    return &(entries_[key] = e);
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    if (entries_.size() <= kKeepEntries) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > kUnusedFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace zb::sdl

@@ -1,0 +1,54 @@
+// Label text as SDL textures, rendered with SDL_ttf in Andika (DejaVu Sans when Andika is
+// missing), wrapped to a box width and aligned, cached per text, pixel size, colour (alpha is
+// applied when drawing), wrap width and alignment. Entries unused for a while are dropped.
+#pragma once
+#include <map>
+#include <string>
+#include <tuple>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/core/log.h"
+#include "platform/ui/draw_list.h"
+
+namespace zb::sdl {
+
+class TextCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        unsigned long long lastUsed = 0;
+    };
+
+    TextCache(SDL_Renderer* renderer, Log* log);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The rendered text in its colour, or null when the text is empty or cannot be rendered.
+    // wrapWidth 0 breaks lines only at newlines.
+    const Entry* get(const std::string& text, int pixelSize, SDL_Color rgb, int wrapWidth, TextAlign align);
+    // Called once per frame: forgets entries unused for some frames when the cache is big.
+    void endFrame();
+    size_t size() const { return entries_.size(); }
+
+    // The font file: Andika Regular, else DejaVu Sans; empty when neither is installed.
+    static std::string findFontFile();
+
+private:
+    using Key = std::tuple<std::string, int, Uint32, int, int>;
+    TTF_Font* font(int pixelSize);
+
+    SDL_Renderer* renderer_;
+    Log* log_;
+    bool ttfReady_ = false;
+    bool fontFailed_ = false;
+    std::string fontFile_;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<Key, Entry> entries_;
+    unsigned long long frame_ = 0;
+};
+
+}  // namespace zb::sdl
