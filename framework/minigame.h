@@ -1,0 +1,40 @@
+// The shared part of every mini-game manager: the score, the app object's feedback calls,
+// and the usual finds (the manager on "GameController", "UI Root"). A manager states only
+// what its own game does differently.
+#pragma once
+#include <string>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/component.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
+#include "shell/my_app_singleton.h"
+
+class MiniGame : public zb::Component {
+public:
+    // The app object, or null (logged once) when the scene runs without one.
+    MyAppSingleton* app() const;
+
+    // The app object's feedback, each a no-op without an app object.
+    void addFireworks() const;
+    void magicSoundFx() const;
+    void userScoredAPoint() const;
+    void userMadeAMistake() const;
+    // A delayed call by name on the app object ("WinDance", "UserScoredAPoint", ...).
+    void appLater(const std::string& op, float delay) const;
+
+    // Plays a voice line path as a one-shot on a source, if the source exists.
+    static void playOver(const zb::Weak<zb::AudioSource>& src, const std::string& path);
+    static void playLine(const zb::Weak<zb::AudioSource>& src, const std::string& path);
+
+    // Finds the manager of type T on the object tagged "GameController" (null when absent).
+    template <class T>
+    static T* manager(zb::Engine& e) {
+        zb::Object* gc = e.findWithTag("GameController");
+        T* m = gc ? gc->get<T>() : nullptr;
+        if (!m) e.log().error("no '" + std::string(typeid(T).name()) + "' on the object tagged \"GameController\"");
+        return m;
+    }
+    // Sends a named message to the object tagged "GameController" (looked up at each send).
+    static bool tellGameController(zb::Engine& e, const std::string& op, const zb::Arg& arg = {});
+};
