@@ -419,7 +419,7 @@ def r_blender(dur=2.0, f="90"):
     return [(a * 0.8 + b * 0.35) * e for a, b, e in zip(motor, swish, env)]
 
 
-def r_music(bpm=96, bars=16, seed=1):
+def r_music(bpm=96, bars=16):
     """The background loop: a gentle minor-key tune with music box, soft pad and bass.
     The length is exactly bars x 4 beats; note tails wrap to the start so it loops."""
     bpm, bars = float(bpm), int(bars)
