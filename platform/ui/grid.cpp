@@ -1,0 +1,37 @@
+#include "platform/ui/grid.h"
+
+#include "platform/core/object.h"
+
+namespace zb {
+
+void Grid::bind(Binder<Grid>& b) {
+    b.field("columns", &Grid::columns);
+    b.field("cellWidth", &Grid::cellWidth);
+    b.field("cellHeight", &Grid::cellHeight);
+    b.field("centred", &Grid::centred);
+    b.op("reposition", &Grid::reposition);
+}
+
+void Grid::reposition() {
+    std::vector<Object*> cells;
+    for (auto& c : object()->children())
+        if (c->alive() && !c->pendingDestroy() && c->isActive()) cells.push_back(c.get());
+    if (cells.empty()) return;
+    int n = static_cast<int>(cells.size());
+    int cols = columns > 0 ? columns : n;
+    int rows = (n + cols - 1) / cols;
+    float x0 = 0, y0 = 0;
+    if (centred) {
+        int usedCols = rows > 1 ? cols : n;
+        x0 = -(usedCols - 1) * cellWidth / 2;
+        y0 = (rows - 1) * cellHeight / 2;
+    }
+    for (int i = 0; i < n; ++i) {
+        Vec3 p = cells[i]->localPosition();
+        p.x = x0 + (i % cols) * cellWidth;
+        p.y = y0 - (i / cols) * cellHeight;
+        cells[i]->setLocalPosition(p);
+    }
+}
+
+}  // namespace zb

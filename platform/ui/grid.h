@@ -1,0 +1,26 @@
+// Lays out the active children of its object in rows and columns: left to right, then top
+// to bottom, the first cell at the object's origin (or the block centred on it). Lays out on
+// start, when switched on, and when reposition() is called.
+#pragma once
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+
+namespace zb {
+
+class Grid : public Component {
+public:
+    static void bind(Binder<Grid>& b);
+
+    // Scene fields.
+    int columns = 0;          // cells per row; 0 = all in one row
+    float cellWidth = 200;    // world units between column centres
+    float cellHeight = 200;   // world units between row centres
+    bool centred = false;     // centre the whole block on the object's origin
+
+    void started() override { reposition(); }
+    void enabledChanged(bool on) override { if (on) reposition(); }
+    // Places the active children now (local positions; each child keeps its z).
+    void reposition();
+};
+
+}  // namespace zb

@@ -1,0 +1,28 @@
+#include "platform/ui/label.h"
+
+#include "platform/core/engine.h"
+
+namespace zb {
+
+void Label::bind(Binder<Label>& b) {
+    b.inherit<Visual>();
+    b.field("text", &Label::text_);
+    b.field("fontSize", &Label::fontSize);
+    b.field("align", &Label::align_);
+    b.op("setText", &Label::setText);
+}
+
+void Label::created() {
+    if (align_ == "left") alignment_ = TextAlign::Left;
+    else if (align_ == "right") alignment_ = TextAlign::Right;
+    else if (align_ == "center" || align_ == "centre" || align_.empty()) alignment_ = TextAlign::Center;
+    else engine().log().warn("Label '" + object()->path() + "': unknown align '" + align_ + "', centred");
+}
+
+void Label::setText(const std::string& text) {
+    text_ = text;
+    if (engine().tracing())
+        engine().emit("text", {{"object", Value::fromString(object()->path())}, {"value", Value::fromString(text_)}});
+}
+
+}  // namespace zb

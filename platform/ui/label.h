@@ -1,0 +1,32 @@
+// A text box on an object: text, font size, colour, alignment inside its width and height.
+// Drawn in the app's one font.
+#pragma once
+#include <string>
+
+#include "platform/ui/draw_list.h"
+#include "platform/ui/visual.h"
+
+namespace zb {
+
+class Label : public Visual {
+public:
+    static void bind(Binder<Label>& b);
+
+    // Scene fields.
+    float fontSize = 60;  // world units
+
+    void created() override;
+
+    const std::string& text() const { return text_; }
+    // Changes the text; emits a "text" trace event.
+    void setText(const std::string& text);
+    TextAlign textAlign() const { return alignment_; }
+    void setAlign(TextAlign a) { alignment_ = a; align_ = a == TextAlign::Left ? "left" : a == TextAlign::Right ? "right" : "center"; }
+
+private:
+    std::string text_;
+    std::string align_ = "center";  // "left", "center" or "right"
+    TextAlign alignment_ = TextAlign::Center;
+};
+
+}  // namespace zb
