@@ -12,6 +12,7 @@ namespace {
 struct PictureData {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<int> owner;
+    bool unreadable = false;  // the file itself failed: no renderer tries again
     PictureData() = default;
     PictureData(const PictureData&) = delete;
     PictureData& operator=(const PictureData&) = delete;
@@ -26,6 +27,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, Log* log) : renderer_(rendere
 
 SDL_Texture* PictureCache::get(const Texture& texture) {
     if (auto* data = static_cast<PictureData*>(texture.backendData.get())) {
+        if (data->unreadable) return nullptr;
         auto owner = data->owner.lock();
         if (owner == life_) return data->texture;  // null when it failed for this renderer
     }
@@ -39,6 +41,7 @@ SDL_Texture* PictureCache::get(const Texture& texture) {
         else
             SDL_SetTextureBlendMode(data->texture, SDL_BLENDMODE_BLEND);
     } else {
+        data->unreadable = true;
         logLine(log_, LogLevel::Error, "picture " + texture.path + " (" + texture.file + ") cannot be read: " + IMG_GetError());
     }
     SDL_Texture* result = data->texture;

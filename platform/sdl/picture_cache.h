@@ -1,6 +1,6 @@
 // Pictures as SDL textures: loaded with SDL_image from Texture::file on first use and kept in
 // Texture::backendData, tied to the renderer that made them (a texture made for another
-// renderer, or one that is gone, is loaded again). A picture that fails is logged once.
+// renderer, or one that is gone, is loaded again). A picture whose file cannot be read is logged once and skipped from then on.
 #pragma once
 #include <memory>
 

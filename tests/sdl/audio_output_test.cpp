@@ -1,0 +1,101 @@
+// SDL_mixer output: with no audio device the game runs silent and says so once; with SDL's
+// dummy device each voice gets its own channel at group volume x voice volume.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/sdl_audio_output.h"
+
+namespace {
+
+using zb::AudioGroup;
+
+// One second of a quiet 440 Hz tone as a 16-bit mono WAV file.
+std::shared_ptr<zb::AudioClip> tone() {
+    auto file = (std::filesystem::temp_directory_path() / ("zb_sdl_tone_" + std::to_string(getpid()) + ".wav")).string();
+    const int rate = 22050, n = rate;
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4); u32(36 + n * 2); out.write("WAVEfmt ", 8); u32(16); u16(1); u16(1);
+    u32(rate); u32(rate * 2); u16(2); u16(16); out.write("data", 4); u32(n * 2);
+    for (int i = 0; i < n; ++i) u16(uint16_t(int16_t(3000 * std::sin(i * 2 * M_PI * 440 / rate))));
+    out.close();
+    auto clip = std::make_shared<zb::AudioClip>();
+    clip->path = "test/tone";
+    clip->file = file;
+    clip->length = 1;
+    return clip;
+}
+
+zb::Voice voice(unsigned long long id, std::shared_ptr<zb::AudioClip> clip, AudioGroup g, float volume) {
+    zb::Voice v;
+    v.id = id;
+    v.clip = std::move(clip);
+    v.group = g;
+    v.volume = volume;
+    v.loop = true;  // keeps playing for as long as the test looks
+    return v;
+}
+
+TEST(SdlAudioOutput, NoDeviceRunsSilentAndLogsOnce) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    zb::Log log;
+    int lines = 0;
+    log.addSink([&](zb::LogLevel, const std::string&) { ++lines; });
+    {
+        zb::sdl::SdlAudioOutput out(&log);
+        EXPECT_FALSE(out.open());
+        EXPECT_FALSE(out.open());
+        auto clip = tone();
+        out.start(voice(1, clip, AudioGroup::Voice, 1));
+        out.setGroupVolume(AudioGroup::Voice, 0.5f);
+        out.setPaused(true);
+        out.stop(1);
+        EXPECT_EQ(out.channelOf(1), -1);
+    }
+    EXPECT_EQ(lines, 1);
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlAudioOutput, VoicesOnChannelsAtGroupTimesVoiceVolume) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    zb::Log log;
+    zb::sdl::SdlAudioOutput out(&log);
+    ASSERT_TRUE(out.open());
+    auto clip = tone();
+    out.setGroupVolume(AudioGroup::Music, 0.5f);
+    out.start(voice(7, clip, AudioGroup::Music, 0.5f));
+    out.start(voice(8, clip, AudioGroup::Effects, 1));
+    int music = out.channelOf(7), effects = out.channelOf(8);
+    ASSERT_GE(music, 0);
+    ASSERT_GE(effects, 0);
+    EXPECT_NE(music, effects);
+    EXPECT_EQ(Mix_Volume(music, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_Volume(effects, -1), MIX_MAX_VOLUME);
+    out.setGroupVolume(AudioGroup::Music, 1);
+    EXPECT_EQ(Mix_Volume(music, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(effects, -1), MIX_MAX_VOLUME) << "other groups keep theirs";
+
+    out.setPaused(true);
+    EXPECT_TRUE(Mix_Paused(music) && Mix_Paused(effects));
+    out.start(voice(9, clip, AudioGroup::Voice, 1));
+    EXPECT_TRUE(Mix_Paused(out.channelOf(9))) << "a voice started while paused waits too";
+    out.setPaused(false);
+    EXPECT_FALSE(Mix_Paused(music));
+
+    out.stop(7);
+    EXPECT_EQ(out.channelOf(7), -1);
+    EXPECT_FALSE(Mix_Playing(music));
+    EXPECT_TRUE(Mix_Playing(effects));
+    EXPECT_EQ(log.errorCount(), 0);
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
