@@ -123,6 +123,13 @@ def lowpass(x, cutoff):
     return y
 
 
+def smooth(x, cutoff, passes=2):
+    """Steeper low-pass: the one-pole filter run several times (softens noise)."""
+    for _ in range(passes):
+        x = lowpass(x, cutoff)
+    return x
+
+
 def highpass(x, cutoff):
     low = lowpass(x, cutoff)
     return [a - b for a, b in zip(x, low)]
@@ -166,10 +173,11 @@ def bell(freq, dur, amp=1.0, bright=1.0):
         if f >= RATE / 2:
             continue
         k = TAU * f / RATE
-        d = speed * 4.0 / dur
+        step = math.exp(-speed * 4.0 / dur / RATE)
+        g = a
         for i in range(n):
-            t = i / RATE
-            out[i] += a * math.sin(k * i) * math.exp(-d * t)
+            out[i] += g * math.sin(k * i)
+            g *= step
     att = int(0.004 * RATE)
     for i in range(min(att, n)):
         out[i] *= i / att
@@ -320,6 +328,7 @@ def r_whoosh(dur=2.0, low=500, high=2500, seed=5, sparkle=0.0, amp=1.0):
     env = envelope(n, dur * 0.25, dur * 0.4)
     out = [bp.step(src[i], lo + (hi - lo) * math.sin(math.pi * i / n)) * env[i] * float(amp)
            for i in range(n)]
+    out = smooth(out, hi * 1.3)
     rnd = random.Random(int(seed))
     for k in range(int(float(sparkle) * dur)):
         f = note_freq(rnd.choice(["E6", "G6", "B6", "D7", "E7"]))
@@ -338,11 +347,12 @@ def r_fireworks(bursts=3, dur=2.6, seed=11):
                       attack=0.05, release=0.1)
         mix_into(out, [v * 0.25 for v in rise], t0)
         boom_n = int(0.4 * RATE)
-        boom = lowpass(noise(boom_n, int(seed) + b), 700)
-        boom = [v * math.exp(-9 * i / RATE) * 3 for i, v in enumerate(boom)]
+        boom = smooth(noise(boom_n, int(seed) + b), 500, 3)
+        boom = [v * math.exp(-9 * i / RATE) * 6 * min(1.0, i / (0.01 * RATE))
+                for i, v in enumerate(boom)]
         mix_into(out, boom, t0 + 0.35)
         for _ in range(14):
-            c = lowpass(noise(int(0.012 * RATE), rnd.randint(0, 9999)), 4500)
+            c = smooth(noise(int(0.012 * RATE), rnd.randint(0, 9999)), 3500)
             c = [v * math.exp(-300 * i / RATE) for i, v in enumerate(c)]
             mix_into(out, c, t0 + 0.45 + rnd.uniform(0, 0.7), rnd.uniform(0.2, 0.5))
         mix_into(out, bell(note_freq(rnd.choice(["G6", "C7", "E7"])), 0.6, 0.12, 0.4),
@@ -400,9 +410,9 @@ def r_whistle(dur=0.9, f="2100", trill=28, depth=0.06, blows=1, gap=0.15):
         f0 = note_freq(f)
         fn = lambda t: f0 * (1 + float(depth) * math.sin(TAU * float(trill) * t * d))
         tone = osc(fn, n, "sine")
-        air = highpass(noise(n, 9 + k), 1500)
+        air = smooth(highpass(noise(n, 9 + k), 1500), 5000)
         env = envelope(n, 0.03, 0.12)
-        out.extend((a + 0.06 * b) * e for a, b, e in zip(tone, air, env))
+        out.extend((a + 0.05 * b) * e for a, b, e in zip(tone, air, env))
         out.extend(silence(float(gap)))
     return out
 
@@ -413,8 +423,8 @@ def r_blender(dur=2.0, f="90"):
     n = int(dur * RATE)
     base = note_freq(f)
     spin = lambda t: base * (0.6 + 0.8 * math.sin(math.pi * min(1.0, t * 1.3)))
-    motor = lowpass(osc(spin, n, "saw", 14), 1500)
-    swish = lowpass(highpass(noise(n, 4), 300), 1800)
+    motor = smooth(osc(spin, n, "saw", 14), 1200)
+    swish = smooth(highpass(noise(n, 4), 300), 1400)
     env = envelope(n, 0.2, 0.35)
     return [(a * 0.8 + b * 0.35) * e for a, b, e in zip(motor, swish, env)]
 
@@ -476,9 +486,15 @@ def r_music(bpm=96, bars=16):
         # light tick on the off-beats (a soft wooden knock)
         for k in range(4):
             knock = [math.sin(TAU * 1600 * i / RATE) * math.exp(-120 * i / RATE)
-                     for i in range(int(0.05 * RATE))]
+                     * min(1.0, i / (0.003 * RATE)) for i in range(int(0.05 * RATE))]
             mix_into(out, knock, t0 + (k + 0.5) * beat, 0.05, wrap=True)
-    return lowpass(out, 5500)
+    return lowpass_loop(out, 5500)
+
+
+def lowpass_loop(x, cutoff):
+    """lowpass() for a loop: the filter runs over the loop twice so its state at the start
+    is the state at the end, and the join stays seamless."""
+    return lowpass(x + x, cutoff)[len(x):]
 
 
 RECIPES = {name[2:]: fn for name, fn in globals().items() if name.startswith("r_")}
