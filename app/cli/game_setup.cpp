@@ -1,0 +1,48 @@
+#include "app/cli/game_setup.h"
+
+#include <filesystem>
+
+#include "app/all_types.h"
+#include "shell/build_settings.h"
+
+namespace zb::cli {
+
+const TypeRegistry& gameRegistry() {
+    static TypeRegistry* r = [] {
+        auto* reg = new TypeRegistry();
+        registerAllTypes(*reg);
+        return reg;
+    }();
+    return *r;
+}
+
+std::string contentDir(const Options& o) { return o.contentDir.empty() ? ZIB_CONTENT_SOURCE : o.contentDir; }
+std::string assetsDir(const Options& o) { return o.assetsDir.empty() ? ZIB_CONTENT_BUILT : o.assetsDir; }
+
+Game makeGame(const Options& o, const std::string& dataDir) {
+    Game g;
+    g.engine = std::make_unique<Engine>(gameRegistry(), o.seed);
+    Engine& e = *g.engine;
+    e.resources().setRoots({assetsDir(o)});
+    e.resources().setTemplateRoots({contentDir(o) + "/templates"});
+    e.setSceneFolder(contentDir(o) + "/scenes");
+    if (!dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+        e.dataFolder().setRoot(dataDir);
+        e.preferences().open(dataDir + "/preferences.json");
+    }
+    e.platform().appId = o.appId.empty() ? ZIB_APP_ID : o.appId;
+#ifdef __ANDROID__
+    e.platform().platform = "android";
+#endif
+    auto& s = BuildSettings::current();
+    if (!o.flavour.empty()) s.storeFlavour = o.flavour;
+    if (!o.moreAppsUrl.empty()) s.moreAppsUrl = o.moreAppsUrl;
+    if (!o.tableUrl.empty()) s.tableUrl = o.tableUrl;
+    if (!o.appId.empty()) s.gplayId = o.appId;
+    g.ui = installUi(e);
+    return g;
+}
+
+}  // namespace zb::cli

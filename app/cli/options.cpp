@@ -1,0 +1,71 @@
+#include "app/cli/options.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace zb::cli {
+
+const char* usage() {
+    return "usage: zibbleton [options]\n"
+           "  --headless            run without a window or sound card, as fast as it can\n"
+           "  --scene NAME          start in this scene (default FirstScene)\n"
+           "  --seed N              fix the random generator\n"
+           "  --script FILE|-       play a script of input (see README)\n"
+           "  --trace FILE|-        write one JSON object a line for every observable event\n"
+           "  --frames N            stop after N frames\n"
+           "  --seconds S           stop after S seconds of engine time\n"
+           "  --screenshot FILE     render the last frame to a PNG (works without a display)\n"
+           "  --data-dir DIR        keep preferences and data files in DIR\n"
+           "  --validate            load every scene and template, report every error, exit non-zero on any\n"
+           "  --list-scenes         print the scene order\n"
+           "  --flavour NAME        store flavour for this run (google, amazon, samsung, huawei)\n"
+           "  --app-id ID           the application identifier for this run\n"
+           "  --more-apps-url URL   address of the more-apps descriptor\n"
+           "  --table-url URL       address of the remote percentage table\n"
+           "  --content DIR         scene and template files\n"
+           "  --assets DIR          built pictures and sounds\n"
+           "  --fullscreen          start full screen (F11 toggles)\n";
+}
+
+bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
+    using Setter = std::function<bool(const std::string&)>;
+    auto text = [](std::string& field) -> Setter { return [&field](const std::string& v) { field = v; return true; }; };
+    std::map<std::string, Setter> withValue = {
+        {"--scene", text(o.scene)},         {"--script", text(o.script)},      {"--trace", text(o.trace)},
+        {"--screenshot", text(o.screenshot)}, {"--data-dir", text(o.dataDir)}, {"--flavour", text(o.flavour)},
+        {"--app-id", text(o.appId)},        {"--more-apps-url", text(o.moreAppsUrl)},
+        {"--table-url", text(o.tableUrl)},  {"--content", text(o.contentDir)}, {"--assets", text(o.assetsDir)},
+        {"--seed", [&](const std::string& v) {
+             char* end = nullptr;
+             unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+             if (v.empty() || *end || v[0] == '-') return false;
+             o.seed = n;
+             return true;
+         }},
+        {"--frames", [&](const std::string& v) {
+             char* end = nullptr;
+             o.frames = std::strtoll(v.c_str(), &end, 10);
+             return !v.empty() && !*end && o.frames >= 0;
+         }},
+        {"--seconds", [&](const std::string& v) {
+             char* end = nullptr;
+             o.seconds = std::strtod(v.c_str(), &end);
+             return !v.empty() && !*end && o.seconds >= 0;
+         }},
+    };
+    std::map<std::string, bool*> flags = {{"--headless", &o.headless}, {"--validate", &o.validate},
+                                          {"--list-scenes", &o.listScenes}, {"--fullscreen", &o.fullscreen},
+                                          {"--help", &o.help}, {"-h", &o.help}};
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (auto f = flags.find(a); f != flags.end()) { *f->second = true; continue; }
+        auto s = withValue.find(a);
+        if (s == withValue.end()) { error = "unknown option '" + a + "'"; return false; }
+        if (i + 1 >= argc) { error = "option '" + a + "' needs a value"; return false; }
+        if (!s->second(argv[++i])) { error = "bad value '" + std::string(argv[i]) + "' for " + a; return false; }
+    }
+    return true;
+}
+
+}  // namespace zb::cli

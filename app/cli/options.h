@@ -1,0 +1,35 @@
+// The command line of `zibbleton`: what to run, where the content is, and what to record.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zb::cli {
+
+struct Options {
+    bool headless = false;                 // run without window or sound card, as fast as it can
+    std::string scene;                     // start scene (default "FirstScene")
+    std::optional<std::uint64_t> seed;     // fixes the random generator; unseeded by default
+    std::string script;                    // script file, or "-" for standard input
+    std::string trace;                     // trace file, or "-" for standard output
+    long long frames = -1;                 // stop after this many frames (-1: no limit)
+    double seconds = -1;                   // stop after this much engine time (-1: no limit)
+    std::string screenshot;                // PNG of the last frame
+    std::string dataDir;                   // preferences and data files here instead of the platform's folder
+    bool validate = false;                 // load every scene and template, report errors
+    bool listScenes = false;               // print the scene order
+    std::string flavour;                   // store flavour override (tests)
+    std::string appId;                     // application identifier override (tests)
+    std::string moreAppsUrl;               // more-apps descriptor address override
+    std::string tableUrl;                  // percentage table address override
+    std::string contentDir;                // scene and template files (default: the source tree's content/)
+    std::string assetsDir;                 // built pictures and sounds (default: the build tree's content/)
+    bool fullscreen = false;
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns false with a message naming it.
+bool parseOptions(int argc, char** argv, Options& out, std::string& error);
+const char* usage();
+
+}  // namespace zb::cli

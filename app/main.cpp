@@ -1,0 +1,147 @@
+// zibbleton: plays the game in a window, or headless for scripts, traces, screenshots and
+// content checks (see README, "Command line").
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/cli/game_setup.h"
+#include "app/cli/options.h"
+#include "app/cli/script.h"
+#include "app/cli/script_runner.h"
+#include "app/cli/trace_writer.h"
+#include "app/cli/validate.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/preference_folder.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/ui/draw_list_builder.h"
+
+using namespace zb;
+using namespace zb::cli;
+
+namespace {
+constexpr double kStep = 1.0 / 60;
+constexpr int kShotW = 1920, kShotH = 1080;
+
+bool readScript(const std::string& file, std::string& text) {
+    if (file == "-") {
+        std::stringstream ss;
+        ss << std::cin.rdbuf();
+        text = ss.str();
+        return true;
+    }
+    std::ifstream in(file);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+}
+
+bool shoot(Engine& e, const std::string& file, std::string& err) {
+    return renderToPng(buildDrawList(e), kShotW, kShotH, file, err, &e.log());
+}
+
+int runHeadless(const Options& o, Game& g) {
+    Engine& e = *g.engine;
+    e.setScreenSize(kShotW, kShotH);
+    std::vector<ScriptLine> lines;
+    if (!o.script.empty()) {
+        std::string text, err;
+        if (!readScript(o.script, text)) {
+            std::fprintf(stderr, "zibbleton: cannot read script '%s'\n", o.script.c_str());
+            return 2;
+        }
+        if (!parseScript(text, lines, err)) {
+            std::fprintf(stderr, "zibbleton: %s: %s\n", o.script.c_str(), err.c_str());
+            return 2;
+        }
+    }
+    std::string start = o.scene.empty() ? "FirstScene" : o.scene;
+    if (!e.loadSceneNow(start)) {
+        std::fprintf(stderr, "zibbleton: cannot start scene '%s'\n", start.c_str());
+        return 2;
+    }
+    RunHooks hooks;
+    hooks.shot = [&](const std::string& f, std::string& err) { return shoot(e, f, err); };
+    hooks.dump = [](const std::string& text) { std::printf("%s\n", text.c_str()); };
+    std::string err;
+    if (!runScript(e, lines, kStep, hooks, err)) {
+        std::fprintf(stderr, "zibbleton: %s: %s\n", o.script.c_str(), err.c_str());
+        return 3;
+    }
+    long long frames = 0;
+    while (!e.quitRequested()) {
+        if (o.frames >= 0 && frames >= o.frames) break;
+        if (o.seconds >= 0 && e.now() + 1e-9 >= o.seconds) break;
+        if (o.frames < 0 && o.seconds < 0) break;  // no limit given: stop when the script ends
+        e.frame(kStep);
+        ++frames;
+    }
+    if (!o.screenshot.empty() && !shoot(e, o.screenshot, err)) {
+        std::fprintf(stderr, "zibbleton: screenshot failed: %s\n", err.c_str());
+        return 4;
+    }
+    return 0;
+}
+
+int runWindow(const Options& o, Game& g) {
+    Engine& e = *g.engine;
+    sdl::PlatformOptions po;
+    po.fullscreen = o.fullscreen;
+    if (o.frames > 0) po.maxFrames = o.frames;
+    po.screenshotFile = o.screenshot;
+    sdl::SdlPlatform platform(e, po);
+    std::string err;
+    if (!platform.open(err)) {
+        std::fprintf(stderr, "zibbleton: cannot open a window: %s (try --headless)\n", err.c_str());
+        return 2;
+    }
+    std::string start = o.scene.empty() ? "FirstScene" : o.scene;
+    if (!e.loadSceneNow(start)) {
+        std::fprintf(stderr, "zibbleton: cannot start scene '%s'\n", start.c_str());
+        return 2;
+    }
+    platform.run([&] { return buildDrawList(e); });
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    std::string err;
+    if (!parseOptions(argc, argv, o, err)) {
+        std::fprintf(stderr, "zibbleton: %s\n%s", err.c_str(), usage());
+        return 2;
+    }
+    if (o.help) {
+        std::printf("%s", usage());
+        return 0;
+    }
+    std::string dataDir = o.dataDir;
+    if (dataDir.empty() && !o.validate && !o.listScenes) dataDir = preferenceFolder();
+    Game g = makeGame(o, dataDir);
+    Engine& e = *g.engine;
+    e.log().addSink([](LogLevel level, const std::string& text) {
+        if (level != LogLevel::Info) std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
+    });
+    TraceWriter trace;
+    if (!o.trace.empty()) {
+        if (!trace.open(o.trace)) {
+            std::fprintf(stderr, "zibbleton: cannot write trace '%s'\n", o.trace.c_str());
+            return 2;
+        }
+        e.addTraceSink([&trace](const TraceEvent& ev) { trace.write(ev); });
+    }
+    if (o.listScenes) {
+        for (auto& s : e.sceneOrder()) std::printf("%s\n", s.c_str());
+        return 0;
+    }
+    if (o.validate) {
+        auto problems = validateContent(e, contentDir(o));
+        for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+        if (problems.empty()) std::printf("content is valid: %zu scenes\n", e.sceneOrder().size());
+        return problems.empty() ? 0 : 1;
+    }
+    return o.headless ? runHeadless(o, g) : runWindow(o, g);
+}
