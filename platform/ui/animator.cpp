@@ -1,5 +1,7 @@
 #include "platform/ui/animator.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/ui/visual.h"
 
@@ -40,10 +42,10 @@ void Animator::animate(float dt) {
     double len = c->length;
     if (c->loop && len > 0) {
         // Each wrap finishes the pass's events, then starts the next pass at 0.
-        while (time_ >= len) {
+        while (time_ >= len - 1e-6) {
             fireEvents(*c, before, len, includeFrom);
             if (!self || current() != c) return;
-            time_ -= len;
+            time_ = std::max(0.0, time_ - len);
             before = 0;
             includeFrom = true;
         }

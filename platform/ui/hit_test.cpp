@@ -23,9 +23,20 @@ bool runningPressable(const Object& o) {
     return (b && b->running()) || (t && t->running());
 }
 
+// A button or toggle switched off is not hit at all (unless the object is also draggable).
+bool switchedOffPressable(const Object& o) {
+    auto* b = o.get<Button>();
+    auto* t = o.get<Toggle>();
+    if (!b && !t) return false;
+    if (runningPressable(o)) return false;
+    auto* d = o.get<Draggable>();
+    return !(d && d->running());
+}
+
 // The hit area of one object, if it has one that counts for this query.
 bool areaOf(const Object& o, const HitQuery& q, Area& out) {
     int boost = dragDepthBoost(o);
+    if (switchedOffPressable(o)) return false;
     if (auto* c = o.get<Collider>()) {
         bool on = c->running();
         if (!on && q.draggedBlock && boost != 0 && c->alive()) {

@@ -1,7 +1,7 @@
 // Finds what a point in world space touches: the topmost hit area under it. Hit areas are the
 // running Colliders of active objects; an object without a Collider is still hit through its
 // picture or label when it has a running Button or Toggle, and through its view when it is a
-// ScrollList. Topmost = higher depth (a collider's depth is its object's picture or label
+// ScrollList. An object whose buttons and toggles are all disabled is not hit. Topmost = higher depth (a collider's depth is its object's picture or label
 // depth, or its own), then later in tree order. Rows scrolled out of a list's view are not hit.
 #pragma once
 #include "platform/core/vec.h"

@@ -40,9 +40,11 @@ Object* ScrollList::addRow() {
 }
 
 void ScrollList::clear() {
-    if (Object* c = content())
-        for (auto& ch : c->children())
-            if (ch->alive() && !ch->pendingDestroy()) ch->destroy();
+    // Outside a frame a destroy happens at once: walk a copy of the rows.
+    std::vector<Weak<Object>> rows;
+    for (auto& ch : content()->children()) rows.emplace_back(ch.get());
+    for (auto& r : rows)
+        if (Object* o = r.get()) o->destroy();
     scroll_ = 0;
     velocity_ = 0;
     place();

@@ -30,7 +30,7 @@ void Tween::created() {
 }
 
 Object* Tween::targetObject() const {
-    if (Object* o = target.get()) return o;
+    if (target.token()) return target.get();  // set: that object while it exists
     return object();
 }
 

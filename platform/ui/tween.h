@@ -24,7 +24,7 @@ public:
     float delay = 0;               // seconds to wait before the first pass
     std::string style = "once";    // "once", "loop" or "pingpong"
     std::string easing = "linear"; // see easing.h
-    Weak<Object> target;           // the object animated; empty = the tween's own object
+    Weak<Object> target;           // the object animated (none = the tween's own object)
 
     void created() override;
     void animate(float dt) override;
