@@ -36,10 +36,12 @@ SDL_Texture* PictureCache::get(const Texture& texture) {
     if (SDL_Surface* surface = IMG_Load(texture.file.c_str())) {
         data->texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
-        if (!data->texture)
-            logLine(log_, LogLevel::Error, "picture " + texture.path + ": no texture: " + SDL_GetError());
-        else
+        if (data->texture) {
             SDL_SetTextureBlendMode(data->texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(data->texture, SDL_ScaleModeLinear);
+        } else {
+            logLine(log_, LogLevel::Error, "picture " + texture.path + ": no texture: " + SDL_GetError());
+        }
     } else {
         data->unreadable = true;
         logLine(log_, LogLevel::Error, "picture " + texture.path + " (" + texture.file + ") cannot be read: " + IMG_GetError());

@@ -5,7 +5,8 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/sdl_log.h"
+#include "platform/ui/draw_list_builder.h"
+#include "platform/ui/draw_list_builder.h"
 
 namespace zb::sdl {
 
@@ -101,6 +102,10 @@ bool SdlPlatform::step(double dt, const std::function<DrawList()>& drawList) {
         window_.draw(list);
     }
     return !last && !engine_.quitRequested();
+}
+
+void SdlPlatform::run() {
+    run([this] { return buildDrawList(engine_); });
 }
 
 void SdlPlatform::run(const std::function<DrawList()>& drawList) {

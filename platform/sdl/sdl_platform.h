@@ -39,6 +39,8 @@ public:
     bool open(std::string& error);
     // Runs until quit. drawList makes each frame's picture after engine.frame.
     void run(const std::function<DrawList()>& drawList);
+    // Runs until quit, drawing the scene (buildDrawList).
+    void run();
     // Runs one frame of dt seconds: events, engine frame, drawing. False once it should stop.
     bool step(double dt, const std::function<DrawList()>& drawList);
 

@@ -101,6 +101,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, S
         return nullptr;
     }
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
     return &(entries_[key] = e);
 }
 
