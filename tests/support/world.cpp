@@ -1,5 +1,7 @@
 #include "tests/support/world.h"
 
+#include "tests/support/files.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -18,20 +20,6 @@ namespace fs = std::filesystem;
 std::string contentSource() { return ZIB_TEST_CONTENT_SOURCE; }
 std::string contentBuilt() { return ZIB_TEST_CONTENT_BUILT; }
 std::string fixtures() { return ZIB_TEST_FIXTURES; }
-
-std::string tempDir(const std::string& hint) {
-    static std::atomic<int> n{0};
-    std::string d = std::string(ZIB_TEST_BINARY_DIR) + "/tmp/" + hint + "-" + std::to_string(::getpid()) + "-" +
-                    std::to_string(n++);
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 TypeRegistry& World::registry() {
     static TypeRegistry* r = [] {

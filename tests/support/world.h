@@ -8,6 +8,8 @@
 #include "platform/core/engine.h"
 #include "platform/headless/headless_native.h"
 #include "platform/headless/headless_web.h"
+#include "platform/ui/ui_kit.h"
+#include "tests/support/files.h"
 
 namespace zb::test {
 
@@ -66,7 +68,7 @@ public:
 private:
     void setUp(Options o);
     std::unique_ptr<Engine> engine_;
-    std::shared_ptr<void> ui_;
+    std::unique_ptr<UiKit> ui_;
     HeadlessNative native_;
     HeadlessWeb web_;
     std::string dataDir_;
@@ -76,8 +78,5 @@ private:
 std::string contentSource();
 std::string contentBuilt();
 std::string fixtures();
-// A fresh folder under the test binary dir.
-std::string tempDir(const std::string& hint);
-void writeFile(const std::string& path, const std::string& text);
 
 }  // namespace zb::test

@@ -1,0 +1,69 @@
+// Scene and template files: fields and references are read, and every content error is
+// reported with its file, object path and field, while the current scene stays.
+#include <gtest/gtest.h>
+
+#include "tests/core/probe.h"
+
+namespace zb::test {
+
+TEST(SceneFiles, FieldsAndReferencesAreRead) {
+    CoreWorld w("fields");
+    w.scene("S", R"({"objects": [
+      {"name": "Root", "pos": [1, 2, 3], "rot": 90, "scale": 2, "children": [
+        {"name": "Voice", "components": [{"type": "AudioSource", "group": "voice"}]},
+        {"name": "P", "components": [{"type": "Probe", "label": "x", "other": "./Kid", "voice": "Root/Voice",
+                                     "words": ["a", "b"], "spot": [4, 5]}],
+         "children": [{"name": "Kid"}]}]}]})");
+    ASSERT_TRUE(w.engine.loadSceneNow("S"));
+    Object* p = w.engine.findByPath("Root/P");
+    ASSERT_NE(p, nullptr);
+    auto* probe = p->get<Probe>();
+    EXPECT_EQ(probe->other.get(), w.engine.findByPath("Root/P/Kid"));
+    EXPECT_EQ(probe->voice.get(), w.engine.findByPath("Root/Voice")->get<AudioSource>());
+    EXPECT_EQ(probe->words, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(probe->spot, (Vec3{4, 5, 0}));
+    EXPECT_EQ(w.engine.findByPath("Root")->localScale(), (Vec3{2, 2, 2}));
+}
+
+TEST(SceneFiles, ErrorsNameTheFileTheObjectAndTheField) {
+    struct Case {
+        const char* what;
+        const char* json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"unknown type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+         "S.json: object 'A/B': unknown component type 'Nope'"},
+        {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lable": "x"}]}]})",
+         "object 'A': component 'Probe', field 'lable': unknown field"},
+        {"wrong type", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": 3}]}]})",
+         "object 'A': component 'Probe', field 'label': expected string, got number"},
+        {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": "A/Gone"}]}]})",
+         "object 'A': component 'Probe', field 'other': no object at 'A/Gone'"},
+        {"wrong component", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "voice": "A"}]}]})",
+         "field 'voice': object 'A' has no component"},
+        {"bad json", R"({"objects": [)", "S.json"},
+        {"missing template", R"({"objects": [{"name": "A", "template": "Prefabs/None"}]})",
+         "object 'A': template 'Prefabs/None' does not exist"},
+    };
+    for (const Case& c : cases) {
+        CoreWorld w("errors");
+        w.scene("Good", R"({"objects": [{"name": "Keep"}]})");
+        w.scene("S", c.json);
+        ASSERT_TRUE(w.engine.loadSceneNow("Good"));
+        EXPECT_FALSE(w.engine.loadSceneNow("S")) << c.what;
+        EXPECT_TRUE(w.loggedContaining(c.expected)) << c.what << ": expected a log containing: " << c.expected;
+        EXPECT_EQ(w.engine.sceneName(), "Good") << c.what;
+        EXPECT_NE(w.engine.findByName("Keep"), nullptr) << c.what;
+    }
+}
+
+TEST(SceneFiles, ATemplateThatUsesItselfIsAnErrorNotACrash) {
+    CoreWorld w("cycle");
+    w.templ("Prefabs/Loop", R"({"root": {"name": "L", "children": [{"template": "Prefabs/Loop"}]}})");
+    w.scene("S", R"({"objects": [{"name": "A", "template": "Prefabs/Loop"}]})");
+    EXPECT_FALSE(w.engine.loadSceneNow("S"));
+    EXPECT_TRUE(w.loggedContaining("nest too deep"));
+}
+
+}  // namespace zb::test
