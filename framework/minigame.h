@@ -12,6 +12,9 @@
 
 class MiniGame : public zb::Component {
 public:
+    // The base has no scene fields or operations of its own; subclasses may b.inherit<MiniGame>().
+    static void bind(zb::Binder<MiniGame>&) {}
+
     // The app object, or null (logged once) when the scene runs without one.
     MyAppSingleton* app() const;
 
@@ -20,6 +23,11 @@ public:
     void magicSoundFx() const;
     void userScoredAPoint() const;
     void userMadeAMistake() const;
+    void winDance() const;
+    // The usual reward of a correct answer: fireworks at the touch point and the chime.
+    void correctAnswer() const;
+    // Asks for the win: at once when delay <= 0, else as a delayed call by name.
+    void askForWin(float delay, const std::string& op = "WinDance") const;
     // A delayed call by name on the app object ("WinDance", "UserScoredAPoint", ...).
     void appLater(const std::string& op, float delay) const;
 
@@ -37,4 +45,7 @@ public:
     }
     // Sends a named message to the object tagged "GameController" (looked up at each send).
     static bool tellGameController(zb::Engine& e, const std::string& op, const zb::Arg& arg = {});
+
+private:
+    mutable bool missingAppLogged_ = false;
 };

@@ -1,6 +1,9 @@
 // The app object: lives across scene loads and owns all shared voice feedback (praise,
 // try-again, reminders), the chime and fireworks, the win celebration and the hand-over to
 // the scene navigator, the rotation list, the store flavour and identifiers, and the back key.
+//
+// It is placed in scene content (template "Prefabs/AppObject"); the first instance to come to
+// life keeps itself across scene loads and later copies remove themselves.
 #pragma once
 #include <string>
 #include <vector>
@@ -16,27 +19,31 @@ public:
     static void bind(zb::Binder<MyAppSingleton>& b);
 
     // Fields, in declaration order.
-    zb::Weak<zb::AudioSource> userMessageAudio;
+    zb::Weak<zb::AudioSource> userMessageAudio;  // voice lines (editor-set)
     int reviewCounter = 0;
-    std::vector<std::string> gamesList;
+    std::vector<std::string> gamesList;          // scene names still to play in this cycle
     std::vector<std::string> gamesList_reference;
     std::vector<std::string> gamesList_easy_reference;
     std::string lastScoreMessage = "congrats1";
     std::string lastMistakeMessage = "mistake1";
     std::string lastGameWinMessage = "gameWin1";
     int wrongAnswerCount = 0;
-    zb::Weak<zb::AudioSource> music;
-    zb::Weak<zb::AudioSource> gameWinAudio;
-    zb::Weak<zb::AudioSource> magicAudioSource;
-    std::string androidPlatform;
-    std::string _gPlayID;
+    zb::Weak<zb::AudioSource> music;             // background music (editor-set)
+    zb::Weak<zb::AudioSource> gameWinAudio;      // win lines (editor-set)
+    zb::Weak<zb::AudioSource> magicAudioSource;  // made on the first frame
+    std::string androidPlatform;                 // store flavour; empty = the build's flavour
+    std::string _gPlayID;                        // store identifier; the build's by default
     zb::Weak<LevelLoader> levelLoaderRef;
 
+    // The live instance, or null.
     static MyAppSingleton* Instance();
     static const std::string& amazonID();
     std::string GplayID() const { return _gPlayID; }
     std::string HuaweiID() const { return _gPlayID + ".huawei"; }
     std::string SamsungID() const { return _gPlayID + ".gs"; }
+
+    // The sixteen scenes of the rotation, in list order.
+    static const std::vector<std::string>& rotationScenes();
 
     // Operations (also called by name).
     void ResetGameList();
@@ -59,9 +66,15 @@ public:
     void started() override;
     void step(float dt) override;
     void sceneLoaded(const std::string& scene) override;
+    void destroyed() override;
+
+    // True between a win and the music coming back (the hand-over to the next scene).
+    bool handOverPending() const { return handOverPending_; }
 
 private:
     static MyAppSingleton* instance;
     void celebrate();
-    std::string winScene_;  // the scene a pending hand-over belongs to
+    void dropHandOver();
+    bool duplicate_ = false;        // a later copy, removing itself
+    bool handOverPending_ = false;  // a win's completion or music restart is still to come
 };

@@ -1,7 +1,19 @@
 #include "shell/shell_types.h"
 
 #include "platform/core/registry.h"
+#include "shell/auto_load_main_menu.h"
+#include "shell/level_loader.h"
+#include "shell/my_app_singleton.h"
+#include "shell/scene_components.h"
+#include "shell/testing_levels.h"
 
 void registerShellTypes(zb::TypeRegistry& registry) {
-    (void)registry;
+    registry.add<MyAppSingleton>("MyAppSingleton");
+    registry.add<LevelLoader>("LevelLoader");
+    registry.add<AutoLoad_MainMenu>("AutoLoad_MainMenu");
+    registry.add<Testing_Levels>("Testing_Levels");
+    registry.add<DestroyFireworks>("DestroyFireworks");
+    registry.add<HideOnAndroid>("HideOnAndroid");
+    registry.add<Speaker_UserMessage>("Speaker_UserMessage");
+    registry.add<GhostGiggleAudio>("GhostGiggleAudio");
 }

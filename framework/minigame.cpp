@@ -1,0 +1,63 @@
+#include "framework/minigame.h"
+
+MyAppSingleton* MiniGame::app() const {
+    MyAppSingleton* a = MyAppSingleton::Instance();
+    if (!a && !missingAppLogged_) {
+        missingAppLogged_ = true;
+        engine().log().warn("'" + typeName() + "': the scene runs without an app object; no shared feedback");
+    }
+    return a;
+}
+
+void MiniGame::addFireworks() const {
+    if (auto* a = app()) a->AddFireworks();
+}
+
+void MiniGame::magicSoundFx() const {
+    if (auto* a = app()) a->MagicSoundFx();
+}
+
+void MiniGame::userScoredAPoint() const {
+    if (auto* a = app()) a->UserScoredAPoint();
+}
+
+void MiniGame::userMadeAMistake() const {
+    if (auto* a = app()) a->UserMadeAMistake();
+}
+
+void MiniGame::winDance() const {
+    if (auto* a = app()) a->WinDance();
+}
+
+void MiniGame::appLater(const std::string& op, float delay) const {
+    if (auto* a = app()) a->callLater(op, delay);
+}
+
+void MiniGame::askForWin(float delay, const std::string& op) const {
+    auto* a = app();
+    if (!a) return;
+    if (delay <= 0) engine().callNamed(*a, op);
+    else a->callLater(op, delay);
+}
+
+void MiniGame::correctAnswer() const {
+    addFireworks();
+    magicSoundFx();
+}
+
+void MiniGame::playOver(const zb::Weak<zb::AudioSource>& src, const std::string& path) {
+    if (auto* s = src.get()) s->playOver(path);
+}
+
+void MiniGame::playLine(const zb::Weak<zb::AudioSource>& src, const std::string& path) {
+    if (auto* s = src.get()) s->play(path);
+}
+
+bool MiniGame::tellGameController(zb::Engine& e, const std::string& op, const zb::Arg& arg) {
+    zb::Object* gc = e.findWithTag("GameController");
+    if (!gc) {
+        e.log().error("no object tagged \"GameController\" for '" + op + "'");
+        return false;
+    }
+    return gc->deliver(op, arg);
+}

@@ -1,0 +1,75 @@
+#include "shell/level_loader.h"
+
+#include "platform/core/engine.h"
+#include "shell/my_app_singleton.h"
+#include "shell/review.h"
+
+int LevelLoader::levelCounter = 0;
+
+void LevelLoader::bind(zb::Binder<LevelLoader>& b) {
+    b.field("huaweiID", &LevelLoader::huaweiID).field("samsungID", &LevelLoader::samsungID);
+    b.op("LoadNextGame", &LevelLoader::LoadNextGame)
+        .op("MainMenu", &LevelLoader::MainMenu)
+        .op("LoadSettings", &LevelLoader::LoadSettings)
+        .op("ShowMoreApps", &LevelLoader::ShowMoreApps)
+        .op("AgeEasy", &LevelLoader::AgeEasy)
+        .op("AgeNormal", &LevelLoader::AgeNormal)
+        .op("ReviewAppPressed", &LevelLoader::ReviewAppPressed)
+        .op("ContactUs", &LevelLoader::ContactUs);
+}
+
+void LevelLoader::started() {
+    if (auto* app = MyAppSingleton::Instance()) {
+        huaweiID = app->HuaweiID();
+        samsungID = app->SamsungID();
+    }
+    reviewCheckAtStart(*this);
+}
+
+void LevelLoader::LoadNextGame() {
+    auto& e = engine();
+    e.log().info("levelCounter " + std::to_string(levelCounter));
+    auto* app = MyAppSingleton::Instance();
+    if (!app) {
+        e.log().error("LoadNextGame: no app object, so no rotation list");
+        return;
+    }
+    if (levelCounter == kCycleLength) {
+        app->ResetGameList();
+        levelCounter = 0;
+        e.requestScene("GameEnd");
+        return;
+    }
+    auto& list = app->gamesList;
+    if (list.empty()) {
+        e.log().error("LoadNextGame: the rotation list is empty; the scene stays");
+        return;
+    }
+    int index = e.random().range(0, static_cast<int>(list.size()));
+    e.requestScene(list[index]);
+    list.erase(list.begin() + index);
+    ++levelCounter;
+}
+
+void LevelLoader::MainMenu() {
+    engine().requestScene("MainMenu");
+    levelCounter = 0;
+}
+
+void LevelLoader::LoadSettings() { engine().requestScene("settings_temp"); }
+
+void LevelLoader::ShowMoreApps() { engine().requestScene("MoreApps"); }
+
+void LevelLoader::AgeEasy() {
+    engine().preferences().setString("DifficultyLevel", "easy");
+    engine().requestScene("MainMenu");
+}
+
+void LevelLoader::AgeNormal() {
+    engine().preferences().setString("DifficultyLevel", "normal");
+    engine().requestScene("MainMenu");
+}
+
+void LevelLoader::ReviewAppPressed() { reviewAppPressed(*this); }
+
+void LevelLoader::ContactUs() { contactUs(*this); }
