@@ -26,13 +26,18 @@ struct ChunkData {
 
 SdlAudioOutput::SdlAudioOutput(Log* log, int channels) : log_(log), channelCount_(std::max(1, channels)) {}
 
-SdlAudioOutput::~SdlAudioOutput() {
+SdlAudioOutput::~SdlAudioOutput() { close(); }
+
+void SdlAudioOutput::close() {
     if (open_) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
         Mix_Quit();
+        channels_.clear();
+        life_ = std::make_shared<int>(0);  // clips decoded for this device are decoded again
     }
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = subsystem_ = false;
 }
 
 bool SdlAudioOutput::open() {

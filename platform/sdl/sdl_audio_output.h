@@ -23,6 +23,8 @@ public:
     // Opens the audio device; false (logged once) when there is none: the game runs silent.
     bool open();
     bool active() const { return open_; }
+    // Stops every channel and closes the device (before SDL stops).
+    void close();
 
     void start(const Voice& v) override;
     void stop(unsigned long long voiceId) override;

@@ -25,6 +25,8 @@ SdlPlatform::~SdlPlatform() {
     engine_.mixer().setOutput(nullptr);
     native_.setScreenNeverSleeps(false);
     web_.reset();
+    window_.close();
+    audio_.close();
     if (sdlStarted_) SDL_Quit();
 }
 

@@ -9,10 +9,14 @@ namespace zb::sdl {
 
 SdlWindow::SdlWindow(Log* log) : log_(log) {}
 
-SdlWindow::~SdlWindow() {
+SdlWindow::~SdlWindow() { close(); }
+
+void SdlWindow::close() {
     drawer_.reset();  // its textures go before the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
 }
 
 bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, std::string& error) {

@@ -22,6 +22,8 @@ public:
     // Needs SDL's video system started. False with error set when no window can be made.
     bool open(const std::string& title, int w, int h, bool fullscreen, std::string& error);
     bool isOpen() const { return window_ != nullptr; }
+    // Destroys the renderer and the window (before SDL stops).
+    void close();
     void toggleFullscreen();
     bool fullscreen() const;
 
