@@ -1,0 +1,122 @@
+// The command line's script language, selectors and trace.
+#include <gtest/gtest.h>
+
+#include "app/cli/options.h"
+#include "app/cli/script.h"
+#include "app/cli/script_runner.h"
+#include "app/cli/trace_writer.h"
+#include "platform/headless/selector.h"
+#include "platform/ui/label.h"
+#include "tests/support/world.h"
+
+namespace zb::test {
+
+using cli::ScriptLine;
+
+TEST(Script, ParsesEveryCommand) {
+    std::vector<ScriptLine> lines;
+    std::string err;
+    ASSERT_TRUE(cli::parseScript("# a comment\nwait 1.5\ntap UI Root/Left\nclick Left\n"
+                                 "drag Custom_Drag[id=cat] to Surface_Generic[id=cat]\n"
+                                 "touch 10 -20\nmove 30 40\nrelease\nkey back\nshot /tmp/a.png\ndump\n",
+                                 lines, err))
+        << err;
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0].kind, ScriptLine::Kind::Wait);
+    EXPECT_DOUBLE_EQ(lines[0].x, 1.5);
+    EXPECT_EQ(lines[1].a, "UI Root/Left");
+    EXPECT_EQ(lines[3].a, "Custom_Drag[id=cat]");
+    EXPECT_EQ(lines[3].b, "Surface_Generic[id=cat]");
+    EXPECT_EQ(lines[4].y, -20);
+    EXPECT_EQ(lines[3].line, 5);
+}
+
+TEST(Script, BadLinesAreNamedWithTheirNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait soon", "line 1: wait needs a number of seconds"},
+        {"tap", "line 1: tap needs a selector"},
+        {"\ndrag a b", "line 2: drag needs 'SEL to SEL'"},
+        {"touch 1", "line 1: touch needs X Y"},
+        {"key home", "line 1: the only key is 'back'"},
+        {"jump 3", "line 1: unknown command 'jump'"},
+        {"wait -1", "line 1: wait needs a number"},
+    };
+    for (auto& [text, expected] : cases) {
+        std::vector<ScriptLine> lines;
+        std::string err;
+        EXPECT_FALSE(cli::parseScript(text, lines, err)) << text;
+        EXPECT_NE(err.find(expected), std::string::npos) << text << " gave: " << err;
+    }
+}
+
+TEST(Options, BadArgumentsAreRefusedByName) {
+    const char* bad[][3] = {{"zibbleton", "--seed", "x"}, {"zibbleton", "--frames", "-2"}, {"zibbleton", "--bogus", "1"}};
+    for (auto& argv : bad) {
+        cli::Options o;
+        std::string err;
+        EXPECT_FALSE(cli::parseOptions(3, const_cast<char**>(argv), o, err));
+        EXPECT_NE(err.find(argv[1] == std::string("--bogus") ? "--bogus" : argv[2]), std::string::npos) << err;
+    }
+}
+
+namespace {
+World boardWorld() {
+    World::Options o;
+    o.sceneFolder = fixtures() + "/cli/scenes";
+    return World(o);
+}
+}  // namespace
+
+TEST(Selectors, PathNameTypeFieldButtonAndIndex) {
+    World w = boardWorld();
+    ASSERT_TRUE(w.load("Board"));
+    Engine& e = w.engine();
+    EXPECT_EQ(selectOne(e, "UI Root/Right")->name(), "Right");
+    EXPECT_EQ(selectOne(e, "Right")->name(), "Right");
+    EXPECT_EQ(selectOne(e, "Button")->name(), "Left");
+    EXPECT_EQ(selectOne(e, "Button#2")->name(), "Right");
+    EXPECT_EQ(selectOne(e, "Label[text=0]")->name(), "Counter");
+    EXPECT_EQ(selectOne(e, "button:Noted")->name(), "Left");
+    EXPECT_EQ(selectOne(e, "Button#3"), nullptr);
+    EXPECT_EQ(selectOne(e, "Label[text=1]"), nullptr);
+    selectOne(e, "Left")->setActive(false);
+    EXPECT_EQ(selectOne(e, "Button")->name(), "Right") << "inactive objects never match";
+}
+
+TEST(ScriptRunner, ASelectorThatMatchesNothingStopsTheRunNamingTheLine) {
+    World w = boardWorld();
+    ASSERT_TRUE(w.load("Board"));
+    std::vector<ScriptLine> lines;
+    std::string err;
+    ASSERT_TRUE(cli::parseScript("wait 0.1\ntap Nowhere\n", lines, err));
+    EXPECT_FALSE(cli::runScript(w.engine(), lines, World::kStep, {}, err));
+    EXPECT_NE(err.find("line 2: nothing matches 'Nowhere'"), std::string::npos) << err;
+}
+
+TEST(Trace, ASeededScriptedRunTracesTheSameTwice) {
+    auto run = [] {
+        World w = boardWorld();
+        std::vector<std::string> out;
+        w.engine().addTraceSink([&](const TraceEvent& e) { out.push_back(cli::traceLine(e)); });
+        w.load("Board");
+        std::vector<ScriptLine> lines;
+        std::string err;
+        cli::parseScript("tap Left\nwait 0.5\ntap Right\ntouch 0 300\nmove 10 300\nrelease\nkey back\n", lines, err);
+        cli::runScript(w.engine(), lines, World::kStep, {}, err);
+        return out;
+    };
+    auto a = run();
+    auto b = run();
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    bool sawCall = false;
+    for (auto& l : a) sawCall |= l.find("\"ev\":\"call\"") != std::string::npos || l.find("Noted") != std::string::npos;
+    EXPECT_TRUE(sawCall) << "the taps reached the buttons through hit testing";
+}
+
+TEST(Trace, LinesAreJsonWithTimeAndEvent) {
+    TraceEvent e{1.25, "play", {{"source", Value::fromString("A/B")}, {"clip", Value{}}, {"oneshot", Value::fromBool(true)}}};
+    EXPECT_EQ(cli::traceLine(e), R"({"t":1.250,"ev":"play","source":"A/B","clip":null,"oneshot":true})");
+}
+
+}  // namespace zb::test
