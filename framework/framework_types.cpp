@@ -1,7 +1,16 @@
 #include "framework/framework_types.h"
 
+#include "framework/custom_drag.h"
+#include "framework/custom_generic_game.h"
+#include "framework/custom_random_order.h"
+#include "framework/drag_offset.h"
+#include "framework/surface_generic.h"
 #include "platform/core/registry.h"
 
 void registerFrameworkTypes(zb::TypeRegistry& registry) {
-    (void)registry;
+    registry.add<Custom_Drag>("Custom_Drag");
+    registry.add<Surface_Generic>("Surface_Generic");
+    registry.add<Custom_GenericGame>("Custom_GenericGame");
+    registry.add<Custom_RandomOrder>("Custom_RandomOrder");
+    registry.add<Drag_Offset>("Drag_Offset");
 }

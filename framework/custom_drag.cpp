@@ -1,0 +1,96 @@
+#include "framework/custom_drag.h"
+
+#include "framework/minigame.h"
+#include "framework/surface_generic.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/ui/collider.h"
+#include "platform/ui/picture.h"
+#include "shell/my_app_singleton.h"
+
+void Custom_Drag::bind(zb::Binder<Custom_Drag>& b) {
+    b.inherit<zb::Draggable>();
+    b.field("id", &Custom_Drag::id);
+    b.field("startPos", &Custom_Drag::startPos);
+    b.field("destroyMe", &Custom_Drag::destroyMe);
+    b.field("destroyOther", &Custom_Drag::destroyOther);
+    b.field("matchPosition", &Custom_Drag::matchPosition);
+    b.field("sendID", &Custom_Drag::sendID);
+    b.field("audioWhenDragged", &Custom_Drag::audioWhenDragged);
+    b.field("sendObject", &Custom_Drag::sendObject);
+    b.field("disableSurfaceCollider", &Custom_Drag::disableSurfaceCollider);
+    b.field("replaceSurfaceTexture", &Custom_Drag::replaceSurfaceTexture);
+}
+
+void Custom_Drag::firstFrame() {
+    startPos = object()->localPosition();
+    zb::Draggable::firstFrame();
+}
+
+void Custom_Drag::dragStart() {
+    if (audioWhenDragged) MiniGame::tellGameController(engine(), "AudioWhenDragged", id);
+    zb::Draggable::dragStart();
+}
+
+void Custom_Drag::release(zb::Object* under) {
+    Surface_Generic* surface = under ? under->get<Surface_Generic>() : nullptr;
+    if (!surface) {
+        // Dropped on nothing, or on something that is not a drop surface.
+        returnToStart();
+        wrongDrop();
+    } else if (surface->id == id) {
+        correctDrop(*surface);
+    } else {
+        wrongDrop();
+        returnToStart();
+    }
+    zb::Draggable::release(under);
+}
+
+void Custom_Drag::returnToStart() { object()->setLocalPosition(startPos); }
+
+void Custom_Drag::wrongDrop() {
+    if (MyAppSingleton* app = MyAppSingleton::Instance())
+        app->UserMadeAMistake();
+    else
+        engine().log().warn("Custom_Drag '" + object()->path() + "': no app object for the try-again feedback");
+}
+
+void Custom_Drag::correctDrop(Surface_Generic& surface) {
+    zb::Object* other = surface.object();
+    CorrectMatch(id);
+    if (destroyOther) other->destroy();
+    if (destroyMe) object()->destroy();
+    if (disableSurfaceCollider) {
+        if (auto* c = other->get<zb::Collider>())
+            c->setEnabled(false);
+        else
+            engine().log().warn("Custom_Drag '" + object()->path() + "': surface '" + other->path() + "' has no collider");
+    }
+    if (!replaceSurfaceTexture.empty()) {
+        // A missing picture clears the surface's texture (the picture shows nothing).
+        if (auto* p = other->get<zb::Picture>())
+            p->setTexture(replaceSurfaceTexture);
+        else
+            engine().log().warn("Custom_Drag '" + object()->path() + "': surface '" + other->path() + "' has no picture");
+    }
+    if (matchPosition) {
+        // Snap onto the surface where it is drawn, also when the two have different parents.
+        object()->setWorldPosition(other->worldPosition());
+        surface.id = Surface_Generic::kFilled;
+        setEnabled(false);
+    }
+}
+
+void Custom_Drag::CorrectMatch(const std::string& matchedId) {
+    if (MyAppSingleton* app = MyAppSingleton::Instance())
+        app->wrongAnswerCount = 0;
+    else
+        engine().log().warn("Custom_Drag '" + object()->path() + "': no app object to reset the wrong-answer count");
+    if (sendObject)
+        MiniGame::tellGameController(engine(), "CorrectMatch", object());
+    else if (sendID)
+        MiniGame::tellGameController(engine(), "CorrectMatch", matchedId);
+    else
+        MiniGame::tellGameController(engine(), "CorrectMatch");
+}
