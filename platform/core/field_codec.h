@@ -22,13 +22,19 @@ struct PendingRef {
     Object* self = nullptr;
     std::function<bool(Object*, std::string& error)> assign;
     std::string field;  // set by the builder, for messages
+    bool outsideTemplate = false;  // in a template, may name an object of the scene it joins
 };
 
 struct LoadContext {
     Object* self = nullptr;
     std::vector<PendingRef> refs;
     void defer(const std::string& path, std::function<bool(Object*, std::string&)> assign) {
-        refs.push_back({path, self, std::move(assign), {}});
+        refs.push_back({path, self, std::move(assign), {}, false});
+    }
+    // A reference that, in a template, may point outside it (a button of a template bound to
+    // the scene's "GameController"); the holder looks it up when used if it is not resolved.
+    void deferMaybeOutside(const std::string& path, std::function<bool(Object*, std::string&)> assign) {
+        refs.push_back({path, self, std::move(assign), {}, true});
     }
 };
 

@@ -171,6 +171,7 @@ void SceneBuilder::resolve(LoadContext& ctx, const std::vector<Object*>& roots, 
         }
         std::string where = r.field.substr(0, r.field.find('\x1f'));
         std::string at = r.field.find('\x1f') == std::string::npos ? "" : r.field.substr(r.field.find('\x1f') + 1);
+        if (!target && templateRoot && r.outsideTemplate) continue;  // looked up when used
         if (!target) { error(where, at + "no object at '" + p + "'"); continue; }
         std::string err;
         if (!r.assign(target, err)) error(where, at + err);

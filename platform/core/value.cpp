@@ -1,5 +1,6 @@
 #include "platform/core/value.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace zb {
@@ -39,7 +40,35 @@ Value convert(const nlohmann::ordered_json& j) {
 }
 }  // namespace
 
+namespace {
+// Deepest nesting of arrays and objects, outside strings; files deeper than any scene needs are
+// refused before they are read, so reading and freeing them can never exhaust the stack.
+int nesting(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+constexpr int kMaxNesting = 200;
+}  // namespace
+
 bool parseJson(const std::string& text, Value& out, std::string& error) {
+    if (nesting(text) > kMaxNesting) {
+        error = "nested deeper than " + std::to_string(kMaxNesting) + " levels";
+        return false;
+    }
     try {
         out = convert(nlohmann::ordered_json::parse(text));
         return true;

@@ -8,13 +8,14 @@
 namespace zb {
 
 struct Value {
+    struct Member;
     enum class Kind { Null, Bool, Number, String, Array, Object };
     Kind kind = Kind::Null;
     bool boolean = false;
     double number = 0;
     std::string text;
     std::vector<Value> items;                             // Array
-    std::vector<std::pair<std::string, Value>> members;   // Object, in file order
+    std::vector<Member> members;                          // Object, in file order
 
     bool isNull() const { return kind == Kind::Null; }
     bool isBool() const { return kind == Kind::Bool; }
@@ -28,6 +29,13 @@ struct Value {
     static Value fromString(std::string s) { Value v; v.kind = Kind::String; v.text = std::move(s); return v; }
     static Value fromNumber(double n) { Value v; v.kind = Kind::Number; v.number = n; return v; }
     static Value fromBool(bool b) { Value v; v.kind = Kind::Bool; v.boolean = b; return v; }
+};
+
+struct Value::Member {
+    std::string first;
+    Value second;
+    Member() = default;
+    Member(std::string k, Value v) : first(std::move(k)), second(std::move(v)) {}
 };
 
 // Parses JSON text into a Value; on failure returns false and sets error (with line and column).

@@ -61,7 +61,7 @@ bool FieldCodec<ButtonBinding>::read(const Value& v, ButtonBinding& out, LoadCon
     }
     if (out.op.empty()) { err = "binding: missing op"; return false; }
     if (out.target.empty()) out.target = ".";
-    ctx.defer(out.target, [&out](Object* o, std::string&) { out.object = Weak<Object>(o); return true; });
+    ctx.deferMaybeOutside(out.target, [&out](Object* o, std::string&) { out.object = Weak<Object>(o); return true; });
     return true;
 }
 
