@@ -1,0 +1,62 @@
+#include "minigames/rotation/lamps_manager.h"
+
+namespace {
+
+const char* const kLine1 = "Lines/UserMessages/Halloween_tap number lamps to turn them on_1";
+const char* const kLine2 = "Lines/UserMessages/Halloween_tap number lamps to turn them on_2";
+
+}  // namespace
+
+void Lamps_Manager::bind(zb::Binder<Lamps_Manager>& b) {
+    b.field("gameOver", &Lamps_Manager::gameOver);
+    b.field("score", &Lamps_Manager::score);
+    b.field("targetScore", &Lamps_Manager::targetScore);
+    b.field("gameMessage", &Lamps_Manager::gameMessage);
+    b.field("soundfx", &Lamps_Manager::soundfx);
+    b.field("narration", &Lamps_Manager::narration);
+    b.field("winningNumber", &Lamps_Manager::winningNumber);
+    b.op("CorrectMatch", &Lamps_Manager::CorrectMatch);
+    b.op("NumberNarration", &Lamps_Manager::NumberNarration);
+    b.op("PlayUserMessage", &Lamps_Manager::PlayUserMessage);
+}
+
+void Lamps_Manager::started() {
+    targetScore = engine().random().range(kFewest, kMost + 1);
+    winningNumber = targetScore;
+    if (auto* label = gameMessage.get()) label->setText("Tap " + std::to_string(targetScore) + " Lamps");
+    PlayUserMessage();
+}
+
+void Lamps_Manager::PlayUserMessage() {
+    auto* voice = narration.get();
+    if (voice && voice->isPlaying()) return;
+    startRoutine(UserMessage());
+}
+
+zb::Routine Lamps_Manager::UserMessage() {
+    const std::string lines[] = {kLine1, "Lines/Numbers/" + std::to_string(winningNumber), kLine2};
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        auto* voice = narration.get();
+        if (!voice) co_return;
+        voice->play(lines[i]);
+        if (i + 1 == std::size(lines)) break;
+        co_await zb::waitSeconds(voice->clip() ? voice->clip()->length : 0.0);
+    }
+}
+
+void Lamps_Manager::CorrectMatch() {
+    ++score;
+    addFireworks();
+    if (auto* s = soundfx.get()) s->play();
+    magicSoundFx();
+    NumberNarration(std::to_string(score));
+    if (score == targetScore) {
+        gameOver = true;
+        askForWin(0.7f);
+        return;
+    }
+    magicSoundFx();
+    userScoredAPoint();
+}
+
+void Lamps_Manager::NumberNarration(const std::string& num) { playOver(narration, "Lines/Numbers/" + num); }
