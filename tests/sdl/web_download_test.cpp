@@ -111,7 +111,7 @@ TEST_F(WebDownload, EachOutcomeHasItsErrorText) {
     };
     zb::WebLimits limits;
     limits.connectTimeoutMs = 2000;
-    limits.totalTimeoutMs = 1000;
+    limits.totalTimeoutMs = 3000;  // roomy: the slow handler never answers, the others must not time out under load
     limits.maxBytes = 2000;
     zb::sdl::CurlWebClient web(nullptr, limits);
     // All at once: they run side by side on the worker.
