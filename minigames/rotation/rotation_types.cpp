@@ -11,6 +11,16 @@
 #include "minigames/rotation/toy_boxes_manager.h"
 #include "minigames/rotation/toy_chests_manager.h"
 
+// Tap games: alphabet balloons, phone, colour board, lamps.
+#include "minigames/rotation/alphabet_balloon_balloon.h"
+#include "minigames/rotation/alphabet_balloon_manager.h"
+#include "minigames/rotation/colour_board_manager.h"
+#include "minigames/rotation/colour_board_tapped.h"
+#include "minigames/rotation/lamps_lamp.h"
+#include "minigames/rotation/lamps_manager.h"
+#include "minigames/rotation/phone_game_button.h"
+#include "minigames/rotation/phone_game_manager.h"
+
 void registerRotationTypes(zb::TypeRegistry& registry) {
     // Drag-to-sort games.
     registry.add<AnimalBoxes_Manager>("AnimalBoxes_Manager");
@@ -20,4 +30,13 @@ void registerRotationTypes(zb::TypeRegistry& registry) {
     registry.add<ShapeCards_Manager>("ShapeCards_Manager");
     registry.add<ToyBoxes_Manager>("ToyBoxes_Manager");
     registry.add<ToyChests_Manager>("ToyChests_Manager");
+    // Tap games: alphabet balloons, phone, colour board, lamps.
+    registry.add<AlphabetBalloon_Manager>("AlphabetBalloon_Manager");
+    registry.add<AlphabetBalloon_Balloon>("AlphabetBalloon_Balloon");
+    registry.add<PhoneGame_Manager>("PhoneGame_Manager");
+    registry.add<PhoneGame_button>("PhoneGame_button");
+    registry.add<ColourBoard_Manager>("ColourBoard_Manager");
+    registry.add<ColourBoard_Tapped>("ColourBoard_Tapped");
+    registry.add<Lamps_Manager>("Lamps_Manager");
+    registry.add<Lamps_lamp>("Lamps_lamp");
 }
