@@ -21,8 +21,8 @@ def main():
     ap.add_argument("--built", required=True)
     ap.add_argument("--manifests", default=os.path.join(ROOT, "content", "manifests"))
     ap.add_argument("--out", default=os.path.join(ROOT, "docs", "content", "contact-sheet.png"))
-    ap.add_argument("--tile", type=int, default=120, help="thumbnail size in pixels")
-    ap.add_argument("--columns", type=int, default=16)
+    ap.add_argument("--tile", type=int, default=104, help="thumbnail size in pixels")
+    ap.add_argument("--columns", type=int, default=18)
     args = ap.parse_args()
 
     rows = [r for r in manifest.read_kind(args.manifests, "pictures")]
@@ -37,7 +37,7 @@ def main():
         label = r.path.split("/", 1)[-1]  # drop the top folder to keep labels short
         cmd += ["-label", label, png]
     t = args.tile
-    cmd += ["-geometry", f"{t}x{t}+4+4", "-tile", f"{args.columns}x", "-colors", "255",
+    cmd += ["-geometry", f"{t}x{t}+4+4", "-tile", f"{args.columns}x", "+dither", "-colors", "160",
             "-depth", "8", args.out]
     os.makedirs(os.path.dirname(args.out), exist_ok=True)
     subprocess.run(cmd, check=True)
