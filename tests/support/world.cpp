@@ -34,6 +34,7 @@ World::World() : World(Options{}) {}
 World::World(Options o) { setUp(std::move(o)); }
 
 World::~World() {
+    ui_.reset();
     engine_.reset();
     if (ownsDataDir_) {
         std::error_code ec;
