@@ -55,14 +55,16 @@ TEST(Lifecycle, DestroyIsDeferredButCountsAsGoneAtOnce) {
 
 TEST(Lifecycle, DestroyDuringAWalkSkipsTheDestroyedAndDelayedDestroyWaits) {
     CoreWorld w("walk");
-    w.scene("S", kTwoProbes);
+    w.scene("S", R"({"objects": [
+      {"name": "A", "components": [{"type": "Probe", "label": "a", "other": "B", "journalSteps": true}]},
+      {"name": "B", "components": [{"type": "Probe", "label": "b", "journalSteps": true}]}]})");
     ASSERT_TRUE(w.engine.loadSceneNow("S"));
     w.frame();
-    auto* b = w.engine.findByName("B")->get<Probe>();
-    int stepsBefore = b->steps;
-    // A's step runs before B's in scene order; destroying B there must skip B's step.
-    w.engine.findByName("A")->get<Probe>()->DestroyOther();
-    EXPECT_EQ(b->steps, stepsBefore);
+    // A's step runs before B's in scene order; when A destroys B there, B's step is skipped.
+    w.engine.findByName("A")->get<Probe>()->destroyInStep = true;
+    journal().clear();
+    w.frame();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a.step", "b.destroyed"}));
 
     CoreWorld w2("delayed");
     w2.scene("S", kTwoProbes);

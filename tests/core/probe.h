@@ -22,16 +22,24 @@ public:
     Weak<AudioSource> voice;
     std::vector<std::string> words;
     Vec3 spot;
+    bool destroyInStep = false;
+    bool journalSteps = false;
 
     static void bind(Binder<Probe>& b) {
         b.field("label", &Probe::label).field("other", &Probe::other).field("voice", &Probe::voice)
-            .field("words", &Probe::words).field("spot", &Probe::spot);
+            .field("words", &Probe::words).field("spot", &Probe::spot)
+            .field("destroyInStep", &Probe::destroyInStep).field("journalSteps", &Probe::journalSteps);
         b.op("Ping", &Probe::Ping).op("Say", &Probe::Say).op("Count", &Probe::Count).op("Take", &Probe::Take)
             .op("DestroyOther", &Probe::DestroyOther);
     }
     void created() override { journal().push_back(label + ".created"); }
     void started() override { journal().push_back(label + ".started"); }
-    void step(float) override { ++steps; }
+    void step(float) override {
+        ++steps;
+        if (journalSteps) journal().push_back(label + ".step");
+        if (destroyInStep)
+            if (auto* o = other.get()) o->destroy();
+    }
     void destroyed() override { journal().push_back(label + ".destroyed"); }
     void Ping() { got.push_back("Ping"); journal().push_back(label + ".Ping"); }
     void Say(const std::string& s) { got.push_back("Say:" + s); journal().push_back(label + ".Say:" + s); }
