@@ -1,0 +1,67 @@
+#include "tests/support/solvers.h"
+
+#include <functional>
+#include <map>
+
+#include "framework/custom_drag.h"
+#include "framework/surface_generic.h"
+#include "platform/headless/input_driver.h"
+#include "platform/headless/selector.h"
+#include "platform/ui/collider.h"
+
+namespace zb::test {
+
+bool winRequested(const World& w) {
+    for (auto& e : w.events)
+        if (e.ev == "call" && (e.str("op") == "WinDance" || e.str("op") == "WinDanceWren")) return true;
+    return false;
+}
+
+namespace {
+
+// Drops every free item on an open surface with its id, one at a time, until the win.
+bool solveDrops(World& w) {
+    for (int guard = 0; guard < 60 && !winRequested(w); ++guard) {
+        Custom_Drag* item = nullptr;
+        Object* surface = nullptr;
+        w.engine().forEachObject([&](Object& o) {
+            if (item || !o.isActiveInTree()) return;
+            auto* d = o.get<Custom_Drag>();
+            if (!d || !d->enabled()) return;
+            w.engine().forEachObject([&](Object& s) {
+                if (surface || !s.isActiveInTree() || &s == &o) return;
+                auto* sg = s.get<Surface_Generic>();
+                auto* col = s.get<Collider>();
+                if (sg && sg->id == d->id && (!col || col->enabled())) surface = &s;
+            });
+            if (surface) item = d;
+            else surface = nullptr;
+        });
+        if (!item) break;
+        InputDriver(w.engine(), World::kStep).drag(tapPoint(*item->object()), tapPoint(*surface));
+        w.advance(0.3);
+    }
+    w.advance(2);
+    return winRequested(w);
+}
+
+using Solver = std::function<bool(World&)>;
+
+std::map<std::string, Solver>& solvers() {
+    static std::map<std::string, Solver> s = {
+        {"AnimalBoxes", solveDrops}, {"AnimalOutlines", solveDrops}, {"CrayonBox", solveDrops},
+        {"JuiceBox", solveDrops},    {"ShapeCards", solveDrops},     {"ToyBoxes", solveDrops},
+        {"ToyChests", solveDrops},   {"DragDemo", solveDrops},
+    };
+    return s;
+}
+
+}  // namespace
+
+bool solveScene(World& w, const std::string& scene) {
+    auto it = solvers().find(scene);
+    if (it == solvers().end()) return false;
+    return it->second(w);
+}
+
+}  // namespace zb::test
