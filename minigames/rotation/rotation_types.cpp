@@ -11,6 +11,13 @@
 #include "minigames/rotation/toy_boxes_manager.h"
 #include "minigames/rotation/toy_chests_manager.h"
 
+// Letter and number books, toy words, fire engine.
+#include "minigames/rotation/bookshelf_manager.h"
+#include "minigames/rotation/fire_engine_manager.h"
+#include "minigames/rotation/match_book_book.h"
+#include "minigames/rotation/match_book_manager.h"
+#include "minigames/rotation/toy_word_manager.h"
+
 // Tap games: alphabet balloons, phone, colour board, lamps.
 #include "minigames/rotation/alphabet_balloon_balloon.h"
 #include "minigames/rotation/alphabet_balloon_manager.h"
@@ -30,6 +37,12 @@ void registerRotationTypes(zb::TypeRegistry& registry) {
     registry.add<ShapeCards_Manager>("ShapeCards_Manager");
     registry.add<ToyBoxes_Manager>("ToyBoxes_Manager");
     registry.add<ToyChests_Manager>("ToyChests_Manager");
+    // Letter and number books, toy words, fire engine.
+    registry.add<MatchBook_Manager>("MatchBook_Manager");
+    registry.add<MatchBook_Book>("MatchBook_Book");
+    registry.add<Bookshelf_Manager>("Bookshelf_Manager");
+    registry.add<ToyWord_Manager>("ToyWord_Manager");
+    registry.add<FireEngine_Manager>("FireEngine_Manager");
     // Tap games: alphabet balloons, phone, colour board, lamps.
     registry.add<AlphabetBalloon_Manager>("AlphabetBalloon_Manager");
     registry.add<AlphabetBalloon_Balloon>("AlphabetBalloon_Balloon");
