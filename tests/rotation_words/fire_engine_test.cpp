@@ -1,7 +1,9 @@
-// The fire engine on its real scene: door, ladder and body dragged into place win; each part's
-// light starts 0.1 s after its own drop and switches every 0.9 s, on through the win dance;
-// a part on the wrong place comes back and lights nothing.
+// The fire engine on its real scene: door, ladder and body dragged into place in any order
+// win; each part's light starts 0.1 s after its own drop and switches every 0.9 s, on through
+// the win dance; a part on the wrong place comes back and lights nothing.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "minigames/rotation/fire_engine_manager.h"
 #include "tests/rotation_words/words_world.h"
@@ -56,6 +58,22 @@ TEST(FireEngine, ThreePartsWinAndEachLightKeepsItsOwnRhythmThroughTheDance) {
         EXPECT_GT(sw.back().first, wins[0] + 5) << "still blinking during the dance";
     }
     EXPECT_EQ(w.logs(), std::vector<std::string>{});
+}
+
+TEST(FireEngine, ThePartsGoInInAnyOrder) {
+    std::vector<std::string> order = {"body", "door", "ladder"};
+    do {
+        SCOPED_TRACE(order[0] + "," + order[1] + "," + order[2]);
+        zb::test::World w;
+        ASSERT_TRUE(w.load("FireEngineBuild"));
+        for (auto& id : order) {
+            w.drag(part(id), place(id));
+            w.advance(0.3);
+        }
+        w.advance(1);
+        EXPECT_EQ(manager(w).score, 3);
+        EXPECT_EQ(w.count("call", "op", "WinDance"), 1);
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST(FireEngine, APartOnTheWrongPlaceComesBackAndLightsNothing) {
