@@ -1,10 +1,12 @@
 #include "tests/support/solvers.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
 #include "framework/custom_drag.h"
 #include "framework/surface_generic.h"
+#include "minigames/rotation/match_book_book.h"
 #include "platform/headless/input_driver.h"
 #include "platform/headless/selector.h"
 #include "platform/ui/collider.h"
@@ -45,6 +47,23 @@ bool solveDrops(World& w) {
     return winRequested(w);
 }
 
+// Taps the letter books two of a colour at a time until the win.
+bool solveBooks(World& w) {
+    for (int guard = 0; guard < 20 && !winRequested(w); ++guard) {
+        std::map<std::string, std::vector<Object*>> byColour;
+        w.engine().forEachObject([&](Object& o) {
+            if (auto* b = o.get<MatchBook_Book>(); b && o.isActiveInTree()) byColour[b->id].push_back(&o);
+        });
+        auto pair = std::find_if(byColour.begin(), byColour.end(), [](auto& kv) { return kv.second.size() >= 2; });
+        if (pair == byColour.end()) break;
+        InputDriver(w.engine(), World::kStep).tap(tapPoint(*pair->second[0]));
+        InputDriver(w.engine(), World::kStep).tap(tapPoint(*pair->second[1]));
+        w.advance(0.3);
+    }
+    w.advance(2);
+    return winRequested(w);
+}
+
 using Solver = std::function<bool(World&)>;
 
 std::map<std::string, Solver>& solvers() {
@@ -52,6 +71,8 @@ std::map<std::string, Solver>& solvers() {
         {"AnimalBoxes", solveDrops}, {"AnimalOutlines", solveDrops}, {"CrayonBox", solveDrops},
         {"JuiceBox", solveDrops},    {"ShapeCards", solveDrops},     {"ToyBoxes", solveDrops},
         {"ToyChests", solveDrops},   {"DragDemo", solveDrops},
+        {"AlphabetBooks", solveBooks}, {"NumberBooks", solveDrops}, {"ToyWords", solveDrops},
+        {"ToyWords_2", solveDrops},    {"FireEngineBuild", solveDrops},
     };
     return s;
 }
