@@ -312,7 +312,6 @@ void Engine::destroy(Object* o, float delay) {
     if (tracing()) emit("destroy", {{"object", Value::fromString(o->path())}});
     markGone(o);
     pendingDestroy_.push_back(o);
-    if (!inFrame_) flushDestroys();
 }
 
 void Engine::destroy(Component* c, float delay) {
@@ -323,7 +322,6 @@ void Engine::destroy(Component* c, float delay) {
     }
     c->token_->alive = false;
     pendingComponents_.push_back(c);
-    if (!inFrame_) flushDestroys();
 }
 
 void Engine::destroyComponentNow(Component* c) {
