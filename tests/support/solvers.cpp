@@ -5,6 +5,9 @@
 #include <map>
 
 #include "framework/custom_drag.h"
+#include "minigames/rotation/colour_board_manager.h"
+#include "minigames/rotation/lamps_manager.h"
+#include "platform/ui/label.h"
 #include "framework/surface_generic.h"
 #include "minigames/rotation/match_book_book.h"
 #include "platform/headless/input_driver.h"
@@ -64,13 +67,85 @@ bool solveBooks(World& w) {
     return winRequested(w);
 }
 
+
+std::string labelText(World& w, const std::string& path) {
+    Object* o = w.find(path);
+    auto* l = o ? o->get<Label>() : nullptr;
+    return l ? l->text() : "";
+}
+
+// Taps the balloon with the letter on the sign until the sign is empty.
+bool solveBalloons(World& w) {
+    for (int i = 0; i < 30 && !winRequested(w); ++i) {
+        std::string t = labelText(w, "UI Root/TargetSign/TargetLetter");
+        if (t.empty() || !w.find("AlphabetBalloon_Balloon[id=" + t + "]")) break;
+        w.tap("AlphabetBalloon_Balloon[id=" + t + "]");
+        w.advance(1);
+    }
+    w.advance(1);
+    return winRequested(w);
+}
+
+// Dials the number on the display until the phone rings.
+bool solvePhone(World& w) {
+    for (int i = 0; i < 12 && !winRequested(w); ++i) {
+        std::string n = labelText(w, "UI Root/Phone/Display");
+        if (n.empty()) { w.advance(1); continue; }
+        w.tap("PhoneGame_button[id=" + n + "]");
+        w.advance(1);
+    }
+    w.advance(3);
+    return winRequested(w);
+}
+
+// Picks each shape's own colour and colours it.
+bool solveColourBoard(World& w) {
+    auto* m = w.get("GameController").get<ColourBoard_Manager>();
+    std::vector<std::string> ids;
+    w.engine().forEachObject([&](Object& o) {
+        if (o.isActiveInTree() && o.componentOfType("ColourBoard_Tapped")) {
+            auto* c = o.componentOfType("ColourBoard_Tapped");
+            ids.push_back(c->type()->field("id")->write(*c).text);
+        }
+    });
+    for (auto& id : ids) {
+        const auto* shape = findColourBoardShape(id);
+        if (!shape) continue;
+        if (m->activeColour != shape->colour) {
+            std::string b = shape->colour;
+            b[0] = static_cast<char>(std::toupper(b[0]));
+            w.tap("UI Root/Board/" + b + "Brush");
+        }
+        w.tap("ColourBoard_Tapped[id=" + id + "]");
+        w.advance(1);
+    }
+    w.advance(1);
+    return winRequested(w);
+}
+
+// Taps lamps one after another, waiting for each count to be heard.
+bool solveLamps(World& w) {
+    auto* m = w.get("GameController").get<Lamps_Manager>();
+    w.advance(6);
+    for (int i = 1; i <= 12 && !winRequested(w); ++i) {
+        int id = 1 + (i - 1) % 8;
+        if (!w.find("Lamps_lamp[id=" + std::to_string(id) + "]")) break;
+        w.tap("Lamps_lamp[id=" + std::to_string(id) + "]");
+        w.advance(1.6);
+        if (m->score >= m->targetScore) break;
+    }
+    w.advance(1);
+    return winRequested(w);
+}
+
 using Solver = std::function<bool(World&)>;
 
 std::map<std::string, Solver>& solvers() {
     static std::map<std::string, Solver> s = {
         {"AnimalBoxes", solveDrops}, {"AnimalOutlines", solveDrops}, {"CrayonBox", solveDrops},
         {"JuiceBox", solveDrops},    {"ShapeCards", solveDrops},     {"ToyBoxes", solveDrops},
-        {"ToyChests", solveDrops},   {"DragDemo", solveDrops},
+        {"ToyChests", solveDrops},   {"AlphabetBalloons", solveBalloons}, {"PhoneGame", solvePhone},
+        {"ColourBoard", solveColourBoard}, {"Lamps", solveLamps},   {"DragDemo", solveDrops},
         {"AlphabetBooks", solveBooks}, {"NumberBooks", solveDrops}, {"ToyWords", solveDrops},
         {"ToyWords_2", solveDrops},    {"FireEngineBuild", solveDrops},
     };
