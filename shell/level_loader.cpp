@@ -73,3 +73,5 @@ void LevelLoader::AgeNormal() {
 void LevelLoader::ReviewAppPressed() { reviewAppPressed(*this); }
 
 void LevelLoader::ContactUs() { contactUs(*this); }
+
+void LevelLoader::OnFinishedSharing(zb::MailResult) {}

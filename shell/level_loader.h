@@ -6,6 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
+#include "platform/native/native_bridge.h"
 
 class LevelLoader : public zb::Component {
 public:
@@ -30,4 +31,6 @@ public:
     void AgeNormal();
     void ReviewAppPressed();
     void ContactUs();
+    // The mail composer's completion for the contact mail: nothing to do.
+    void OnFinishedSharing(zb::MailResult result);
 };

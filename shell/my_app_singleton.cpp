@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/native/system.h"
 #include "platform/ui/camera.h"
+#include "shell/build_settings.h"
 #include "shell/level_loader.h"
 #include "shell/scene_components.h"
 
@@ -80,7 +81,7 @@ void MyAppSingleton::bind(zb::Binder<MyAppSingleton>& b) {
         .op("ReviewLaterAudio", &MyAppSingleton::ReviewLaterAudio);
 }
 
-MyAppSingleton::MyAppSingleton() : _gPlayID(ZIB_GPLAY_ID) {}
+MyAppSingleton::MyAppSingleton() = default;
 
 MyAppSingleton::~MyAppSingleton() {
     if (instance == this) instance = nullptr;
@@ -88,10 +89,7 @@ MyAppSingleton::~MyAppSingleton() {
 
 MyAppSingleton* MyAppSingleton::Instance() { return instance; }
 
-const std::string& MyAppSingleton::amazonID() {
-    static const std::string id = ZIB_AMAZON_ID;
-    return id;
-}
+const std::string& MyAppSingleton::amazonID() { return BuildSettings::current().amazonId; }
 
 const std::vector<std::string>& MyAppSingleton::rotationScenes() {
     static const std::vector<std::string> names = {
@@ -114,7 +112,9 @@ void MyAppSingleton::created() {
         return;
     }
     instance = this;
-    if (androidPlatform.empty()) androidPlatform = ZIB_STORE_FLAVOUR;
+    // A scene may name the flavour and identifier; otherwise they are the build's.
+    if (androidPlatform.empty()) androidPlatform = BuildSettings::current().storeFlavour;
+    if (_gPlayID.empty()) _gPlayID = BuildSettings::current().gplayId;
     engine().keepAcrossScenes(object());
 }
 

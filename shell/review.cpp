@@ -1,13 +1,48 @@
 #include "shell/review.h"
 
 #include "platform/core/engine.h"
+#include "platform/native/system.h"
+#include "shell/contact_mail.h"
 #include "shell/level_loader.h"
+#include "shell/my_app_singleton.h"
 
-// Placeholders until the review prompt and the support mail are built: each notes the
-// request in the log and does nothing else.
+namespace {
 
-void reviewCheckAtStart(LevelLoader& loader) { (void)loader; }
+const char* kPopup = "Prefabs/Review_Popup";
 
-void reviewAppPressed(LevelLoader& loader) { loader.engine().log().info("review: the review prompt is not built yet"); }
+}  // namespace
 
-void contactUs(LevelLoader& loader) { loader.engine().log().info("contact: the support mail is not built yet"); }
+// The prompt comes at the end scene until it was answered with like or dislike, and at most
+// twice per run after "later".
+void reviewCheckAtStart(LevelLoader& loader) {
+    auto& e = loader.engine();
+    if (e.sceneName() == "FirstScene") return;
+    if (e.preferences().has("reviewed")) return;
+    auto* app = MyAppSingleton::Instance();
+    if (!app || app->reviewCounter > 1) return;
+    if (e.sceneName() != "GameEnd") return;
+    loader.ReviewAppPressed();
+}
+
+void reviewAppPressed(LevelLoader& loader) {
+    auto& e = loader.engine();
+    if (auto* app = MyAppSingleton::Instance()) app->RequestReviewAudio();
+    zb::Object* root = e.findByName("UI Root");
+    if (!root) {
+        e.log().error("review: no \"UI Root\" in scene '" + e.sceneName() + "' to show the pop-up under");
+        return;
+    }
+    e.instantiateUnder(kPopup, root);
+}
+
+void contactUs(LevelLoader& loader) {
+    auto& e = loader.engine();
+    if (!zb::mailAvailable(e)) {
+        zb::showAlert(e, "Error", "No email account has been setup on this device", "OK");
+        return;
+    }
+    zb::Weak<LevelLoader> self(&loader);
+    zb::composeMail(e, contactMail(storeFacts(e, loader.huaweiID, loader.samsungID)), [self](zb::MailResult r) {
+        if (LevelLoader* l = self.get()) l->OnFinishedSharing(r);
+    });
+}

@@ -4,7 +4,9 @@
 #include "shell/auto_load_main_menu.h"
 #include "shell/level_loader.h"
 #include "shell/my_app_singleton.h"
+#include "shell/review_manager.h"
 #include "shell/scene_components.h"
+#include "shell/settings_checbox.h"
 #include "shell/testing_levels.h"
 
 void registerShellTypes(zb::TypeRegistry& registry) {
@@ -16,4 +18,6 @@ void registerShellTypes(zb::TypeRegistry& registry) {
     registry.add<HideOnAndroid>("HideOnAndroid");
     registry.add<Speaker_UserMessage>("Speaker_UserMessage");
     registry.add<GhostGiggleAudio>("GhostGiggleAudio");
+    registry.add<Settings_Checbox>("Settings_Checbox");
+    registry.add<Review_Manager>("Review_Manager");
 }
