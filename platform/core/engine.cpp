@@ -35,7 +35,7 @@ Engine::Engine(const TypeRegistry& registry, std::optional<std::uint64_t> seed)
 }
 
 Engine::~Engine() {
-    for (auto& r : routines_) if (r.handle) r.handle.destroy();
+    for (auto& r : routines_) finishRoutine(*r);
     routines_.clear();
     mixer_.setOutput(nullptr);
     roots_.clear();
@@ -118,74 +118,69 @@ void Engine::fireCalls() {
     }
 }
 
+bool Engine::executing(RoutineId id) const {
+    return std::find(executing_.begin(), executing_.end(), id) != executing_.end();
+}
+
+void Engine::finishRoutine(RunningRoutine& r) {
+    if (r.finished) return;
+    r.finished = true;
+    if (r.handle) r.handle.destroy();
+    r.handle = {};
+}
+
 RoutineId Engine::addRoutine(Component* owner, Routine r) {
     if (!r.valid()) return 0;
     auto h = r.release();
     h.promise().engine = this;
-    RoutineId id = ++routineIds_;
-    routines_.push_back({Weak<Component>(owner), id, h});
-    executing_.push_back(id);
+    auto entry = std::make_shared<RunningRoutine>();
+    entry->owner = Weak<Component>(owner);
+    entry->id = ++routineIds_;
+    entry->handle = h;
+    routines_.push_back(entry);
+    executing_.push_back(entry->id);
     h.resume();
     executing_.pop_back();
-    auto it = std::find_if(routines_.begin(), routines_.end(), [&](auto& e) { return e.id == id; });
-    if (it != routines_.end() && (h.done() || it->stopped)) {
-        h.destroy();
-        routines_.erase(it);
-    }
-    return id;
+    if (h.done() || entry->stopped) finishRoutine(*entry);
+    return entry->id;
 }
 
 void Engine::stopRoutine(Component* owner, RoutineId id) {
-    for (auto it = routines_.begin(); it != routines_.end(); ++it) {
-        if (it->id != id || it->owner.rawUnchecked() != owner) continue;
-        if (std::find(executing_.begin(), executing_.end(), id) != executing_.end()) { it->stopped = true; return; }
-        it->handle.destroy();
-        routines_.erase(it);
+    for (auto& r : routines_) {
+        if (r->id != id || r->finished || r->owner.rawUnchecked() != owner) continue;
+        if (executing(id)) r->stopped = true;  // it ends when it next waits
+        else finishRoutine(*r);
         return;
     }
 }
 
 void Engine::stopRoutines(const Component* owner) {
-    std::vector<RoutineId> ids;
-    for (auto& r : routines_) if (r.owner.rawUnchecked() == owner) ids.push_back(r.id);
-    for (auto id : ids) stopRoutine(const_cast<Component*>(owner), id);
+    for (auto& r : routines_)
+        if (r->owner.rawUnchecked() == owner && !r->finished) stopRoutine(const_cast<Component*>(owner), r->id);
 }
 
 void Engine::resumeRoutines() {
-    std::vector<RoutineId> ids;
-    for (auto& r : routines_) ids.push_back(r.id);
-    for (auto id : ids) {
-        auto it = std::find_if(routines_.begin(), routines_.end(), [&](auto& e) { return e.id == id; });
-        if (it == routines_.end()) continue;
-        Component* owner = it->owner.get();
-        bool live = owner && owner->object()->isActiveInTree() && !it->stopped;
+    auto snapshot = routines_;  // routines started now run from the next frame
+    for (auto& r : snapshot) {
+        if (r->finished) continue;
+        Component* owner = r->owner.get();
         bool more = false;
-        if (live) {
-            auto h = it->handle;
-            executing_.push_back(id);
-            more = Routine::advance(h);
+        if (owner && owner->object()->isActiveInTree() && !r->stopped) {
+            executing_.push_back(r->id);
+            more = Routine::advance(r->handle);
             executing_.pop_back();
-            it = std::find_if(routines_.begin(), routines_.end(), [&](auto& e) { return e.id == id; });
-            if (it == routines_.end()) continue;
-            if (it->stopped) more = false;
+            if (r->stopped) more = false;
         }
-        if (!more) {
-            it->handle.destroy();
-            routines_.erase(it);
-        }
+        if (!more) finishRoutine(*r);
     }
+    std::erase_if(routines_, [](const std::shared_ptr<RunningRoutine>& r) { return r->finished; });
 }
 
 void Engine::detachRoutines(const Component* c) {
-    for (auto it = routines_.begin(); it != routines_.end();) {
-        if (it->owner.rawUnchecked() == c &&
-            std::find(executing_.begin(), executing_.end(), it->id) == executing_.end()) {
-            it->handle.destroy();
-            it = routines_.erase(it);
-        } else {
-            if (it->owner.rawUnchecked() == c) it->stopped = true;
-            ++it;
-        }
+    for (auto& r : routines_) {
+        if (r->owner.rawUnchecked() != c || r->finished) continue;
+        if (executing(r->id)) r->stopped = true;
+        else finishRoutine(*r);
     }
 }
 

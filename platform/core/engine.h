@@ -144,6 +144,7 @@ private:
         RoutineId id;
         Routine::Handle handle;
         bool stopped = false;
+        bool finished = false;  // handle destroyed; the entry goes at the next sweep
     };
     struct DelayedDestroy {
         double due;
@@ -161,6 +162,8 @@ private:
     void destroyNow(Object* o);
     void destroyComponentNow(Component* c);
     void detachRoutines(const Component* c);
+    void finishRoutine(RunningRoutine& r);
+    bool executing(RoutineId id) const;
     void collectRunning(std::vector<Weak<Component>>& out) const;
     bool replaceScene(const std::string& name);
     Object* buildTemplate(const std::string& templatePath, Object* parent, const Vec3* worldPos);
@@ -196,7 +199,7 @@ private:
     std::vector<RoutineId> executing_;
     std::vector<std::shared_ptr<WebRequest>> downloads_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<RunningRoutine> routines_;
+    std::vector<std::shared_ptr<RunningRoutine>> routines_;
     RoutineId routineIds_ = 0;
     unsigned long long objectIds_ = 0;
     std::vector<std::pair<int, TraceSink>> traceSinks_;
