@@ -1,0 +1,68 @@
+// The more-apps page: a scrolling list of further apps (icon, name, store button). Until a
+// descriptor is available it shows the static items of the scene; the descriptor is
+// downloaded from the build's address, stored in the data folder and replaced when a newer
+// version is published; icons are downloaded once per list index and kept as files. One
+// update check per run of the app.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "online/descriptor_parser.h"
+#include "online/more_apps_records.h"
+#include "online/routine_with_data.h"
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+
+class MoreAppsListView;
+
+class MoreAppsHandler : public zb::Component {
+public:
+    static void bind(zb::Binder<MoreAppsHandler>& b);
+
+    using MoreAppsDescriptor = moreapps::MoreAppsDescriptor;
+    using AppItem = moreapps::AppItem;
+    using ItemContainer = moreapps::ItemContainer;
+    template <class T>
+    using RoutineWithData = ::RoutineWithData<T>;
+
+    // Fields, in declaration order.
+    inline static const std::string KEY_VERSION = moreapps::KEY_VERSION;
+    inline static const std::string KEY_APPLIST = moreapps::KEY_APPLIST;
+    inline static const std::string KEY_IOS = moreapps::KEY_IOS;
+    inline static const std::string KEY_ANDROID = moreapps::KEY_ANDROID;
+    inline static const std::string KEY_AMAZON = moreapps::KEY_AMAZON;
+    bool logOn = false;                         // write the informational log lines
+    zb::Weak<zb::Object> _moreAppsBtn;          // shown once the list holds a row
+    std::string configFileUrl;                  // descriptor address; "" = the build's
+    std::optional<MoreAppsDescriptor> _currentDesc;
+    static bool _updatesChecked;                // a descriptor download was started in this run
+
+    void started() override;
+
+    // Parses a descriptor for the store flavour in use; none (logged) when it does not parse.
+    static std::optional<MoreAppsDescriptor> parseResponse(const std::string& json, zb::Log& log);
+    // The store flavour: the app object's, or the build's when there is no app object.
+    static std::string storeFlavour();
+
+    void loadConfig();
+    void loadStaticItems();
+    void checkForUpdates();
+
+    zb::Routine DownloadJsonDescriptor();
+    zb::Routine updateMoreAppsPage(std::string responseJson);
+    zb::Routine updateUI(bool forceReplace);
+    // Produces true into *result when the icon of `index` was downloaded and stored.
+    zb::Routine downloadImage(int index, std::shared_ptr<bool> result);
+
+    // Opens the store page of `id` when run (the flavour's link scheme).
+    std::function<void()> getBtnAction(const std::string& id);
+    // The store link the last pressed button opened.
+    const std::string& storeUrl() const { return storeUrl_; }
+
+private:
+    MoreAppsListView* listView() const;
+    void showButtonIfListed();
+    std::string storeUrl_;
+};

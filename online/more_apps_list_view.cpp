@@ -1,0 +1,52 @@
+#include "online/more_apps_list_view.h"
+
+#include "online/more_apps_files.h"
+#include "online/store_link_button.h"
+#include "platform/core/engine.h"
+#include "platform/ui/label.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/scroll_list.h"
+
+void MoreAppsListView::bind(zb::Binder<MoreAppsListView>& b) { b.op("clearList", &MoreAppsListView::clearList); }
+
+zb::ScrollList* MoreAppsListView::list() const { return object()->get<zb::ScrollList>(); }
+
+bool MoreAppsListView::addItem(const moreapps::ItemContainer& item) {
+    zb::ScrollList* l = list();
+    if (!l) {
+        engine().log().error("MoreAppsListView on '" + object()->path() + "': no ScrollList on the object");
+        return false;
+    }
+    zb::Object* row = l->addRow();
+    if (!row) return false;
+    if (zb::Object* icon = row->child("Icon"))
+        if (auto* p = icon->get<zb::Picture>()) p->setTexture(item.sprite);
+    if (zb::Object* name = row->child("Name"))
+        if (auto* t = name->get<zb::Label>()) t->setText(item.appName);
+    if (zb::Object* store = row->child("Store"))
+        if (auto* s = store->get<StoreLinkButton>()) s->action = item.btnAction;
+    return true;
+}
+
+void MoreAppsListView::clearList() {
+    if (zb::ScrollList* l = list()) l->clear();
+}
+
+int MoreAppsListView::itemCount() const {
+    zb::ScrollList* l = list();
+    return l ? l->rowCount() : 0;
+}
+
+std::string MoreAppsListView::settingsFilePath() const { return engine().dataFolder().path(moreapps::settingsFileName()); }
+
+bool MoreAppsListView::settingsFileExists() const { return engine().dataFolder().exists(moreapps::settingsFileName()); }
+
+std::string MoreAppsListView::iconFilePath(int index) const {
+    return engine().dataFolder().path(moreapps::iconFileName(index));
+}
+
+bool MoreAppsListView::iconFileExists(int index) const {
+    return engine().dataFolder().exists(moreapps::iconFileName(index));
+}
+
+std::shared_ptr<const zb::Texture> MoreAppsListView::loadIcon(int index) const { return moreapps::loadIcon(engine(), index); }
