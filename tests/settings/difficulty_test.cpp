@@ -1,0 +1,81 @@
+// The settings scene's difficulty tick boxes and the navigator's difficulty operations.
+#include <gtest/gtest.h>
+
+#include "platform/ui/toggle.h"
+#include "shell/level_loader.h"
+#include "tests/settings/settings_world.h"
+
+using settingstest::SettingsWorld;
+
+namespace {
+
+bool isOn(SettingsWorld& w, const char* which) {
+    return w.get(std::string("UI Root/Panel/") + which).get<zb::Toggle>()->value();
+}
+
+}  // namespace
+
+TEST(Difficulty, OpeningTheSettingsShowsTheStoredChoiceAndStoresNothing) {
+    struct Case {
+        const char* stored;  // nullptr: nothing stored yet
+        bool easyOn;
+        bool logsTru;
+    };
+    const Case cases[] = {{nullptr, true, false}, {"easy", true, false}, {"normal", false, true}, {"hard", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(nothing stored)");
+        SettingsWorld w;
+        if (c.stored) w->preferences().setString("DifficultyLevel", c.stored);
+        w.clearEvents();
+        ASSERT_TRUE(w.load("settings_temp"));
+        w.advance(0.5);
+        EXPECT_EQ(isOn(w, "Easy"), c.easyOn);
+        EXPECT_EQ(isOn(w, "Normal"), !c.easyOn);
+        EXPECT_EQ(w.find("UI Root/Panel/Easy/Tick") != nullptr, c.easyOn);  // the tick shows
+        EXPECT_EQ(w.find("UI Root/Panel/Normal/Tick") != nullptr, !c.easyOn);
+        EXPECT_TRUE(w.prefKeysWritten().empty());
+        EXPECT_EQ(w->preferences().has("DifficultyLevel"), c.stored != nullptr);
+        EXPECT_EQ(w.count("log", "text", "tru"), c.logsTru ? 1 : 0);
+    }
+}
+
+TEST(Difficulty, ATickBoxStoresItsChoiceOnlyWhenSwitchedOn) {
+    SettingsWorld w;
+    ASSERT_TRUE(w.load("settings_temp"));
+    w.clearEvents();
+
+    w.tap("UI Root/Panel/Normal/Text");  // the words are part of the box
+    EXPECT_TRUE(isOn(w, "Normal"));
+    EXPECT_FALSE(isOn(w, "Easy"));
+    // Easy switched off on the way: its handler ran and stored nothing.
+    EXPECT_EQ(w.count("call", "op", "onCheckboxEasyState"), 1);
+    EXPECT_EQ(w.prefKeysWritten(), std::vector<std::string>{"DifficultyLevel=normal"});
+
+    w.clearEvents();
+    w.tap("UI Root/Panel/Normal");  // the box that is on stays on
+    EXPECT_TRUE(isOn(w, "Normal"));
+    EXPECT_TRUE(w.prefKeysWritten().empty());
+
+    w.tap("UI Root/Panel/Easy");
+    EXPECT_EQ(w.prefKeysWritten(), std::vector<std::string>{"DifficultyLevel=easy"});
+    EXPECT_EQ(w->preferences().getString("DifficultyLevel"), "easy");
+}
+
+TEST(Difficulty, MenuOperationsStoreTheChoiceAndGoHome) {
+    for (const char* op : {"AgeEasy", "AgeNormal"}) {
+        SCOPED_TRACE(op);
+        SettingsWorld w;
+        ASSERT_TRUE(w.load("settings_temp"));
+        w->callNamed(*w.get("_LevelLoader").get<LevelLoader>(), op);
+        w.frame();
+        EXPECT_EQ(w->sceneName(), "MainMenu");
+        EXPECT_EQ(w->preferences().getString("DifficultyLevel"), std::string(op) == "AgeEasy" ? "easy" : "normal");
+    }
+}
+
+TEST(Difficulty, HomeButtonGoesBackToTheMenu) {
+    SettingsWorld w;
+    ASSERT_TRUE(w.load("settings_temp"));
+    w.tap("UI Root/HomeButton");
+    EXPECT_EQ(w->sceneName(), "MainMenu");
+}
