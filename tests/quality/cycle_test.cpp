@@ -52,8 +52,12 @@ TEST(WholeCycle, SixteenGamesWonByInputThenTheEndSceneThenANewCycle) {
     EXPECT_TRUE(w.find("Review_Manager") || w.count("spawn", "template", "Prefabs/Review_Popup") > 0)
         << "a fresh install is asked for a review at the end";
 
+    // The pop-up sits over the end scene; "later" leads back to the menu, and play goes on.
+    w.tap("UI Root/Review_Popup/Later");
+    ASSERT_EQ(w->sceneName(), "MainMenu");
+    w.advance(0.5);
     w.tap("button:LoadNextGame");
-    ASSERT_TRUE(waitForNextScene(w, 2));
+    if (w->sceneName() == "MainMenu") ASSERT_TRUE(waitForNextScene(w, 2)) << "play button did nothing";
     EXPECT_TRUE(kRotation.count(w->sceneName())) << "a second cycle begins";
 }
 

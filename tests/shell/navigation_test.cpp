@@ -20,6 +20,7 @@ std::set<std::string> allRotation() {
 
 TEST(Navigation, SixteenGamesWithoutRepeatsThenTheEndSceneAndANewCycle) {
     ShellWorld w;
+    w->preferences().setInt("reviewed", 1);  // no review pop-up over the end scene's buttons
     ASSERT_TRUE(w.load("MainMenu"));
     w.clearEvents();
     std::vector<std::string> played;
