@@ -31,6 +31,7 @@ SdlAudioOutput::~SdlAudioOutput() { close(); }
 void SdlAudioOutput::close() {
     if (open_) {
         Mix_HaltChannel(-1);
+        stopMusic();
         Mix_CloseAudio();
         Mix_Quit();
         channels_.clear();
@@ -81,8 +82,43 @@ void SdlAudioOutput::applyVolume(int channel) {
     Mix_Volume(channel, int(std::lround(v * MIX_MAX_VOLUME)));
 }
 
+void SdlAudioOutput::startMusic(const Voice& v) {
+    stopMusic();
+    music_ = Mix_LoadMUS(v.clip->file.c_str());
+    if (!music_) {
+        logLine(log_, LogLevel::Error, "music " + v.clip->path + " (" + v.clip->file + ") cannot be opened: " + Mix_GetError());
+        return;
+    }
+    musicVoice_ = v.id;
+    musicVolume_ = v.volume;
+    applyMusicVolume();
+    if (Mix_PlayMusic(music_, v.loop ? -1 : 1) != 0) {
+        logLine(log_, LogLevel::Warning, "music " + v.clip->path + " not played: " + Mix_GetError());
+        stopMusic();
+        return;
+    }
+    if (paused_) Mix_PauseMusic();
+}
+
+void SdlAudioOutput::stopMusic() {
+    if (!music_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+    musicVoice_ = 0;
+}
+
+void SdlAudioOutput::applyMusicVolume() {
+    float v = groupVolume_[static_cast<int>(AudioGroup::Music)] * musicVolume_;
+    Mix_VolumeMusic(int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
 void SdlAudioOutput::start(const Voice& v) {
     if (!open_ || !v.clip) return;
+    if (v.group == AudioGroup::Music && !v.oneShot) {
+        startMusic(v);
+        return;
+    }
     Mix_Chunk* chunk = chunkOf(*v.clip);
     if (!chunk) return;
     // Forget channels that finished by themselves so their voice ids do not linger.
@@ -107,6 +143,10 @@ int SdlAudioOutput::channelOf(unsigned long long voiceId) const {
 }
 
 void SdlAudioOutput::stop(unsigned long long voiceId) {
+    if (voiceId && voiceId == musicVoice_) {
+        stopMusic();
+        return;
+    }
     int ch = channelOf(voiceId);
     if (ch < 0) return;
     Mix_HaltChannel(ch);
@@ -117,8 +157,13 @@ void SdlAudioOutput::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     if (!open_) return;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 void SdlAudioOutput::setGroupVolume(AudioGroup g, float volume) {
@@ -127,6 +172,7 @@ void SdlAudioOutput::setGroupVolume(AudioGroup g, float volume) {
     groupVolume_[gi] = std::clamp(volume, 0.0f, 1.0f);
     for (int i = 0; i < int(channels_.size()); ++i)
         if (channels_[size_t(i)].voice && channels_[size_t(i)].group == g) applyVolume(i);
+    if (g == AudioGroup::Music && open_) applyMusicVolume();
 }
 
 }  // namespace zb::sdl

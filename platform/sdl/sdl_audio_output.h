@@ -1,5 +1,7 @@
 // The engine's voices played through SDL_mixer: each voice on a mixer channel, its clip decoded
 // once (OGG or WAV) and kept in AudioClip::backendData, loudness = group volume x voice volume.
+// Voices of the music group are streamed from their file instead (one at a time), so a long
+// track costs neither start-up time nor memory.
 // When no audio device opens the failure is logged once and every call does nothing.
 #pragma once
 #include <memory>
@@ -10,6 +12,7 @@
 #include "platform/core/log.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace zb::sdl {
 
@@ -41,6 +44,9 @@ private:
         float volume = 1;
     };
     Mix_Chunk* chunkOf(const AudioClip& clip);
+    void startMusic(const Voice& v);
+    void stopMusic();
+    void applyMusicVolume();
     void applyVolume(int channel);
 
     Log* log_;
@@ -53,6 +59,9 @@ private:
     std::vector<Channel> channels_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // chunks decoded for this device
     int busyReports_ = 0;
+    _Mix_Music* music_ = nullptr;         // the streamed music track, if one plays
+    unsigned long long musicVoice_ = 0;
+    float musicVolume_ = 1;
 };
 
 }  // namespace zb::sdl
