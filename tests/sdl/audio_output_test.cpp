@@ -70,8 +70,8 @@ TEST(SdlAudioOutput, VoicesOnChannelsAtGroupTimesVoiceVolume) {
     zb::sdl::SdlAudioOutput out(&log);
     ASSERT_TRUE(out.open());
     auto clip = tone();
-    out.setGroupVolume(AudioGroup::Music, 0.5f);
-    out.start(voice(7, clip, AudioGroup::Music, 0.5f));
+    out.setGroupVolume(AudioGroup::Voice, 0.5f);
+    out.start(voice(7, clip, AudioGroup::Voice, 0.5f));
     out.start(voice(8, clip, AudioGroup::Effects, 1));
     int music = out.channelOf(7), effects = out.channelOf(8);
     ASSERT_GE(music, 0);
@@ -79,13 +79,13 @@ TEST(SdlAudioOutput, VoicesOnChannelsAtGroupTimesVoiceVolume) {
     EXPECT_NE(music, effects);
     EXPECT_EQ(Mix_Volume(music, -1), MIX_MAX_VOLUME / 4);
     EXPECT_EQ(Mix_Volume(effects, -1), MIX_MAX_VOLUME);
-    out.setGroupVolume(AudioGroup::Music, 1);
+    out.setGroupVolume(AudioGroup::Voice, 1);
     EXPECT_EQ(Mix_Volume(music, -1), MIX_MAX_VOLUME / 2);
     EXPECT_EQ(Mix_Volume(effects, -1), MIX_MAX_VOLUME) << "other groups keep theirs";
 
     out.setPaused(true);
     EXPECT_TRUE(Mix_Paused(music) && Mix_Paused(effects));
-    out.start(voice(9, clip, AudioGroup::Voice, 1));
+    out.start(voice(9, clip, AudioGroup::Effects, 1));
     EXPECT_TRUE(Mix_Paused(out.channelOf(9))) << "a voice started while paused waits too";
     out.setPaused(false);
     EXPECT_FALSE(Mix_Paused(music));
@@ -94,6 +94,16 @@ TEST(SdlAudioOutput, VoicesOnChannelsAtGroupTimesVoiceVolume) {
     EXPECT_EQ(out.channelOf(7), -1);
     EXPECT_FALSE(Mix_Playing(music));
     EXPECT_TRUE(Mix_Playing(effects));
+    EXPECT_EQ(log.errorCount(), 0);
+
+    // The music group streams its track (one at a time) at group volume x voice volume.
+    out.setGroupVolume(AudioGroup::Music, 0.5f);
+    out.start(voice(10, clip, AudioGroup::Music, 0.5f));
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(out.channelOf(10), -1) << "music takes no effects channel";
+    out.stop(10);
+    EXPECT_FALSE(Mix_PlayingMusic());
     EXPECT_EQ(log.errorCount(), 0);
     unsetenv("SDL_AUDIODRIVER");
 }
