@@ -89,6 +89,8 @@ int runWindow(const Options& o, Game& g) {
     Engine& e = *g.engine;
     sdl::PlatformOptions po;
     po.fullscreen = o.fullscreen;
+    // The store pages the review prompt and the more-apps page open.
+    po.native.extraSchemes = {"market", "amzn", "samsungapps", "appmarket"};
     if (o.frames > 0) po.maxFrames = o.frames;
     po.screenshotFile = o.screenshot;
     sdl::SdlPlatform platform(e, po);

@@ -40,7 +40,6 @@ Game makeGame(const Options& o, const std::string& dataDir) {
     if (!o.flavour.empty()) s.storeFlavour = o.flavour;
     if (!o.moreAppsUrl.empty()) s.moreAppsUrl = o.moreAppsUrl;
     if (!o.tableUrl.empty()) s.tableUrl = o.tableUrl;
-    if (!o.appId.empty()) s.gplayId = o.appId;
     g.ui = installUi(e);
     return g;
 }

@@ -14,16 +14,19 @@ SdlNativeBridge::SdlNativeBridge(Log* log, NativeOptions options) : log_(log), o
     opener = [](const std::string& url) { return SDL_OpenURL(url.c_str()); };
 }
 
-bool SdlNativeBridge::allowedUrl(const std::string& url) {
+bool SdlNativeBridge::allowedUrl(const std::string& url, const std::vector<std::string>& extraSchemes) {
     if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x21 || c == 0x7f; })) return false;
-    std::string lower(url.substr(0, 8));
+    std::string lower(url.substr(0, 32));
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0 || lower.rfind("mailto:", 0) == 0;
+    if (lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0 || lower.rfind("mailto:", 0) == 0) return true;
+    for (auto& scheme : extraSchemes)
+        if (lower.rfind(scheme + ":", 0) == 0) return true;
+    return false;
 }
 
 bool SdlNativeBridge::open(const std::string& url) {
-    if (!allowedUrl(url)) {
-        logLine(log_, LogLevel::Warning, "open url refused (only http, https and mailto): " + url.substr(0, 200));
+    if (!allowedUrl(url, options_.extraSchemes)) {
+        logLine(log_, LogLevel::Warning, "open url refused (not an allowed scheme): " + url.substr(0, 200));
         return false;
     }
     if (opener(url) != 0) {

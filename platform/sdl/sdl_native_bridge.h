@@ -16,6 +16,8 @@ namespace zb::sdl {
 struct NativeOptions {
     // Whether a mailto: handler can be opened; SDL cannot ask, so desktops assume one.
     bool mailAvailable = true;
+    // URL schemes that may be opened besides http, https and mailto (e.g. an app store's).
+    std::vector<std::string> extraSchemes;
 };
 
 class SdlNativeBridge : public NativeBridge {
@@ -35,7 +37,7 @@ public:
     // How a URL is opened: 0 on success. SDL_OpenURL unless a test replaces it.
     std::function<int(const std::string&)> opener;
     // True for the URLs this bridge hands to the system.
-    static bool allowedUrl(const std::string& url);
+    static bool allowedUrl(const std::string& url, const std::vector<std::string>& extraSchemes = {});
 
 private:
     bool open(const std::string& url);

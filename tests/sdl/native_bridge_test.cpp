@@ -21,6 +21,19 @@ TEST(SdlNativeBridge, OpensOnlyWebAndMailLinks) {
     EXPECT_EQ(opened, (std::vector<std::string>{"https://zibbleton.example/a?b=c", "HTTP://x.example", "mailto:a@b.example"}));
 }
 
+TEST(SdlNativeBridge, OpensTheStoreSchemesItIsGivenAndNoOthers) {
+    zb::Log log;
+    zb::sdl::NativeOptions options;
+    options.extraSchemes = {"market", "amzn"};
+    SdlNativeBridge bridge(&log, options);
+    std::vector<std::string> opened;
+    bridge.opener = [&](const std::string& url) { opened.push_back(url); return 0; };
+    for (std::string url : {"market://details?id=com.zibbleton.halloween", "amzn://apps/android?p=a.b",
+                            "marketing://x", "samsungapps://AppRating/a.b", "market://details?id=a b"})
+        bridge.openUrl(url);
+    EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.zibbleton.halloween", "amzn://apps/android?p=a.b"}));
+}
+
 TEST(SdlNativeBridge, MailCompletesOnPollWithTheOpenersAnswer) {
     zb::Log log;
     for (bool opens : {true, false}) {
