@@ -11,6 +11,7 @@
 #include "app/cli/script_runner.h"
 #include "app/cli/trace_writer.h"
 #include "app/cli/validate.h"
+#include "platform/sdl/curl_web_client.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/preference_folder.h"
 #include "platform/sdl/sdl_platform.h"
@@ -45,6 +46,13 @@ bool shoot(Engine& e, const std::string& file, std::string& err) {
 int runHeadless(const Options& o, Game& g) {
     Engine& e = *g.engine;
     e.setScreenSize(kShotW, kShotH);
+    // Real downloads, so the more-apps page and the weighted caller can be tried headless too.
+    sdl::CurlWebClient web(&e.log(), WebLimits{});
+    e.setWeb(&web);
+    struct Detach {
+        Engine& e;
+        ~Detach() { e.setWeb(nullptr); }
+    } detach{e};
     std::vector<ScriptLine> lines;
     if (!o.script.empty()) {
         std::string text, err;
