@@ -54,7 +54,7 @@ void MiniGame::playLine(const zb::Weak<zb::AudioSource>& src, const std::string&
 }
 
 bool MiniGame::tellGameController(zb::Engine& e, const std::string& op, const zb::Arg& arg) {
-    zb::Object* gc = e.findWithTag("GameController");
+    zb::Object* gc = e.findTagged("GameController");
     if (!gc) {
         e.log().error("no object tagged \"GameController\" for '" + op + "'");
         return false;

@@ -38,7 +38,7 @@ public:
     // Finds the manager of type T on the object tagged "GameController" (null when absent).
     template <class T>
     static T* manager(zb::Engine& e) {
-        zb::Object* gc = e.findWithTag("GameController");
+        zb::Object* gc = e.findTagged("GameController");
         T* m = gc ? gc->get<T>() : nullptr;
         if (!m) e.log().error("no '" + std::string(typeid(T).name()) + "' on the object tagged \"GameController\"");
         return m;

@@ -191,7 +191,7 @@ void MyAppSingleton::UserMadeAMistake() {
 void MyAppSingleton::WrongAnswer() {
     ++wrongAnswerCount;
     if (wrongAnswerCount % 3 != 0) return;
-    zb::Object* speaker = engine().findWithTag("speaker");
+    zb::Object* speaker = engine().findTagged("speaker");
     if (!speaker) return;
     if (auto* s = speaker->get<Speaker_UserMessage>()) s->Play_UserMessage();
     else engine().log().warn("the object tagged \"speaker\" has no Speaker_UserMessage");
@@ -215,7 +215,7 @@ void MyAppSingleton::WinDanceWren() { celebrate(); }
 void MyAppSingleton::celebrate() {
     auto& e = engine();
     if (auto* m = music.get()) m->stop();
-    for (zb::Object* player : e.findAllWithTag("Player")) e.destroy(player);
+    for (zb::Object* player : e.findAllTagged("Player")) e.destroy(player);
     zb::Object* root = e.findByName("UI Root");
     e.instantiateUnder("Prefabs/Bodo_dance", root);
     e.instantiateUnder("Prefabs/Wren_dance", root);

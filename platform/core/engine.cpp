@@ -218,13 +218,13 @@ Object* Engine::findByPath(const std::string& path) const {
     return nullptr;
 }
 
-Object* Engine::findWithTag(const std::string& tag) const {
+Object* Engine::findTagged(const std::string& tag) const {
     Object* found = nullptr;
     forEachObject([&](Object& o) { if (!found && o.tag() == tag && o.isActiveInTree()) found = &o; });
     return found;
 }
 
-std::vector<Object*> Engine::findAllWithTag(const std::string& tag) const {
+std::vector<Object*> Engine::findAllTagged(const std::string& tag) const {
     std::vector<Object*> out;
     forEachObject([&](Object& o) { if (o.tag() == tag && o.isActiveInTree()) out.push_back(&o); });
     return out;

@@ -97,8 +97,8 @@ public:
     std::vector<std::unique_ptr<Object>>& rootsMutable() { return roots_; }
     Object* findByName(const std::string& name) const;   // active objects, scene order
     Object* findByPath(const std::string& path) const;   // "UI Root/Board/star"
-    Object* findWithTag(const std::string& tag) const;
-    std::vector<Object*> findAllWithTag(const std::string& tag) const;
+    Object* findTagged(const std::string& tag) const;
+    std::vector<Object*> findAllTagged(const std::string& tag) const;
     void keepAcrossScenes(Object* o);
     void destroy(Object* o, float delay = 0);
     void destroy(Component* c, float delay = 0);

@@ -115,7 +115,7 @@ void Object::setParent(Object* newParent) {
     if (wasInTree != nowInTree) engine_->objectActivated(this, nowInTree);
 }
 
-Component* Object::addComponent(std::unique_ptr<Component> c) {
+Component* Object::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     if (!raw->type_) raw->type_ = engine_->registry().find(std::type_index(typeid(*raw)));

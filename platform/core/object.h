@@ -65,7 +65,7 @@ public:
     // Components.
     template <class T, class... A>
     T* add(A&&... args);
-    Component* addComponent(std::unique_ptr<Component> c);
+    Component* attach(std::unique_ptr<Component> c);
     template <class T>
     T* get() const;
     template <class T>
@@ -112,7 +112,7 @@ template <class T, class... A>
 T* Object::add(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
-    addComponent(std::move(c));
+    attach(std::move(c));
     return raw;
 }
 

@@ -49,7 +49,7 @@ TEST(Lifecycle, DestroyIsDeferredButCountsAsGoneAtOnce) {
     w.frame();
     EXPECT_FALSE(handle);
     EXPECT_FALSE(probe);
-    EXPECT_EQ(w.engine.findWithTag("Player"), nullptr);
+    EXPECT_EQ(w.engine.findTagged("Player"), nullptr);
     EXPECT_EQ(journal().back(), "b.destroyed");
 }
 

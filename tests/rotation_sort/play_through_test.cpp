@@ -33,7 +33,7 @@ TEST_P(PlayThrough, WinsByDragsWithOneWinDanceAfterTheDelay) {
     EXPECT_GE(wins[0] - matches.back(), g.winDelay - 1e-6);
     EXPECT_LE(wins[0] - matches.back(), g.winDelay + zb::test::World::kStep + 1e-6);
     // The dance replaced the players.
-    EXPECT_EQ(w->findAllWithTag("Player").size(), 0u);
+    EXPECT_EQ(w->findAllTagged("Player").size(), 0u);
     EXPECT_EQ(w.logs(), std::vector<std::string>{});
 }
 

@@ -27,7 +27,7 @@ TEST(AlphabetBooks, EightPairsTappedInTurnWinOnce) {
     zb::test::World w;
     ASSERT_TRUE(w.load("AlphabetBooks"));
     ASSERT_EQ(w.logs(), std::vector<std::string>{});
-    ASSERT_EQ(w->findAllWithTag("Player").size(), 3u);
+    ASSERT_EQ(w->findAllTagged("Player").size(), 3u);
 
     std::vector<std::string> spoken;
     for (const char* c : kColours) {
@@ -48,7 +48,7 @@ TEST(AlphabetBooks, EightPairsTappedInTurnWinOnce) {
     auto wins = words::callTimes(w, "WinDance");
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_NEAR(wins[0] - checks.back(), 0.5, zb::test::World::kStep + 1e-6);
-    EXPECT_EQ(w->findAllWithTag("Player").size(), 0u);
+    EXPECT_EQ(w->findAllTagged("Player").size(), 0u);
     EXPECT_EQ(w.logs(), std::vector<std::string>{});
 }
 

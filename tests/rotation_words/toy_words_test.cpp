@@ -67,7 +67,7 @@ TEST_P(ToyWords, TheWordIsBuiltByDragsAndTheLastLetterSaysTheToy) {
     EXPECT_NEAR(wins[0] - drops.back(), 0.8, zb::test::World::kStep + 1e-6);
     EXPECT_EQ(words::linesFrom(w, "Lines/Congrats/"), n - 1);
     EXPECT_EQ(words::spawned(w, "Prefabs/Fireworks"), n);
-    EXPECT_EQ(w->findAllWithTag("Player").size(), 0u);
+    EXPECT_EQ(w->findAllTagged("Player").size(), 0u);
     EXPECT_EQ(w.logs(), std::vector<std::string>{});
 }
 

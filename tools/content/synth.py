@@ -54,11 +54,11 @@ def mix_into(dst, src, start_s, gain=1.0, wrap=False):
     return dst
 
 
-def points(spec, default):
+def points(text, default):
     """'550,760,520' -> [550.0, 760.0, 520.0]; note names allowed."""
-    if spec is None:
+    if text is None:
         return default
-    return [note_freq(p) for p in str(spec).split(",")]
+    return [note_freq(p) for p in str(text).split(",")]
 
 
 def curve(vals, t):
