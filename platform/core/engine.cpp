@@ -472,6 +472,7 @@ bool Engine::replaceScene(const std::string& name) {
         roots_.push_back(std::move(r));
     }
     for (Object* r : added) if (r->alive()) runCreated(*r);
+    resources_.releaseUnused();
     std::vector<Weak<Component>> all;
     collectRunning(all);
     for (auto& w : all) if (Component* c = w.get(); c && c->createdDone) c->sceneLoaded(name);

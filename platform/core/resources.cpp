@@ -131,6 +131,11 @@ bool Resources::hasTexture(const std::string& path) const { return locate(roots_
 bool Resources::hasClip(const std::string& path) const { return locate(roots_, path, {".ogg", ".wav"}).has_value(); }
 bool Resources::hasTemplate(const std::string& path) const { return templateFile(path).has_value(); }
 
+void Resources::releaseUnused() {
+    std::erase_if(textures_, [](auto& e) { return e.second && e.second.use_count() == 1; });
+    std::erase_if(clips_, [](auto& e) { return e.second && e.second.use_count() == 1; });
+}
+
 void Resources::clearCache() {
     textures_.clear();
     clips_.clear();

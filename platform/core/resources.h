@@ -41,6 +41,9 @@ public:
     bool hasTemplate(const std::string& path) const;
     bool exists(const std::string& path) const { return hasTexture(path) || hasClip(path) || hasTemplate(path); }
     void clearCache();
+    // Forgets cached pictures and sounds nothing holds any more (after a scene change), so a
+    // whole cycle of scenes never keeps every scene's pictures decoded at once.
+    void releaseUnused();
     // A resource path never leaves the roots: no "..", no absolute path, no backslash.
     static bool safePath(const std::string& path);
 

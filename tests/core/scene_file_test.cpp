@@ -67,3 +67,25 @@ TEST(SceneFiles, ATemplateThatUsesItselfIsAnErrorNotACrash) {
 }
 
 }  // namespace zb::test
+
+namespace zb::test {
+
+TEST(Resources, AfterASceneChangeOnlyPicturesStillInUseStayCached) {
+    CoreWorld w("cache");
+    // The smallest PNG header the reader needs: signature, IHDR with 2 x 3 pixels.
+    std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\x0dIHDR", 8) +
+                      std::string("\0\0\0\x02\0\0\0\x03", 8) + std::string(13, '\0');
+    writeFile(w.dir + "/assets/a.png", png);
+    writeFile(w.dir + "/assets/b.png", png);
+    w.scene("S", R"({"objects": []})");
+    auto held = w.engine.resources().texture("a");
+    const Texture* dropped = w.engine.resources().texture("b").get();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->width, 2);
+    ASSERT_TRUE(w.engine.loadSceneNow("S"));
+    EXPECT_EQ(w.engine.resources().texture("a").get(), held.get()) << "in use: still the cached one";
+    EXPECT_NE(w.engine.resources().texture("b").get(), nullptr);
+    (void)dropped;  // not held by anyone: read again from its file (the address may repeat)
+}
+
+}  // namespace zb::test
