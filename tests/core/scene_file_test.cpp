@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/probe.h"
+#include "tests/support/files.h"
 
 namespace zb::test {
 
@@ -79,13 +80,12 @@ TEST(Resources, AfterASceneChangeOnlyPicturesStillInUseStayCached) {
     writeFile(w.dir + "/assets/b.png", png);
     w.scene("S", R"({"objects": []})");
     auto held = w.engine.resources().texture("a");
-    const Texture* dropped = w.engine.resources().texture("b").get();
+    ASSERT_TRUE(w.engine.resources().texture("b"));  // read and let go
     ASSERT_TRUE(held);
     EXPECT_EQ(held->width, 2);
     ASSERT_TRUE(w.engine.loadSceneNow("S"));
     EXPECT_EQ(w.engine.resources().texture("a").get(), held.get()) << "in use: still the cached one";
-    EXPECT_NE(w.engine.resources().texture("b").get(), nullptr);
-    (void)dropped;  // not held by anyone: read again from its file (the address may repeat)
+    EXPECT_TRUE(w.engine.resources().texture("b")) << "one let go is read again from its file";
 }
 
 }  // namespace zb::test
