@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/headless/input_driver.h"
+#include "tests/support/solvers.h"
 #include "tests/support/world.h"
 
 namespace zb::test {
@@ -80,7 +81,13 @@ TEST_P(Monkey, SurvivesEveryKindOfInput) {
     World w;
     ASSERT_TRUE(w.load(GetParam()));
     std::mt19937 rng(std::hash<std::string>{}(GetParam()));
+    // A back key (or a win) may have led away from the scene; otherwise it must still be winnable.
     storm(w, rng, eventsPerScene());
+    bool stillHere = w->sceneName() == GetParam() && !winRequested(w);
+    if (stillHere && solvable(GetParam())) {
+        w.clearEvents();
+        EXPECT_TRUE(solveScene(w, GetParam())) << "the storm left " << GetParam() << " unwinnable";
+    }
     w.advance(8);  // let pending wins, loads and routines run out
     std::string errors;
     for (auto& l : w.logs(LogLevel::Error)) errors += l + "\n";

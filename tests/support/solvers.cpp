@@ -154,6 +154,8 @@ std::map<std::string, Solver>& solvers() {
 
 }  // namespace
 
+bool solvable(const std::string& scene) { return solvers().count(scene) > 0; }
+
 bool solveScene(World& w, const std::string& scene) {
     auto it = solvers().find(scene);
     if (it == solvers().end()) return false;

@@ -11,6 +11,8 @@ namespace zb::test {
 // Plays the loaded scene until the app object is asked for the win dance; false when no
 // solver knows the scene or the win did not come.
 bool solveScene(World& w, const std::string& scene);
+// Whether a solver knows the scene.
+bool solvable(const std::string& scene);
 // True once WinDance or WinDanceWren has been called since the last clearEvents().
 bool winRequested(const World& w);
 
