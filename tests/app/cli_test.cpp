@@ -5,6 +5,7 @@
 #include "app/cli/script.h"
 #include "app/cli/script_runner.h"
 #include "app/cli/trace_writer.h"
+#include "app/cli/validate.h"
 #include "platform/headless/selector.h"
 #include "platform/ui/label.h"
 #include "tests/support/world.h"
@@ -117,6 +118,31 @@ TEST(Trace, ASeededScriptedRunTracesTheSameTwice) {
 TEST(Trace, LinesAreJsonWithTimeAndEvent) {
     TraceEvent e{1.25, "play", {{"source", Value::fromString("A/B")}, {"clip", Value{}}, {"oneshot", Value::fromBool(true)}}};
     EXPECT_EQ(cli::traceLine(e), R"({"t":1.250,"ev":"play","source":"A/B","clip":null,"oneshot":true})");
+}
+
+}  // namespace zb::test
+
+namespace zb::test {
+
+TEST(Validate, TheShippedContentIsValid) {
+    World w;
+    auto problems = cli::validateContent(w.engine(), contentSource());
+    std::string all;
+    for (auto& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
+}
+
+TEST(Validate, ABrokenSceneIsReportedWithItsFileObjectAndField) {
+    World::Options o;
+    o.sceneFolder = fixtures() + "/broken/scenes";
+    World w(o);
+    auto problems = cli::validateContent(w.engine(), fixtures() + "/broken");
+    std::string all;
+    for (auto& p : problems) all += p + "\n";
+    for (const char* expected : {"Broken.json: object 'UI Root/Star': component 'Picture', field 'widht': unknown field",
+                                 "Broken.json: object 'UI Root/Speaker': component 'Speaker_UserMessage', field 'userMessage': no object at 'UI Root/Nowhere'",
+                                 "order.txt: scene 'FirstScene' has no file"})
+        EXPECT_NE(all.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << all;
 }
 
 }  // namespace zb::test
