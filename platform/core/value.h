@@ -26,9 +26,9 @@ struct Value {
     const Value* find(const std::string& key) const;
     const char* kindName() const;
 
-    static Value fromString(std::string s) { Value v; v.kind = Kind::String; v.text = std::move(s); return v; }
-    static Value fromNumber(double n) { Value v; v.kind = Kind::Number; v.number = n; return v; }
-    static Value fromBool(bool b) { Value v; v.kind = Kind::Bool; v.boolean = b; return v; }
+    static Value fromString(std::string s);
+    static Value fromNumber(double n);
+    static Value fromBool(bool b);
 };
 
 struct Value::Member {
@@ -37,6 +37,10 @@ struct Value::Member {
     Member() = default;
     Member(std::string k, Value v) : first(std::move(k)), second(std::move(v)) {}
 };
+
+inline Value Value::fromString(std::string s) { Value v; v.kind = Kind::String; v.text = std::move(s); return v; }
+inline Value Value::fromNumber(double n) { Value v; v.kind = Kind::Number; v.number = n; return v; }
+inline Value Value::fromBool(bool b) { Value v; v.kind = Kind::Bool; v.boolean = b; return v; }
 
 // Parses JSON text into a Value; on failure returns false and sets error (with line and column).
 bool parseJson(const std::string& text, Value& out, std::string& error);
