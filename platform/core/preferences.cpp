@@ -1,5 +1,6 @@
 #include "platform/core/preferences.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -19,8 +20,8 @@ bool Preferences::parse(const std::string& text, std::map<std::string, Item>& ou
         if (v.is_string()) out[it.key()] = v.get<std::string>();
         else if (v.is_number_integer() && v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX)
             out[it.key()] = static_cast<int>(v.get<long long>());
-        else if (v.is_number_float()) out[it.key()] = v.get<float>();
-        else return false;
+        else if (v.is_number_float() && std::isfinite(v.get<float>())) out[it.key()] = v.get<float>();
+        else return false;  // not a value this store writes: the file is not ours or is damaged
     }
     return true;
 }
@@ -73,6 +74,11 @@ float Preferences::getFloat(const std::string& key, float fallback) const {
 }
 
 void Preferences::set(const std::string& key, Item v) {
+    // A value the file cannot hold would make the whole file unreadable at the next start.
+    if (auto* f = std::get_if<float>(&v); f && !std::isfinite(*f)) {
+        log_->error("preferences: '" + key + "' not stored: not a finite number");
+        return;
+    }
     items_[key] = v;
     save();
     if (onChange) onChange(key, &items_[key]);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <fstream>
 
 #include "platform/core/log.h"
@@ -52,6 +53,24 @@ TEST(Preferences, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     Preferences again(log);
     again.open(dir + "/p.json");
     EXPECT_EQ(again.getInt("reviewed"), 1);
+}
+
+TEST(Preferences, ANumberTheFileCannotHoldIsNeverWrittenNorRead) {
+    std::string dir = tempDir("prefs-inf");
+    Log log;
+    {
+        Preferences p(log);
+        p.open(dir + "/p.json");
+        p.setInt("reviewed", 1);
+        p.setFloat("volume", std::numeric_limits<float>::infinity());  // refused: the file stays readable
+    }
+    Preferences again(log);
+    again.open(dir + "/p.json");
+    EXPECT_EQ(again.getInt("reviewed"), 1);
+    EXPECT_FALSE(again.has("volume"));
+    std::map<std::string, Preferences::Item> items;
+    EXPECT_FALSE(Preferences::parse(R"({"i": 333333333333333333333333333333333333333333330.2})", items))
+        << "a float beyond a float's range is not a value this store wrote";
 }
 
 TEST(Preferences, SurvivesBeingKilledMidWrite) {
