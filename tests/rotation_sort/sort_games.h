@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "minigames/rotation/drag_sort_game.h"
+#include "tests/support/trace_queries.h"
 #include "tests/support/world.h"
 
 namespace sortgames {
@@ -73,31 +74,8 @@ inline std::string name(const testing::TestParamInfo<Game>& info) { return info.
 
 inline DragSortGame& manager(zb::test::World& w) { return *w.get("GameController").get<DragSortGame>(); }
 
-// Engine times of the traced named calls of one operation.
-inline std::vector<double> callTimes(const zb::test::World& w, const std::string& op) {
-    std::vector<double> out;
-    for (auto& e : w.events)
-        if (e.ev == "call" && e.str("op") == op) out.push_back(e.t);
-    return out;
-}
-
-// The one-shot clips played on a source, in order.
-inline std::vector<std::string> oneShotsOn(const zb::test::World& w, const std::string& source) {
-    std::vector<std::string> out;
-    for (auto& e : w.events)
-        if (e.ev == "play" && e.str("source") == source) {
-            auto* os = e.field("oneshot");
-            if (os && os->boolean) out.push_back(e.str("clip"));
-        }
-    return out;
-}
-
-// Praise lines started on the app object's voice.
-inline int praises(const zb::test::World& w) {
-    int n = 0;
-    for (auto& e : w.events)
-        if (e.ev == "play" && e.str("source") == "AppObject/Voice" && e.str("clip").rfind("Lines/Congrats/", 0) == 0) ++n;
-    return n;
-}
+using zb::test::callTimes;
+using zb::test::oneShotsOn;
+using zb::test::praises;
 
 }  // namespace sortgames
