@@ -45,7 +45,6 @@ Engine::~Engine() {
 
 void Engine::frame(double dt) {
     if (paused_) return;
-    inFrame_ = true;
     ++frame_;
     now_ += dt;
     if (web_) web_->poll();
@@ -59,7 +58,6 @@ void Engine::frame(double dt) {
     mixer_.prune(now_);
     flushDestroys();
     applySceneChange();
-    inFrame_ = false;
 }
 
 void Engine::traceDownloads() {
@@ -335,8 +333,6 @@ void Engine::destroyNow(Object* o) {
         if (it->get() == o) { siblings.erase(it); break; }
 }
 
-void Engine::objectDestroyed(Object*) {}
-
 void Engine::flushDestroys() {
     for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
         if (it->due <= now_ + 1e-6) {
@@ -456,15 +452,12 @@ bool Engine::replaceScene(const std::string& name) {
         return false;
     }
     // Out with the old scene (survivors stay), in with the new one.
-    bool wasInFrame = inFrame_;
-    inFrame_ = true;
     for (auto& r : roots_)
         if (r->alive() && !r->keepAcrossScenes) {
             markGone(r.get());
             pendingDestroy_.push_back(r.get());
         }
     flushDestroys();
-    inFrame_ = wasInFrame;
     sceneName_ = name;
     std::vector<Object*> added;
     for (auto& r : fresh) {

@@ -136,7 +136,6 @@ public:
     void objectActivated(Object* o, bool on);
     void enabledChanged(Component* c, bool on);
     unsigned long long nextObjectId() { return ++objectIds_; }
-    void objectDestroyed(Object* o);
 
 private:
     struct RunningRoutine {
@@ -204,7 +203,6 @@ private:
     unsigned long long objectIds_ = 0;
     std::vector<std::pair<int, TraceSink>> traceSinks_;
     int traceIds_ = 1;
-    bool inFrame_ = false;
 };
 
 }  // namespace zb
