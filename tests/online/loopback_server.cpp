@@ -1,5 +1,7 @@
 #include "tests/online/loopback_server.h"
 
+#include "tests/support/files.h"
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -71,15 +73,7 @@ int LoopbackServer::hits(const std::string& path) {
 }
 
 std::string LoopbackServer::refusedUrl() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    close(s);
-    return "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/d.json";
+    return "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/d.json";
 }
 
 }  // namespace zb::test

@@ -203,7 +203,9 @@ TEST_F(MoreAppsPage, ServerFaultsOnTheDescriptorLeaveThePageAsItWas) {
         PageRun run(data);
         run.open();
         EXPECT_EQ(run.rows(), (std::vector<std::string>{"Letters", "Numbers", "Colours"}));
-        if (!c.log.empty()) EXPECT_TRUE(run.logged(c.log)) << c.log;
+        if (!c.log.empty()) {
+            EXPECT_TRUE(run.logged(c.log)) << c.log;
+        }
         EXPECT_EQ(stored(moreapps::settingsFileName()), before);
         EXPECT_EQ(stored(moreapps::iconFileName(0)), icon("letters"));
         EXPECT_EQ(server.hits("/music.png"), 0);
@@ -228,7 +230,9 @@ TEST_F(MoreAppsPage, ServerFaultsOnAnIconLeaveOutOnlyThatRow) {
         PageRun run(data);
         run.open();
         EXPECT_EQ(run.rows(), (std::vector<std::string>{"Letters", "Colours"}));
-        if (!c.log.empty()) EXPECT_TRUE(run.logged(c.log)) << c.log;
+        if (!c.log.empty()) {
+            EXPECT_TRUE(run.logged(c.log)) << c.log;
+        }
         EXPECT_TRUE(run.logged("MoreAppsPage: Failded to load image"));
         EXPECT_EQ(dataFiles(data), (std::vector<std::string>{"MoreApps/descriptor.json", "MoreApps/icon_0.png", "MoreApps/icon_2.png"}));
     }

@@ -1,6 +1,8 @@
 // Downloads against a local HTTP server on loopback: each outcome yields its error text and
 // completes through poll() on this thread; nothing hangs.
 #include <gtest/gtest.h>
+
+#include "tests/support/files.h"
 #include <httplib.h>
 #include <sys/socket.h>
 #include <netinet/in.h>
@@ -17,18 +19,7 @@ namespace {
 
 using zb::WebRequest;
 
-// A port nobody listens on: bound once by us, then closed.
-int closedPort() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    close(s);
-    return ntohs(a.sin_port);
-}
+using zb::test::closedLoopbackPort;
 
 class WebDownload : public ::testing::Test {
 protected:
@@ -95,7 +86,7 @@ TEST_F(WebDownload, EachOutcomeHasItsErrorText) {
         long status;
         std::string body;
     };
-    std::string refused = "http://127.0.0.1:" + std::to_string(closedPort()) + "/x";
+    std::string refused = "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/x";
     std::vector<Case> cases = {
         {"text", url("/text"), WebRequest::Kind::Text, "", 200, "hello zibbleton"},
         {"bytes", url("/bytes"), WebRequest::Kind::Bytes, "", 200, std::string("\x00\x01\xff\x7f", 4)},
