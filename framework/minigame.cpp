@@ -29,6 +29,14 @@ void MiniGame::winDance() const {
     if (auto* a = app()) a->WinDance();
 }
 
+void MiniGame::winDanceWren() const {
+    if (auto* a = app()) a->WinDanceWren();
+}
+
+void MiniGame::userCompletedAMiniGame() const {
+    if (auto* a = app()) a->UserCompletedAMiniGame();
+}
+
 void MiniGame::appLater(const std::string& op, float delay) const {
     if (auto* a = app()) a->callLater(op, delay);
 }
@@ -51,6 +59,15 @@ void MiniGame::playOver(const zb::Weak<zb::AudioSource>& src, const std::string&
 
 void MiniGame::playLine(const zb::Weak<zb::AudioSource>& src, const std::string& path) {
     if (auto* s = src.get()) s->play(path);
+}
+
+zb::Routine MiniGame::sayLine(zb::Weak<zb::AudioSource> src, std::string path) {
+    auto* s = src.get();
+    if (!s) co_return;
+    s->setClip(path);
+    s->play();
+    double length = s->clip() ? s->clip()->length : 0.0;
+    if (length > 0) co_await zb::waitSeconds(length);
 }
 
 bool MiniGame::tellGameController(zb::Engine& e, const std::string& op, const zb::Arg& arg) {

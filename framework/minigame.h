@@ -8,6 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
+#include "platform/core/routine.h"
 #include "shell/my_app_singleton.h"
 
 class MiniGame : public zb::Component {
@@ -24,6 +25,9 @@ public:
     void userScoredAPoint() const;
     void userMadeAMistake() const;
     void winDance() const;
+    void winDanceWren() const;
+    // The end of a game that finishes without a dance.
+    void userCompletedAMiniGame() const;
     // The usual reward of a correct answer: fireworks at the touch point and the chime.
     void correctAnswer() const;
     // Asks for the win: at once when delay <= 0, else as a delayed call by name.
@@ -34,6 +38,9 @@ public:
     // Plays a voice line path as a one-shot on a source, if the source exists.
     static void playOver(const zb::Weak<zb::AudioSource>& src, const std::string& path);
     static void playLine(const zb::Weak<zb::AudioSource>& src, const std::string& path);
+    // Routine step of a spoken instruction: makes the line the source's own clip, plays it and
+    // waits its length (no wait when the source or the line is missing).
+    static zb::Routine sayLine(zb::Weak<zb::AudioSource> src, std::string path);
 
     // Finds the manager of type T on the object tagged "GameController" (null when absent).
     template <class T>

@@ -1,7 +1,7 @@
 #include "minigames/rotation/alphabet_balloon_manager.h"
 
 #include "minigames/rotation/alphabet_balloon_balloon.h"
-#include "minigames/rotation/take_random.h"
+#include "framework/take_random.h"
 
 void AlphabetBalloon_Manager::bind(zb::Binder<AlphabetBalloon_Manager>& b) {
     b.field("alphabetGos", &AlphabetBalloon_Manager::alphabetGos);

@@ -1,6 +1,6 @@
 #include "minigames/rotation/phone_game_manager.h"
 
-#include "minigames/rotation/take_random.h"
+#include "framework/take_random.h"
 
 void PhoneGame_Manager::bind(zb::Binder<PhoneGame_Manager>& b) {
     b.field("targetScore", &PhoneGame_Manager::targetScore);

@@ -40,6 +40,12 @@ void AudioSource::setClip(const ClipRef& c) {
     clipPath = c ? c->path : "";
 }
 
+void AudioSource::setClip(const std::string& path) {
+    clip_ = path.empty() ? ClipRef() : engine().resources().clip(path);
+    clipLoaded_ = true;
+    clipPath = path;
+}
+
 void AudioSource::play(const ClipRef& c) {
     setClip(c);
     play();

@@ -40,6 +40,8 @@ public:
     void stop();
     bool isPlaying() const;
     void setClip(const ClipRef& c);
+    // Sets the own clip by resource path without playing it (a missing path: no clip, logged once).
+    void setClip(const std::string& path);
     const ClipRef& clip() const { return clip_; }
 
 private:

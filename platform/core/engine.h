@@ -81,6 +81,7 @@ public:
     void setScreenSize(float w, float h) { screenW_ = w; screenH_ = h; }
 
     // Scenes: a request takes effect after the current frame.
+    // The scene order is the folder's order.txt, then each pack subfolder's order.txt.
     void setSceneFolder(std::string folder);
     const std::vector<std::string>& sceneOrder() const { return sceneOrder_; }
     void setSceneOrder(std::vector<std::string> order) { sceneOrder_ = std::move(order); }
@@ -89,7 +90,10 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     // Loads at once (start-up, tests); false and logged when the file fails, the scene stays.
     bool loadSceneNow(const std::string& name);
+    // A scene's file: <folder>/<name>.json, else <folder>/<pack>/<name>.json (packs by folder name).
     std::optional<std::string> sceneFile(const std::string& name) const;
+    // Every scene file's name, listed in the order or not, sorted.
+    std::vector<std::string> sceneNames() const;
 
     // Objects.
     Object* createObject(const std::string& name, Object* parent = nullptr);
@@ -165,6 +169,7 @@ private:
     bool executing(RoutineId id) const;
     void collectRunning(std::vector<Weak<Component>>& out) const;
     bool replaceScene(const std::string& name);
+    std::vector<std::string> sceneSubfolders() const;
     Object* buildTemplate(const std::string& templatePath, Object* parent, const Vec3* worldPos);
     void markGone(Object* o);
 

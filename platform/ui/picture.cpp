@@ -51,6 +51,12 @@ std::string Picture::textureName() {
     return t ? t->path : std::string();
 }
 
+std::string Picture::textureBareName() {
+    std::string path = textureName();
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 void Picture::resizeToTexture() {
     if (auto& t = texture()) {
         width = static_cast<float>(t->width);

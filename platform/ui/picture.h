@@ -20,6 +20,8 @@ public:
     void setTexture(std::shared_ptr<const Texture> texture);
     // Resource path of the texture shown, "" when none (also when the path was missing).
     std::string textureName();
+    // The last segment of that path ("Games/CleanKids/mud_kid_1" -> "mud_kid_1"), "" when none.
+    std::string textureBareName();
     // The texture shown, loading it first when the wanted path changed.
     const std::shared_ptr<const Texture>& texture();
     // Sets width and height to the texture's own pixel size.

@@ -177,6 +177,12 @@ def main(argv=None):
         faults = [f for fs in pool.map(lambda r: check_row(r, args.built), rows) for f in fs]
     if args.required:
         faults += required_faults(rows, args.required)
+        # Each game pack lists the paths its code fixes in a file of its own beside it.
+        extra = os.path.join(os.path.dirname(args.required), "required")
+        if os.path.isdir(extra):
+            for name in sorted(os.listdir(extra)):
+                if name.endswith(".txt"):
+                    faults += required_faults(rows, os.path.join(extra, name))
     faults += scan_faults(rows, [d for d in args.scan if os.path.isdir(d)])
     for f in faults:
         print(f"FAIL {f}")

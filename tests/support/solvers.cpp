@@ -1,5 +1,7 @@
 #include "tests/support/solvers.h"
 
+#include "tests/support/solver_kit.h"
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -22,9 +24,6 @@ bool winRequested(const World& w) {
     return false;
 }
 
-namespace {
-
-// Drops every free item on an open surface with its id, one at a time, until the win.
 bool solveDrops(World& w) {
     for (int guard = 0; guard < 60 && !winRequested(w); ++guard) {
         Custom_Drag* item = nullptr;
@@ -50,6 +49,14 @@ bool solveDrops(World& w) {
     return winRequested(w);
 }
 
+std::string labelText(World& w, const std::string& path) {
+    Object* o = w.find(path);
+    auto* l = o ? o->get<Label>() : nullptr;
+    return l ? l->text() : "";
+}
+
+namespace {
+
 // Taps the letter books two of a colour at a time until the win.
 bool solveBooks(World& w) {
     for (int guard = 0; guard < 20 && !winRequested(w); ++guard) {
@@ -67,12 +74,6 @@ bool solveBooks(World& w) {
     return winRequested(w);
 }
 
-
-std::string labelText(World& w, const std::string& path) {
-    Object* o = w.find(path);
-    auto* l = o ? o->get<Label>() : nullptr;
-    return l ? l->text() : "";
-}
 
 // Taps the balloon with the letter on the sign until the sign is empty.
 bool solveBalloons(World& w) {
@@ -138,10 +139,8 @@ bool solveLamps(World& w) {
     return winRequested(w);
 }
 
-using Solver = std::function<bool(World&)>;
-
-std::map<std::string, Solver>& solvers() {
-    static std::map<std::string, Solver> s = {
+SolverTable makeTable() {
+    SolverTable s = {
         {"AnimalBoxes", solveDrops}, {"AnimalOutlines", solveDrops}, {"CrayonBox", solveDrops},
         {"JuiceBox", solveDrops},    {"ShapeCards", solveDrops},     {"ToyBoxes", solveDrops},
         {"ToyChests", solveDrops},   {"AlphabetBalloons", solveBalloons}, {"PhoneGame", solvePhone},
@@ -149,6 +148,18 @@ std::map<std::string, Solver>& solvers() {
         {"AlphabetBooks", solveBooks}, {"NumberBooks", solveDrops}, {"ToyWords", solveDrops},
         {"ToyWords_2", solveDrops},    {"FireEngineBuild", solveDrops},
     };
+    addTrucksSolvers(s);
+    addRescueSolvers(s);
+    addBlocksSolvers(s);
+    addFairgroundSolvers(s);
+    addDinosaursSolvers(s);
+    addDoctorSolvers(s);
+    addArcticSolvers(s);
+    return s;
+}
+
+const SolverTable& solvers() {
+    static const SolverTable s = makeTable();
     return s;
 }
 

@@ -1,0 +1,7 @@
+#include "minigames/blocks/blocks_types.h"
+
+#include "platform/core/registry.h"
+
+void registerBlocksTypes(zb::TypeRegistry& registry) {
+    (void)registry;
+}

@@ -1,0 +1,7 @@
+#include "minigames/dinosaurs/dinosaurs_types.h"
+
+#include "platform/core/registry.h"
+
+void registerDinosaursTypes(zb::TypeRegistry& registry) {
+    (void)registry;
+}

@@ -1,0 +1,7 @@
+#include "minigames/doctor/doctor_types.h"
+
+#include "platform/core/registry.h"
+
+void registerDoctorTypes(zb::TypeRegistry& registry) {
+    (void)registry;
+}

@@ -1,0 +1,7 @@
+#include "minigames/rescue/rescue_types.h"
+
+#include "platform/core/registry.h"
+
+void registerRescueTypes(zb::TypeRegistry& registry) {
+    (void)registry;
+}
