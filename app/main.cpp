@@ -22,7 +22,6 @@ using namespace zb::cli;
 
 namespace {
 constexpr double kStep = 1.0 / 60;
-constexpr int kShotW = 1920, kShotH = 1080;
 
 bool readScript(const std::string& file, std::string& text) {
     if (file == "-") {
@@ -39,13 +38,13 @@ bool readScript(const std::string& file, std::string& text) {
     return true;
 }
 
-bool shoot(Engine& e, const std::string& file, std::string& err) {
-    return renderToPng(buildDrawList(e), kShotW, kShotH, file, err, &e.log());
+bool shoot(Engine& e, const Options& o, const std::string& file, std::string& err) {
+    return renderToPng(buildDrawList(e), o.width, o.height, file, err, &e.log());
 }
 
 int runHeadless(const Options& o, Game& g) {
     Engine& e = *g.engine;
-    e.setScreenSize(kShotW, kShotH);
+    e.setScreenSize(o.width, o.height);
     // Real downloads, so the more-apps page and the weighted caller can be tried headless too.
     sdl::CurlWebClient web(&e.log(), WebLimits{});
     e.setWeb(&web);
@@ -71,7 +70,7 @@ int runHeadless(const Options& o, Game& g) {
         return 2;
     }
     RunHooks hooks;
-    hooks.shot = [&](const std::string& f, std::string& err) { return shoot(e, f, err); };
+    hooks.shot = [&](const std::string& f, std::string& err) { return shoot(e, o, f, err); };
     hooks.dump = [](const std::string& text) { std::printf("%s\n", text.c_str()); };
     std::string err;
     if (!runScript(e, lines, kStep, hooks, err)) {
@@ -86,7 +85,7 @@ int runHeadless(const Options& o, Game& g) {
         e.frame(kStep);
         ++frames;
     }
-    if (!o.screenshot.empty() && !shoot(e, o.screenshot, err)) {
+    if (!o.screenshot.empty() && !shoot(e, o, o.screenshot, err)) {
         std::fprintf(stderr, "zibbleton: screenshot failed: %s\n", err.c_str());
         return 4;
     }
@@ -129,7 +128,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::string dataDir = o.dataDir;
-    if (dataDir.empty() && !o.validate && !o.listScenes) dataDir = preferenceFolder();
+    if (dataDir.empty() && !o.validate && !o.listScenes && !o.listSceneFiles) dataDir = preferenceFolder();
     Game g = makeGame(o, dataDir);
     Engine& e = *g.engine;
     e.log().addSink([](LogLevel level, const std::string& text) {
@@ -145,6 +144,10 @@ int main(int argc, char** argv) {
     }
     if (o.listScenes) {
         for (auto& s : e.sceneOrder()) std::printf("%s\n", s.c_str());
+        return 0;
+    }
+    if (o.listSceneFiles) {
+        for (auto& s : e.sceneNames()) std::printf("%s\n", s.c_str());
         return 0;
     }
     if (o.validate) {

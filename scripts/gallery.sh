@@ -14,7 +14,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
   echo '<style>body{font-family:sans-serif;background:#222;color:#eee} figure{display:inline-block;margin:8px} img{width:480px;border:1px solid #555}</style>'
   echo '<h1>Zibbleton: every scene</h1>'
 } > "$out/index.html"
-for scene in $("$build/app/zibbleton" --list-scenes); do
+for scene in $("$build/app/zibbleton" --list-scene-files); do
   data=$(mktemp -d)
   # Two seconds in: the scene has started, its first sounds and tweens are under way.
   if "$build/app/zibbleton" --headless --seed 1 --data-dir "$data" --scene "$scene" --seconds 2 \

@@ -1,5 +1,6 @@
 #include "app/cli/options.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -16,9 +17,11 @@ const char* usage() {
            "  --frames N            stop after N frames\n"
            "  --seconds S           stop after S seconds of engine time\n"
            "  --screenshot FILE     render the last frame to a PNG (works without a display)\n"
+           "  --size WxH            headless screen and screenshot size in pixels (default 1920x1080)\n"
            "  --data-dir DIR        keep preferences and data files in DIR\n"
            "  --validate            load every scene and template, report every error, exit non-zero on any\n"
            "  --list-scenes         print the scene order\n"
+           "  --list-scene-files    print every scene file's name, in the order or not\n"
            "  --flavour NAME        store flavour for this run (google, amazon, samsung, huawei)\n"
            "  --app-id ID           the application identifier for this run\n"
            "  --more-apps-url URL   address of the more-apps descriptor\n"
@@ -43,6 +46,15 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
              o.seed = n;
              return true;
          }},
+        {"--size", [&](const std::string& v) {
+             int w = 0, h = 0;
+             char x = 0, rest = 0;
+             if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x') return false;
+             if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+             o.width = w;
+             o.height = h;
+             return true;
+         }},
         {"--frames", [&](const std::string& v) {
              char* end = nullptr;
              o.frames = std::strtoll(v.c_str(), &end, 10);
@@ -55,7 +67,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
          }},
     };
     std::map<std::string, bool*> flags = {{"--headless", &o.headless}, {"--validate", &o.validate},
-                                          {"--list-scenes", &o.listScenes}, {"--fullscreen", &o.fullscreen},
+                                          {"--list-scenes", &o.listScenes}, {"--list-scene-files", &o.listSceneFiles}, {"--fullscreen", &o.fullscreen},
                                           {"--help", &o.help}, {"-h", &o.help}};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

@@ -15,9 +15,11 @@ struct Options {
     long long frames = -1;                 // stop after this many frames (-1: no limit)
     double seconds = -1;                   // stop after this much engine time (-1: no limit)
     std::string screenshot;                // PNG of the last frame
+    int width = 1920, height = 1080;       // headless screen size in pixels (--size WxH)
     std::string dataDir;                   // preferences and data files here instead of the platform's folder
     bool validate = false;                 // load every scene and template, report errors
     bool listScenes = false;               // print the scene order
+    bool listSceneFiles = false;           // print every scene file's name, listed in the order or not
     std::string flavour;                   // store flavour override (tests)
     std::string appId;                     // application identifier override (tests)
     std::string moreAppsUrl;               // more-apps descriptor address override
