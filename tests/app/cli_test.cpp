@@ -6,6 +6,7 @@
 #include "app/cli/script_runner.h"
 #include "app/cli/trace_writer.h"
 #include "app/cli/validate.h"
+#include "framework/custom_drag.h"
 #include "platform/headless/selector.h"
 #include "platform/ui/label.h"
 #include "tests/support/world.h"
@@ -38,6 +39,9 @@ TEST(Script, BadLinesAreNamedWithTheirNumber) {
         {"tap", "line 1: tap needs a selector"},
         {"\ndrag a b", "line 2: drag needs 'SEL to SEL'"},
         {"touch 1", "line 1: touch needs X Y"},
+        {"touch 1 2 11", "line 1: touch: the finger is a number from 1 to 10"},
+        {"move 1 nan", "line 1: move needs X Y"},
+        {"release two", "line 1: release takes a finger from 1 to 10 or nothing"},
         {"key home", "line 1: the only key is 'back'"},
         {"jump 3", "line 1: unknown command 'jump'"},
         {"wait -1", "line 1: wait needs a number"},
@@ -113,6 +117,36 @@ TEST(Trace, ASeededScriptedRunTracesTheSameTwice) {
     bool sawCall = false;
     for (auto& l : a) sawCall |= l.find("\"ev\":\"call\"") != std::string::npos || l.find("Noted") != std::string::npos;
     EXPECT_TRUE(sawCall) << "the taps reached the buttons through hit testing";
+}
+
+TEST(Script, TwoFingersHeldAtOnceDragTwoItemsToTheirPlaces) {
+    World w;
+    ASSERT_TRUE(w.load("AnimalBoxes"));
+    std::vector<std::pair<Object*, Object*>> pairs;
+    w.engine().forEachObject([&](Object& o) {
+        auto* d = o.get<Custom_Drag>();
+        if (!d || !o.isActiveInTree() || pairs.size() == 2) return;
+        if (Object* s = w.find("Surface_Generic[id=" + d->id + "]")) pairs.push_back({&o, s});
+    });
+    ASSERT_EQ(pairs.size(), 2u);
+    auto at = [](Object* o) {
+        Vec3 p = o->worldPosition();
+        return std::to_string(p.x) + " " + std::to_string(p.y);
+    };
+    std::string text = "touch " + at(pairs[0].first) + " 1\ntouch " + at(pairs[1].first) + " 2\n";
+    for (int k = 1; k <= 4; ++k) {
+        auto mid = [&](Object* a, Object* b) {
+            Vec3 p = lerp(a->worldPosition(), b->worldPosition(), k / 4.f);
+            return std::to_string(p.x) + " " + std::to_string(p.y);
+        };
+        text += "move " + mid(pairs[0].first, pairs[0].second) + " 1\nmove " + mid(pairs[1].first, pairs[1].second) + " 2\n";
+    }
+    text += "release 2\nrelease 1\nwait 0.5\n";
+    std::vector<ScriptLine> lines;
+    std::string err;
+    ASSERT_TRUE(cli::parseScript(text, lines, err)) << err;
+    ASSERT_TRUE(cli::runScript(w.engine(), lines, World::kStep, {}, err)) << err;
+    EXPECT_EQ(w.count("call", "op", "CorrectMatch"), 2) << "both fingers carried their item home";
 }
 
 TEST(Trace, LinesAreJsonWithTimeAndEvent) {
