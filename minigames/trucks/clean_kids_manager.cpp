@@ -57,6 +57,6 @@ void CleanKids_Manager::ScoredAPoint() {
         appLater("UserScoredAPoint", kPraiseDelay);
         return;
     }
-    winDance();
+    askForWin(0);  // at once, as a traced call by name
     gameWon = true;
 }
