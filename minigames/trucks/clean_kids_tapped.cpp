@@ -42,10 +42,5 @@ void CleanKids_Tapped::washPicture() {
     zb::Picture* picture = thisTexture.get();
     if (!picture) return;
     const std::string clean = cleanPictureOf(picture->textureBareName());
-    if (clean.empty()) return;  // not a muddy kid: counted, picture kept
-    if (!engine().resources().hasTexture(clean)) {
-        engine().log().error("CleanKids_Tapped: '" + object()->path() + "' has no clean picture '" + clean + "'");
-        return;  // a muddy kid is better than an empty spot
-    }
-    picture->setTexture(clean);
+    if (!clean.empty()) picture->setTexture(clean);  // any other picture is kept; the kid still counts
 }
