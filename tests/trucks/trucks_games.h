@@ -1,13 +1,16 @@
 // The nine trucks-pack games as the tests see them: the rules in which they differ, a way to
 // open each scene on either level, and one correct answer by real input (a drag or taps).
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <fstream>
-#include <sstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
