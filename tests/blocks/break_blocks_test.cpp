@@ -17,6 +17,14 @@ namespace {
 
 std::string texture(zb::test::World& w, const std::string& sel) { return w.get(sel).get<zb::Picture>()->textureName(); }
 
+// When the block broke: the chime of its point, the last since the events were cleared.
+double chimeTime(const zb::test::World& w) {
+    double t = -1;
+    for (auto& e : w.events)
+        if (e.ev == "play" && e.str("clip") == "SoundFx/magic-chime-01") t = e.t;
+    return t;
+}
+
 TEST(BreakBlock, ThreeTapsBreakABlockAndItsColourIsSpokenWhenItBreaks) {
     zb::test::World w;
     ASSERT_TRUE(w.load("BreakBlock"));
@@ -55,17 +63,17 @@ TEST(BreakBlock, TheFifthBrokenBlockWinsAfterHalfASecondAndEarlierOnesArePraised
         blocks::waitForQuietVoice(w);
         w.clearEvents();
         for (int t = 0; t < 3; ++t) w.tap(std::string("BlockTapped[id=") + colours[i] + "]");
-        const double broke = w->now();
         w.advance(0.8);
+        const double broke = chimeTime(w);
         if (i < 4) {
             auto praised = blocks::praiseTimes(w);
             ASSERT_EQ(praised.size(), 1u) << "block " << i + 1;
-            EXPECT_NEAR(praised[0] - broke, 0.5, 0.03);
+            EXPECT_NEAR(praised[0] - broke, 0.5, 0.02);
             EXPECT_EQ(w.count("call", "op", "WinDance"), 0);
         } else {
             auto wins = blocks::callTimes(w, "WinDance");
             ASSERT_EQ(wins.size(), 1u);
-            EXPECT_NEAR(wins[0] - broke, 0.5, 0.03);
+            EXPECT_NEAR(wins[0] - broke, 0.5, 0.02);
             EXPECT_EQ(blocks::praises(w), 0);
         }
         w.advance(2);
@@ -123,19 +131,19 @@ TEST(BreakByColor, OnlyTheNamedColourBreaksAndThreeWinAtOnce) {
         w.clearEvents();
         const std::string sel = "BlockTapColor[id=" + c + "]";
         for (int t = 0; t < 3; ++t) w.tap(sel);
-        lastTap = w->now();
         w.advance(0.8);
+        lastTap = chimeTime(w);
         EXPECT_EQ(m.score, block + 1);
         if (block < 2) {
             auto praised = blocks::praiseTimes(w);
             ASSERT_EQ(praised.size(), 1u);
-            EXPECT_NEAR(praised[0] - lastTap, 0.5, 0.03);
+            EXPECT_NEAR(praised[0] - lastTap, 0.5, 0.02);
         }
         w.advance(2);
     }
     auto wins = blocks::callTimes(w, "WinDance");
     ASSERT_EQ(wins.size(), 1u);
-    EXPECT_NEAR(wins[0], lastTap, 0.03) << "the third block wins at once";
+    EXPECT_NEAR(wins[0], lastTap, 0.02) << "the third block wins at once";
     EXPECT_EQ(w.count("spawn", "template", "Prefabs/Fireworks"), 0) << "no fireworks";
     EXPECT_EQ(blocks::oneShotsOn(w, "GameController/Narration").size(), 0u) << "no colour line";
 }
