@@ -1,14 +1,17 @@
 // The drop games with rules of their own: the grid copy offers each of its nine colours once,
 // five at a time, a new block in the slot just freed; the animals call out once each, when
 // their second part lands, and the fourth part wins at once; Bodo's feeding is asked for
-// aloud, counted aloud and on the counter, and ignores drops after the win.
+// aloud, counted aloud and on the counter, and ignores drops after the win; the dog's balls
+// bounce when tapped; the counting games' draws include both ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 
 #include "minigames/blocks/copy_grid_manager.h"
 #include "minigames/blocks/feed_bodo_manager.h"
+#include "minigames/blocks/feed_dog_manager.h"
 #include "minigames/blocks/fix_animals.h"
 #include "minigames/blocks/slot_id.h"
 #include "platform/ui/label.h"
@@ -162,11 +165,30 @@ TEST(FeedBodo, AsksForTheNumberAloudThenCountsEachTreatAloudAndOnTheCounter) {
     }
 }
 
+TEST(FeedDog, EachBallBouncesOnceTappedAndOnlyThatBall) {
+    zb::test::World w;
+    ASSERT_TRUE(w.load("FeedDog"));
+    const char* colours[] = {"red", "blue", "green", "yellow"};
+    for (const char* c : colours) EXPECT_FALSE(w.get(std::string("UI Root/Balls/") + c + "Spot/Ball").get<zb::Animator>()->enabled());
+    for (int i = 0; i < 4; ++i) {
+        const std::string ball = std::string("UI Root/Balls/") + colours[i] + "Spot/Ball";
+        w.tap(ball);
+        w.advance(0.2);
+        EXPECT_GT(w.get(ball).localPosition().y, 0) << colours[i] << " bounces";
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_FALSE(w.get(std::string("UI Root/Balls/") + colours[j] + "Spot/Ball").get<zb::Animator>()->enabled())
+                << colours[j] << " waits for its own tap";
+    }
+    EXPECT_EQ(w.get("GameController").get<FeedDog_Manager>()->score, 0) << "the balls are not food";
+}
+
 // The counting games draw their number with both ends included.
 struct Draw {
     std::string scene;
     int fewest, most;
 };
+
+void PrintTo(const Draw& d, std::ostream* os) { *os << d.scene; }
 
 class CountedDraws : public testing::TestWithParam<Draw> {};
 
