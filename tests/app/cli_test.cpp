@@ -124,12 +124,31 @@ TEST(Trace, LinesAreJsonWithTimeAndEvent) {
 
 namespace zb::test {
 
-TEST(Validate, TheShippedContentIsValid) {
+TEST(Validate, TheShippedContentIsValidAndEveryFileIsCounted) {
     World w;
-    auto problems = cli::validateContent(w.engine(), contentSource());
+    auto v = cli::validate(w.engine(), contentSource());
+    std::string all;
+    for (auto& p : v.problems) all += p + "\n";
+    EXPECT_TRUE(v.problems.empty()) << all;
+    EXPECT_EQ(v.sceneFiles, w->sceneNames().size()) << "every scene file is checked, listed in the order or not";
+    EXPECT_GT(v.templateFiles, 0u);
+}
+
+TEST(Validate, AMisspelledOperationOrAnUnansweredMessageFailsNamingTheFileAndTheObject) {
+    World::Options o;
+    o.sceneFolder = fixtures() + "/misnamed/scenes";
+    World w(o);
+    auto problems = cli::validateContent(w.engine(), fixtures() + "/misnamed");
     std::string all;
     for (auto& p : problems) all += p + "\n";
-    EXPECT_TRUE(problems.empty()) << all;
+    for (const char* expected :
+         {"Misnamed.json: object 'UI Root/Pumpkin': component 'Button', field 'bindings': no component of 'GameController' has operation 'PumpkinPresed'",
+          "Misnamed.json: object 'UI Root/Ghost': component 'Button', field 'bindings': no component of 'UI Root/Ghost' has operation 'WinDanse'",
+          "Misnamed.json: object 'UI Root/Cat': component 'Custom_Drag': sends 'AudioWhenDragged' to the object tagged \"GameController\", which has no such operation"})
+        EXPECT_NE(all.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << all;
+    EXPECT_EQ(all.find("UI Root/Speaker"), std::string::npos) << "a binding to a real operation passes:\n" << all;
+    EXPECT_EQ(all.find("UI Root/Dog"), std::string::npos) << "a message that is switched off is not needed:\n" << all;
+    EXPECT_EQ(problems.size(), 3u) << all;
 }
 
 TEST(Validate, ABrokenSceneIsReportedWithItsFileObjectAndField) {
