@@ -14,6 +14,7 @@
 #include "minigames/arctic/snow_flake_manager.h"
 #include "minigames/arctic/thermometer_manager.h"
 #include "tests/arctic/arctic_play.h"
+#include "tests/support/solvers.h"
 
 namespace {
 
@@ -169,7 +170,10 @@ TEST_P(ArcticWin, WonByInputWithItsOwnDanceOnceAfterItsDelay) {
     ASSERT_TRUE(w.load(g.scene));
     w.advance(6);  // the instruction has been heard
     double last = g.play(w);
-    w.advance(8);
+    w.advanceUntil(last + g.danceDelay + 0.5);
+    EXPECT_TRUE(w->findAllTagged("Player").empty()) << "the dance replaced the scene's characters";
+    EXPECT_EQ(w.logs(), std::vector<std::string>{}) << "a game played right logs no warning";
+    w.advance(5);  // up to the next scene: no second win meanwhile
 
     std::string other = std::string(g.dance) == "WinDance" ? "WinDanceWren" : "WinDance";
     auto wins = zb::test::callTimes(w, g.dance);
@@ -186,6 +190,17 @@ TEST_P(ArcticWin, WonByInputWithItsOwnDanceOnceAfterItsDelay) {
     int chimes = 0;
     for (double t : chimeTimes(w)) chimes += t >= last - 0.02 && t <= last + 0.3;
     EXPECT_EQ(chimes, g.chimes) << "the winning answer's chime";
+}
+
+// The shared solvers (the monkey's "still winnable" check and the pack's play-through) win every
+// scene of the pack.
+TEST(ArcticSolvers, WinEveryScene) {
+    for (auto& g : kGames) {
+        SCOPED_TRACE(g.scene);
+        World w;
+        ASSERT_TRUE(w.load(g.scene));
+        EXPECT_TRUE(zb::test::solveScene(w, g.scene));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ArcticWin, ::testing::ValuesIn(kGames), [](const auto& info) { return std::string(info.param.scene); });
