@@ -2,6 +2,7 @@
 
 #include "platform/core/registry.h"
 #include "shell/auto_load_main_menu.h"
+#include "shell/grown_up_gate.h"
 #include "shell/level_loader.h"
 #include "shell/pack_picker.h"
 #include "shell/my_app_singleton.h"
@@ -22,5 +23,6 @@ void registerShellTypes(zb::TypeRegistry& registry) {
     registry.add<Settings_Checbox>("Settings_Checbox");
     registry.add<Review_Manager>("Review_Manager");
     registry.add<PackTile>("PackTile");
+    registry.add<GrownUpGate>("GrownUpGate");
     registry.add<PackPicker>("PackPicker");
 }
