@@ -80,4 +80,4 @@ void AlphabetBears_Manager::StopShake() {
         if (auto* o = c.get()) o->setLocalRotation({0, 0, 0});
 }
 
-void AlphabetBears_Manager::EndGame() { winDance(); }
+void AlphabetBears_Manager::EndGame() { askForWin(0); }

@@ -125,4 +125,4 @@ void Balloon_Manager::CheckScore() {
 
 void Balloon_Manager::TryAgain() { userMadeAMistake(); }
 
-void Balloon_Manager::EndGame() { winDanceWren(); }
+void Balloon_Manager::EndGame() { askForWin(0, "WinDanceWren"); }

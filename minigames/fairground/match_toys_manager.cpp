@@ -29,7 +29,7 @@ void MatchToys_Manager::CorrectMatch() {
     if (next == Next::Praise) appLater("UserScoredAPoint", kDelay);
 }
 
-void MatchToys_Manager::EndGame() { winDanceWren(); }
+void MatchToys_Manager::EndGame() { askForWin(0, "WinDanceWren"); }
 
 void Drag_MatchToys::succeed(Surface_Generic&) {
     if (auto* m = MiniGame::manager<MatchToys_Manager>(engine())) {

@@ -67,7 +67,7 @@ void PairGame::CorrectMatch() {
     if (auto* a = card_a.get()) a->destroy();
     if (auto* b = card_b.get()) b->destroy();
     Next next = afterScore(score, rules_.target);
-    if (next == Next::Win) winDance();
+    if (next == Next::Win) askForWin(0);
     if (next == Next::Praise) userScoredAPoint();
     turnAllBack(false);
 }
