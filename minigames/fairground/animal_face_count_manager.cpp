@@ -55,6 +55,7 @@ void Drag_AnimalFaceNum::bind(zb::Binder<Drag_AnimalFaceNum>& b) {
     b.inherit<FairgroundDrag>();
     b.field("number", &Drag_AnimalFaceNum::number);
     b.field("thisNum", &Drag_AnimalFaceNum::thisNum);
+    b.sends("AudioWhenDragged", "GameController");
 }
 
 void Drag_AnimalFaceNum::firstFrame() {
