@@ -200,3 +200,19 @@ TEST(FairDrops, TheDressedGorillaAndTheFinishedClownReplaceTheirParts) {
     ASSERT_EQ(laugh.size(), 1u);
     EXPECT_NEAR(laugh[0].t - last, 0.25, 0.02);
 }
+
+TEST(FairDrops, AClockNumberSaysItselfWhenPickedUp) {
+    zb::test::World w;
+    ASSERT_TRUE(w.load("FixClock"));
+    w.advance(6);
+    for (const char* n : {"7", "12", "1"}) {
+        SCOPED_TRACE(n);
+        w.clearEvents();
+        zb::Object& number = w.get(std::string("Custom_Drag[id=") + n + "]");
+        fair::dragTo(w, number, kNothing);
+        auto said = zb::test::playsOn(w, "UI Root/GameController/Narration", false);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].clip, std::string("Lines/Numbers/") + n);
+        w.advance(3);
+    }
+}

@@ -9,6 +9,7 @@
 
 #include "minigames/fairground/match_cards_manager.h"
 #include "minigames/fairground/toy_grid_manager.h"
+#include "platform/headless/selector.h"
 #include "tests/fairground/fair_play.h"
 
 namespace {
@@ -107,4 +108,40 @@ TEST(PairGames, AfterARightPairTheToysKeepTheirTilt) {
     EXPECT_FALSE(other->get<ToyGrid_Properties>()->tweenRotation->enabled()) << "its shake stops with the pair";
     EXPECT_GT(std::abs(other->localRotation().z), 0.01f) << "but it keeps the tilt it had";
     EXPECT_EQ(w.get("GameController").get<PairGame>()->score, 1);
+}
+
+TEST(PairGames, APairFoundByTouchBurstsAtBothFingersAndByMouseOnlyChimes) {
+    for (bool touch : {true, false}) {
+        SCOPED_TRACE(touch ? "touch" : "mouse");
+        zb::test::World w;
+        ASSERT_TRUE(w.load("MatchCards"));
+        w.advance(6);
+        w.clearEvents();
+        std::map<std::string, std::vector<zb::Object*>> byLetter;
+        for (auto& i : items(w)) byLetter[i.kind].push_back(i.o);
+        auto& pair = byLetter["c"];
+        ASSERT_EQ(pair.size(), 2u);
+        zb::Vec3 a = zb::tapPoint(*pair[0]), b = zb::tapPoint(*pair[1]);
+        if (touch) {
+            w.tapAt(a);
+            w.tapAt(b);
+        } else {
+            w.click("UI Root/Cards/" + pair[0]->name());
+            w.click("UI Root/Cards/" + pair[1]->name());
+        }
+        auto bursts = fair::spawnsOf(w, "Prefabs/Fireworks");
+        if (touch) {
+            ASSERT_EQ(bursts.size(), 2u) << "one burst at each finger";
+            EXPECT_NEAR(bursts[0].x, a.x, 1);
+            EXPECT_NEAR(bursts[0].y, a.y, 1);
+            EXPECT_NEAR(bursts[1].x, b.x, 1);
+            EXPECT_NEAR(bursts[1].y, b.y, 1);
+        } else {
+            EXPECT_TRUE(bursts.empty()) << "no finger, no fireworks";
+        }
+        EXPECT_EQ(zb::test::chimes(w), 1);
+        w.advance(0.8);
+        EXPECT_EQ(w.get("GameController").get<PairGame>()->score, 1) << "the pair counts either way";
+        EXPECT_FALSE(w.find("MatchCard_Properties[letter=c]")) << "and is gone";
+    }
 }

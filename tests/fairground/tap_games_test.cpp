@@ -12,6 +12,7 @@
 #include "minigames/fairground/alphabet_bears_manager.h"
 #include "minigames/fairground/balloon_manager.h"
 #include "minigames/fairground/knock_duck_manager.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/label.h"
 #include "tests/fairground/fair_play.h"
 
@@ -137,4 +138,37 @@ TEST(AlphabetBears, WrongPairsAreTurnedBackAndARightPairLeavesWithTwoBursts) {
     EXPECT_EQ(fair::spawnsOf(w, "Prefabs/Fireworks").size(), 2u) << "one burst at each card";
     EXPECT_TRUE(w.engine().findAllTagged("f").empty()) << "both cards of the pair are gone";
     EXPECT_EQ(m->cards.size(), 16u);
+}
+
+TEST(KnockDuck, EachDuckTakesItsPoseThenWaitsItsOwnTimeBeforeBobbing) {
+    zb::test::World w;
+    ASSERT_TRUE(w.load("KnockDuck"));
+    std::vector<Duck_Delay*> ducks;
+    w.engine().forEachObject([&](zb::Object& o) {
+        if (auto* d = o.get<Duck_Delay>()) ducks.push_back(d);
+    });
+    ASSERT_GE(ducks.size(), 14u);
+    std::set<float> waits;
+    for (auto* d : ducks) {
+        EXPECT_GE(d->randomTime, 0.1f);
+        EXPECT_LE(d->randomTime, 2.0f);
+        EXPECT_TRUE(d->object()->get<zb::Animator>()->enabled()) << "moving into its pose";
+        waits.insert(d->randomTime);
+    }
+    EXPECT_GT(waits.size(), ducks.size() / 2) << "the ducks do not move in step";
+    w.advance(0.12);
+    for (auto* d : ducks) {
+        EXPECT_TRUE(d->startingPositionSet);
+        EXPECT_FALSE(d->object()->get<zb::Animator>()->enabled()) << "frozen in its pose";
+    }
+    double frozen = w->now();
+    for (double t = 0; t < 2.2; t += 0.05) {
+        w.advance(0.05);
+        for (auto* d : ducks) {
+            bool moving = d->object()->get<zb::Animator>()->enabled();
+            double waited = w->now() - frozen;
+            if (waited < d->randomTime - 0.05) EXPECT_FALSE(moving) << "still waiting its " << d->randomTime << " s";
+            if (waited > d->randomTime + 0.05) EXPECT_TRUE(moving) << "bobbing after its " << d->randomTime << " s";
+        }
+    }
 }
