@@ -216,3 +216,20 @@ TEST(FairDrops, AClockNumberSaysItselfWhenPickedUp) {
         w.advance(3);
     }
 }
+
+TEST(FairDrops, OnlyTheShapesTheClownKnowsAreNamed) {
+    const struct { const char* id; bool named; } kShapes[] = {
+        {"triangle", true}, {"circle", true}, {"oval", true}, {"rectangle", true}, {"square", true}, {"heart", true},
+        {"star", false}, {"nose", false}};
+    zb::test::World w;
+    ASSERT_TRUE(w.load("MakeClown"));
+    auto* m = w.get("GameController").get<MakeClown_Manager>();
+    for (auto& s : kShapes) {
+        SCOPED_TRACE(s.id);
+        w.clearEvents();
+        w->callNamed(*m, "CorrectMatch", std::string(s.id));
+        auto names = zb::test::oneShotsOn(w, "UI Root/GameController/Shapes");
+        if (s.named) EXPECT_EQ(names, std::vector<std::string>{std::string("Lines/Misc/") + s.id});
+        else EXPECT_TRUE(names.empty());
+    }
+}

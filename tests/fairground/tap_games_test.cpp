@@ -172,3 +172,25 @@ TEST(KnockDuck, EachDuckTakesItsPoseThenWaitsItsOwnTimeBeforeBobbing) {
         }
     }
 }
+
+TEST(WhatTime, OnlyClocksOneToElevenAreShownAndTheRightButtonSaysTheirTime) {
+    std::set<int> shown;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        zb::test::World w(zb::test::World::Options{seed});
+        ASSERT_TRUE(w.load("FairgroundWhatTime"));
+        auto spawns = w.eventsOf("spawn");
+        ASSERT_EQ(spawns.size(), 1u);
+        std::string clock = spawns[0].str("template");
+        ASSERT_EQ(clock.rfind("Games/Clocks/Clock_", 0), 0u) << clock;
+        int n = std::stoi(clock.substr(std::string("Games/Clocks/Clock_").size()));
+        EXPECT_TRUE(n >= 1 && n <= 11) << clock;
+        shown.insert(n);
+        zb::Object& right = w.get("button:CorrectAnswer");
+        EXPECT_EQ(right.getInChildren<zb::Label>()->text(), std::to_string(n) + " o'clock");
+        w.clearEvents();
+        w.tap("button:CorrectAnswer");
+        EXPECT_EQ(w.count("play", "clip", "Lines/times/time_" + std::to_string(n)), 1) << "the time is spoken";
+    }
+    EXPECT_GE(shown.size(), 8u);
+    EXPECT_FALSE(shown.count(12)) << "twelve is never drawn";
+}
