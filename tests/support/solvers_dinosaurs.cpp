@@ -19,7 +19,10 @@ namespace zb::test {
 
 namespace {
 
-void tapObject(World& w, Object& o) { InputDriver(w.engine(), World::kStep).tap(tapPoint(o)); }
+// Taps an object if it is still there (handles, not pointers: a tap runs frames).
+void tapObject(World& w, const Weak<Object>& o) {
+    if (Object* obj = o.get(); obj && obj->isActiveInTree()) InputDriver(w.engine(), World::kStep).tap(tapPoint(*obj));
+}
 
 bool buttonOn(Object& o) {
     auto* b = o.get<Button>();
@@ -30,19 +33,19 @@ bool buttonOn(Object& o) {
 bool solveAlphaEggs(World& w) {
     auto* m = w.get("GameController").get<AlphaEgg_Manager>();
     for (int guard = 0; guard < 20 && !winRequested(w); ++guard) {
-        std::map<std::string, std::vector<Object*>> byLetter;
+        std::map<std::string, std::vector<Weak<Object>>> byLetter;
         w.engine().forEachObject([&](Object& o) {
-            if (auto* egg = o.get<AlphaEgg_Tapped>(); egg && buttonOn(o)) byLetter[egg->id].push_back(&o);
+            if (auto* egg = o.get<AlphaEgg_Tapped>(); egg && buttonOn(o)) byLetter[egg->id].emplace_back(&o);
         });
         if (m->selectedBlocks == 1) {
             auto& open = byLetter[m->id1];
             if (open.empty()) break;
-            tapObject(w, *open.front());
+            tapObject(w, open.front());
         } else {
             auto pair = std::find_if(byLetter.begin(), byLetter.end(), [](auto& kv) { return kv.second.size() >= 2; });
             if (pair == byLetter.end()) break;
-            tapObject(w, *pair->second[0]);
-            tapObject(w, *pair->second[1]);
+            tapObject(w, pair->second[0]);
+            tapObject(w, pair->second[1]);
         }
         w.advance(0.3);
     }
@@ -67,12 +70,12 @@ bool solveFlyingLetters(World& w) {
 bool solveTapCount(World& w) {
     w.advance(4);  // the task is heard first
     for (int guard = 0; guard < 20 && !winRequested(w); ++guard) {
-        Object* next = nullptr;
+        Weak<Object> next;
         w.engine().forEachObject([&](Object& o) {
             if (!next && (o.componentOfType("TapEgg_EggTapped") || o.componentOfType("CleanDino_Tapped")) && buttonOn(o)) next = &o;
         });
         if (!next) break;
-        tapObject(w, *next);
+        tapObject(w, next);
         w.advance(0.6);
     }
     w.advance(0.5);
@@ -83,18 +86,18 @@ bool solveTapCount(World& w) {
 bool solveFootPrints(World& w) {
     auto* m = w.get("GameController").get<FootPrint_Manager>();
     for (int guard = 0; guard < 12 && !winRequested(w); ++guard) {
-        Object* next = nullptr;
+        Weak<Object> next;
         w.engine().forEachObject([&](Object& o) {
             if (!next && o.get<FootPrint_Tapped>() && buttonOn(o)) next = &o;
         });
         if (!next) break;
-        std::string colour = next->get<FootPrint_Tapped>()->id;
+        std::string colour = next.get()->get<FootPrint_Tapped>()->id;
         if (m->activeColour != colour) {
             std::string pot = colour;
             pot[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(pot[0])));
             w.tap("UI Root/Pots/" + pot + "Brush");
         }
-        tapObject(w, *next);
+        tapObject(w, next);
         w.advance(0.7);
     }
     w.advance(1);
