@@ -55,6 +55,9 @@ struct TypeInfo {
     const OpInfo* op(const std::string& n) const;
 };
 
+// A bound of a range as content writes it ("1000", "0.5").
+std::string formatNumber(double n);
+
 template <class T>
 class Binder {
 public:
@@ -93,6 +96,19 @@ public:
         return addOp(name, ArgForm::Object, [fn](Component& c, const Arg& a) {
             (static_cast<T&>(c).*fn)(std::get<Weak<Object>>(a.value).get());
         });
+    }
+    // Narrows the number field bound just before to [lo, hi]; content outside is reported.
+    Binder& range(double lo, double hi) {
+        FieldInfo& f = info_.fields.back();
+        auto read = f.read;
+        f.read = [read, lo, hi](Component& c, const Value& v, LoadContext& ctx, std::string& err) {
+            if (v.isNumber() && (v.number < lo || v.number > hi)) {
+                err = "number out of range (" + formatNumber(lo) + " to " + formatNumber(hi) + ")";
+                return false;
+            }
+            return read(c, v, ctx, err);
+        };
+        return *this;
     }
     // A string field (or list of strings) whose values name operations of the own object that
     // the component calls by name later; the content check holds them against the registry.

@@ -194,7 +194,14 @@ TEST(Validate, ABrokenSceneIsReportedWithItsFileObjectAndField) {
     for (auto& p : problems) all += p + "\n";
     for (const char* expected : {"Broken.json: object 'UI Root/Star': component 'Picture', field 'widht': unknown field",
                                  "Broken.json: object 'UI Root/Speaker': component 'Speaker_UserMessage', field 'userMessage': no object at 'UI Root/Nowhere'",
-                                 "order.txt: scene 'FirstScene' has no file"})
+                                 "order.txt: scene 'FirstScene' has no file",
+                                 // Numbers past any use, which would otherwise become infinity.
+                                 "Broken.json: object 'UI Root/Wide': component 'Picture', field 'width': number out of range (0 to 20000)",
+                                 "Broken.json: object 'UI Root/Far': \"pos\" must be [x, y] or [x, y, z], each within 100000 either way",
+                                 "Broken.json: object 'UI Root/Loud': component 'Label', field 'fontSize': number out of range (1 to 1000)",
+                                 "Broken.json: object 'UI Root/Tiny': component 'Label', field 'fontSize': number out of range (1 to 1000)",
+                                 "Broken.json: object 'UI Root/Huge': \"scale\" must be a number or [x, y, z], each within 1000 either way",
+                                 "Broken.json: object 'UI Root/Storm': component 'ParticleBurst', field 'gravity': number out of range (at most 1000000 either way)"})
         EXPECT_NE(all.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << all;
 }
 
