@@ -1,5 +1,8 @@
 #include "shell/pack_picker.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/engine.h"
 #include "shell/level_loader.h"
 #include "shell/my_app_singleton.h"
@@ -12,14 +15,14 @@ void PackPicker::bind(zb::Binder<PackPicker>& b) {
     b.op("PackPressed", &PackPicker::PackPressed).op("StartChosen", &PackPicker::StartChosen);
 }
 
-void PackPicker::started() {
+void PackPicker::created() {
     zb::Object* parent = tiles.get();
     if (!parent) {
         engine().log().error("PackPicker: no tiles");
         return;
     }
-    // Packs without games show no tile; the others close up in reading order.
-    int shown = 0;
+    // Packs without games show no tile; the others close up in reading order, each row centred.
+    std::vector<zb::Object*> shown;
     for (auto& child : parent->children()) {
         auto* tile = child->get<PackTile>();
         if (!tile) continue;
@@ -27,9 +30,14 @@ void PackPicker::started() {
         child->setActive(playable);
         if (!playable) continue;
         if (zb::Object* star = child->child("Star")) star->setActive(PackCycle::finished(engine().preferences(), tile->pack));
-        int col = shown % kColumns, row = shown / kColumns;
-        child->setLocalPosition({(col - (kColumns - 1) / 2.f) * kColumnStep, kTopRow - row * kRowStep, 0});
-        ++shown;
+        shown.push_back(child.get());
+    }
+    const int count = static_cast<int>(shown.size());
+    for (int i = 0; i < count; ++i) {
+        int row = i / kColumns, col = i % kColumns;
+        int inRow = std::min(kColumns, count - row * kColumns);
+        shown[static_cast<size_t>(i)]->setLocalPosition(
+            {(col - (inRow - 1) / 2.f) * kColumnStep, kTopRow - row * kRowStep, 0});
     }
 }
 

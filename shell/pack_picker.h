@@ -28,7 +28,8 @@ public:
     static constexpr float kColumnStep = 340, kRowStep = 400, kTopRow = 150;
     static constexpr float kPauseAfterName = 0.3f;  // seconds between the name and the game
 
-    void started() override;
+    // Lays out the tiles as the scene is built, before any touch can reach a hidden one.
+    void created() override;
     // A tile was touched: say the pack's name, then start it (a later touch wins).
     void PackPressed(const std::string& pack);
     // Starts the pack last touched.
