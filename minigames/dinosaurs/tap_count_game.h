@@ -42,7 +42,8 @@ public:
     static constexpr DinoScoreRules kRules{0, 0.5f, 0.0f};  // the target is winningNumber
 
     void started() override;
-    // Starts the spoken task.
+    // Starts the spoken task, unless the narration is speaking (a second tap on the speaker
+    // would talk over the first).
     void PlayUserMessage();
     // The task: first line, the number, second line, each after the one before.
     zb::Routine UserMessage();

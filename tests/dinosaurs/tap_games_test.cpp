@@ -60,6 +60,21 @@ TEST_P(CountingTaps, TheTaskIsWrittenAndSpokenInThreeStepsForFourToNine) {
     }
 }
 
+TEST_P(CountingTaps, TheSpeakerRepeatsTheTaskButNeverOverItself) {
+    const CountCase& c = GetParam();
+    zb::test::World w;
+    ASSERT_TRUE(w.load(c.scene));
+    auto starts = [&] { return zb::test::playsOn(w, "UI Root/GameController/Narration", false).size(); };
+    w.advance(0.2);
+    w.tap("UI Root/Speaker");
+    w.advance(8);
+    EXPECT_EQ(starts(), 3u) << "a tap while the task is spoken does not start it again";
+    w.tap("UI Root/Speaker");
+    w.advance(8);
+    ASSERT_EQ(starts(), 6u) << "a tap afterwards says the whole task again";
+    EXPECT_EQ(zb::test::playsOn(w, "UI Root/GameController/Narration", false)[3].clip, c.firstLine);
+}
+
 TEST_P(CountingTaps, EachPictureChangesSaysItsCountCountsOnceAndTheTargetWinsAtOnce) {
     const CountCase& c = GetParam();
     zb::test::World w;
