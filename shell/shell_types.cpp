@@ -8,6 +8,7 @@
 #include "shell/my_app_singleton.h"
 #include "shell/review_manager.h"
 #include "shell/scene_components.h"
+#include "shell/sound_settings.h"
 #include "shell/settings_checbox.h"
 #include "shell/testing_levels.h"
 
@@ -24,5 +25,6 @@ void registerShellTypes(zb::TypeRegistry& registry) {
     registry.add<Review_Manager>("Review_Manager");
     registry.add<PackTile>("PackTile");
     registry.add<GrownUpGate>("GrownUpGate");
+    registry.add<SoundSettings>("SoundSettings");
     registry.add<PackPicker>("PackPicker");
 }
