@@ -71,7 +71,9 @@ void Review_Manager::mailSupport() {
     e.preferences().setInt("reviewed", 1);
     object()->setActive(false);
     zb::Weak<Review_Manager> self(this);
-    zb::composeMail(e, dislikeMail(storeFacts(e, huaweiID, samsungID)), [self](zb::MailResult r) {
+    zb::Engine* engine = &e;  // the pop-up is gone by the time a real composer answers
+    zb::composeMail(e, dislikeMail(storeFacts(e, huaweiID, samsungID)), [self, engine](zb::MailResult r) {
+        if (r == zb::MailResult::Failed) engine->log().warn("review: the support mail could not be opened on this system");
         if (Review_Manager* m = self.get()) m->OnFinishedSharing(r);
     });
     e.requestScene("MainMenu");

@@ -27,6 +27,6 @@ public:
     // What like and dislike do once the grown-up gate is passed.
     void openRatingPage();
     void mailSupport();
-    // The mail composer's completion: nothing to do.
+    // The mail composer's completion: nothing to do (a mail that could not be opened is logged).
     void OnFinishedSharing(zb::MailResult result);
 };
