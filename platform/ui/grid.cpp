@@ -2,6 +2,9 @@
 
 #include "platform/core/object.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zb {
 
 void Grid::bind(Binder<Grid>& b) {
@@ -9,6 +12,8 @@ void Grid::bind(Binder<Grid>& b) {
     b.field("cellWidth", &Grid::cellWidth);
     b.field("cellHeight", &Grid::cellHeight);
     b.field("centred", &Grid::centred);
+    b.field("orderByPosition", &Grid::orderByPosition);
+    b.field("layOutOnRelease", &Grid::layOutOnRelease);
     b.op("reposition", &Grid::reposition);
 }
 
@@ -25,6 +30,19 @@ void Grid::reposition() {
         int usedCols = rows > 1 ? cols : n;
         x0 = -(usedCols - 1) * cellWidth / 2;
         y0 = (rows - 1) * cellHeight / 2;
+    }
+    if (orderByPosition) {
+        // The row a child stands in now (by its y against the row centres), then its x; a tie
+        // keeps the tree order.
+        auto rowOf = [&](const Object* o) {
+            if (rows == 1 || cellHeight == 0) return 0;
+            float r = std::round((y0 - o->localPosition().y) / cellHeight);
+            return static_cast<int>(std::clamp(r, 0.0f, static_cast<float>(rows - 1)));
+        };
+        std::stable_sort(cells.begin(), cells.end(), [&](const Object* a, const Object* b) {
+            int ra = rowOf(a), rb = rowOf(b);
+            return ra != rb ? ra < rb : a->localPosition().x < b->localPosition().x;
+        });
     }
     for (int i = 0; i < n; ++i) {
         Vec3 p = cells[i]->localPosition();
