@@ -26,6 +26,9 @@ public:
     void WrongAnswerPressed();
     void RandomizeObjectPositions();
 
+    // True once the right answer was given.
+    bool answered() const { return answered_; }
+
 private:
     bool answered_ = false;  // the right answer was given: the game has ended
 };

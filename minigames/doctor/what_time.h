@@ -30,6 +30,9 @@ public:
     // "One O'Clock" .. "Ten O'Clock"; every other number reads "Eleven O'Clock".
     static std::string ConvertNumberToTime(int n);
 
+    // True once the right answer was given.
+    bool answered() const { return answered_; }
+
 private:
     bool answered_ = false;  // the right answer was given: the game has ended
 };
