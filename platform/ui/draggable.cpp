@@ -23,7 +23,7 @@ void Draggable::release(Object*) {
     if (Collider* c = collider()) c->setEnabled(true);
     Object* parent = object()->parent();
     Grid* grid = parent ? parent->get<Grid>() : nullptr;
-    if (grid && grid->running() && grid->layOutOnRelease) grid->reposition();
+    if (grid && grid->running() && grid->layOutOnRelease) grid->repositionAfterDrop(*object(), startPosition_);
 }
 
 void Draggable::beginDrag() {

@@ -25,6 +25,13 @@ public:
     void enabledChanged(bool on) override { if (on) reposition(); }
     // Places the active children now (local positions; each child keeps its z).
     void reposition();
+    // The same after `dropped` was let go, having been picked up at `startWorld`: with
+    // orderByPosition, a child let go exactly on another's place takes that place (it comes
+    // before the other when it was moved back, after it when it was moved on).
+    void repositionAfterDrop(const Object& dropped, const Vec3& startWorld);
+
+private:
+    void layOut(const Object* dropped, const Vec3& startLocal);
 };
 
 }  // namespace zb

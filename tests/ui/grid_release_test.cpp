@@ -1,6 +1,7 @@
 // A grid that keeps the order its children are dropped in: with `orderByPosition` the cells
 // follow where the children stand, and with `layOutOnRelease` a draggable child that is let go
-// lays the grid out again (only through the kit's own release step). Without the two switches
+// lays the grid out again (only through the kit's own release step); a child let go exactly on
+// another's place takes that place. Without the two switches
 // a grid behaves as before: cells in tree order, and a dropped child stays where it fell.
 #include <gtest/gtest.h>
 
@@ -51,6 +52,8 @@ TEST(GridRelease, ADroppedChildTakesTheCellWhereItWasLetGo) {
         {"c before everything", "c", {-150, 40, 0}, "cabd"},
         {"b beyond the end", "b", {900, -60, 0}, "acdb"},
         {"a let go on its own cell", "a", {10, 0, 0}, "abcd"},
+        {"a moved on, exactly onto b's place", "a", {200, 0, 0}, "bacd"},
+        {"c moved back, exactly onto a's place", "c", {0, 0, 0}, "cabd"},
     };
     const char* names[] = {"a", "b", "c", "d"};
     for (const Case& c : cases) {
