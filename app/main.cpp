@@ -151,10 +151,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.validate) {
-        auto problems = validateContent(e, contentDir(o));
-        for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
-        if (problems.empty()) std::printf("content is valid: %zu scenes\n", e.sceneOrder().size());
-        return problems.empty() ? 0 : 1;
+        Validation v = validate(e, contentDir(o));
+        for (auto& p : v.problems) std::fprintf(stderr, "%s\n", p.c_str());
+        if (v.problems.empty())
+            std::printf("content is valid: %zu scene files and %zu templates checked\n", v.sceneFiles, v.templateFiles);
+        else
+            std::printf("%zu problems in %zu scene files and %zu templates\n", v.problems.size(), v.sceneFiles,
+                        v.templateFiles);
+        return v.problems.empty() ? 0 : 1;
     }
     return o.headless ? runHeadless(o, g) : runWindow(o, g);
 }

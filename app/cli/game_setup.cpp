@@ -4,6 +4,7 @@
 
 #include "app/all_types.h"
 #include "shell/build_settings.h"
+#include "shell/scene_order.h"
 
 namespace zb::cli {
 
@@ -26,6 +27,7 @@ Game makeGame(const Options& o, const std::string& dataDir) {
     e.resources().setRoots({assetsDir(o)});
     e.resources().setTemplateRoots({contentDir(o) + "/templates"});
     e.setSceneFolder(contentDir(o) + "/scenes");
+    placeRotationInOrder(e);
     if (!dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(dataDir, ec);
