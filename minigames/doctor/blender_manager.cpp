@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/take_random.h"
+#include "minigames/doctor/item_feedback.h"
 #include "platform/core/engine.h"
 
 namespace {
@@ -70,6 +71,7 @@ void Blender_DragAndDrop_Item::release(zb::Object* under) {
     if (under->get<MyDragAndDropManager_surface>()) {
         engine().log().info("dds found");
         Blender_Manager* m = blenderManagerRef.get();
+        if (!m) itemWithoutManager(*this);
         if (m && std::find(m->chosenItems.begin(), m->chosenItems.end(), thisObjectName) != m->chosenItems.end()) {
             m->CorrectItemAddedToBlender();
             object()->destroy();

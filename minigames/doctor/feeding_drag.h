@@ -1,6 +1,7 @@
 // The feeding items of the doctor pack: dropped on the surface with their target marker they
 // call their manager and are used up; any other release, over nothing included, sends them
-// back as a wrong answer. `Feed` is how the item reaches its manager.
+// back as a wrong answer. `Manager` provides CheckScore() (or the item overrides feed()) and the
+// name of the items' manager field.
 #pragma once
 #include "minigames/doctor/item_feedback.h"
 #include "minigames/doctor/marker_surface.h"
@@ -27,6 +28,7 @@ public:
     void release(zb::Object* under) override {
         if (under && under->get<Marker>()) {
             if (Manager* m = managerRef.get()) feed(*m);
+            else itemWithoutManager(*this);
             object()->destroy();
             return;
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/minigame.h"
+#include "minigames/doctor/item_feedback.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/handle.h"
 #include "platform/ui/draggable.h"
@@ -52,5 +53,6 @@ public:
     void release(zb::Object* under) override {
         zb::Draggable::release(under);
         if (Manager* m = managerRef.get()) m->CheckPositions();
+        else itemWithoutManager(*this);
     }
 };

@@ -30,6 +30,7 @@ public:
     void release(zb::Object* under) override {
         if (under && under->get<Marker>()) {
             if (Manager* m = managerRef.get()) m->CheckScore();
+            else itemWithoutManager(*this);
             zb::Vec3 s = spot();
             object()->setLocalPosition({s.x, s.y, 0});
             return;  // no kit release step: the collider stays off and the part stays put
