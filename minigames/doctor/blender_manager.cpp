@@ -5,10 +5,14 @@
 #include "framework/take_random.h"
 #include "minigames/doctor/item_feedback.h"
 #include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/ui/picture.h"
 
 namespace {
 
 const char* const kIngredients[] = {"Chocolate", "Milk", "Kiwi", "Strawberry", "Banana"};
+
+const std::string kIngredientPictures = "Games/Doctor/ing_";
 
 constexpr float kBlenderDelay = 0.5f;
 constexpr float kPraiseDelay = 1.0f;
@@ -34,7 +38,11 @@ void Blender_Manager::started() {
     for (size_t i = 0; i < kRecipe; ++i) {
         takeRandom(engine().random(), items, chosenItems[i]);
         if (i < recipieList.size())
-            if (auto* l = recipieList[i].get()) l->setText(chosenItems[i]);
+            if (auto* l = recipieList[i].get()) {
+                l->setText(chosenItems[i]);
+                // A picture beside the word, for a child who cannot read it yet.
+                if (auto* icon = l->object()->getInChildren<zb::Picture>()) icon->setTexture(kIngredientPictures + chosenItems[i]);
+            }
     }
 }
 

@@ -1,6 +1,13 @@
 #include "minigames/doctor/spray_cast_manager.h"
 
 #include "framework/take_random.h"
+#include "platform/core/object.h"
+
+namespace {
+
+const std::string kSwatches = "Games/SprayCast/swatch_";
+
+}  // namespace
 
 void SprayCast_Manager::bind(zb::Binder<SprayCast_Manager>& b) {
     b.field("colorList", &SprayCast_Manager::colorList);
@@ -38,7 +45,11 @@ void SprayCast_Manager::started() {
     for (size_t i = 0; i < kCasts; ++i) {
         takeRandom(engine().random(), colorList, winningColors[i]);
         if (i < colorLabels.size())
-            if (auto* l = colorLabels[i].get()) l->setText(winningColors[i]);
+            if (auto* l = colorLabels[i].get()) {
+                l->setText(winningColors[i]);
+                // A splash of the colour beside the word, for a child who cannot read it yet.
+                if (auto* swatch = l->object()->getInChildren<zb::Picture>()) swatch->setTexture(kSwatches + winningColors[i]);
+            }
     }
     Red_Spray_Pressed();
 }

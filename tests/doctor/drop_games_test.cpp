@@ -150,7 +150,12 @@ TEST(DoctorDrops, TheBlenderTakesOnlyTheRecipe) {
     ASSERT_EQ(m.chosenItems.size(), 3u);
     std::set<std::string> recipe(m.chosenItems.begin(), m.chosenItems.end());
     EXPECT_EQ(recipe.size(), 3u) << "three different ingredients";
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(text(w, "UI Root/Recipe/Line" + std::to_string(i + 1)), m.chosenItems[static_cast<size_t>(i)]);
+    for (int i = 0; i < 3; ++i) {
+        std::string line = "UI Root/Recipe/Line" + std::to_string(i + 1);
+        EXPECT_EQ(text(w, line), m.chosenItems[static_cast<size_t>(i)]);
+        EXPECT_EQ(w.get(line + "/Icon").get<zb::Picture>()->textureName(), "Games/Doctor/ing_" + m.chosenItems[static_cast<size_t>(i)])
+            << "the ingredient's picture beside its name";
+    }
     std::string other;
     for (const char* n : {"Chocolate", "Milk", "Kiwi", "Strawberry", "Banana"})
         if (!recipe.count(n)) other = n;

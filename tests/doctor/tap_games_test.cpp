@@ -246,6 +246,8 @@ TEST(DoctorSprays, EachCastAsksForItsOwnColourAndCountsOnce) {
         for (int k = 0; k < 4; ++k) {
             std::string shown = text(w, "UI Root/Casts/Cast" + std::to_string(k) + "/Label");
             EXPECT_EQ(shown, m.winningColors[static_cast<size_t>(k)]);
+            EXPECT_EQ(w.get("UI Root/Casts/Cast" + std::to_string(k) + "/Label/Swatch").get<zb::Picture>()->textureName(),
+                      "Games/SprayCast/swatch_" + shown) << "a splash of the colour beside its word";
             asked.insert(shown);
         }
         EXPECT_EQ(asked, (std::set<std::string>{"Red", "Green", "Yellow", "Blue"})) << "each colour asked once";
