@@ -104,7 +104,9 @@ TEST(DoctorDrops, TheCampFireCountsItsLogsAndGoesOutBeforeWrenDances) {
     zb::Object& flames = w.get("UI Root/Flames");
     double last = 0;
     for (int i = 1; i <= m.logsRequired(); ++i) {
-        w.drag("UI Root/Logs/Log" + std::to_string(i), "UI Root/FirePit");
+        // On the pit or on the flames above it: both are the fire.
+        if (i % 2) w.drag("UI Root/Logs/Log" + std::to_string(i), "UI Root/FirePit");
+        else w.dragTo("UI Root/Logs/Log" + std::to_string(i), flames.worldPosition());
         last = w->now();
         w.advance(0.1);
         EXPECT_EQ(w.find("UI Root/Logs/Log" + std::to_string(i)), nullptr) << "a log on the fire is used up";
