@@ -1,5 +1,5 @@
 // The whole pack: every scene in the pack's order loads, names its instruction on the speaker,
-// and is won by its solver through real drags and taps.
+// is won by its solver through real drags and taps, and then hands over to the next game.
 #include <gtest/gtest.h>
 
 #include "tests/doctor/doctor_kit.h"
@@ -22,7 +22,8 @@ TEST_P(DoctorScene, LoadsCleanlyAndIsWonByRealInput) {
     EXPECT_EQ(voice->clip() ? voice->clip()->path : "", "Lines/UserMessages/" + GetParam()) << "the speaker says the scene's own instruction";
     EXPECT_FALSE(w.engine().findAllTagged("Player").empty()) << "a character the win can take away";
     EXPECT_TRUE(zb::test::solveScene(w, GetParam()));
-    w.advance(8);
+    w.advance(10);
+    EXPECT_NE(w->sceneName(), GetParam()) << "the end hands over to the next game";
     EXPECT_TRUE(w.logs(zb::LogLevel::Error).empty()) << (w.logs(zb::LogLevel::Error).empty() ? "" : w.logs(zb::LogLevel::Error)[0]);
 }
 
