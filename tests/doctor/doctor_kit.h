@@ -1,6 +1,7 @@
-// What the doctor pack's tests share: the manager of the loaded scene, the times of the end
-// calls, and the drags and taps a child makes on the pack's scenes.
+// What the doctor pack's tests share: the manager of the loaded scene, a wait for the app's
+// voice to fall silent, and its praise and try-again lines.
 #pragma once
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,6 @@ M& manager(World& w) {
     if (!m) throw std::runtime_error("the scene's GameController has no such manager");
     return *m;
 }
-
-// The traced named calls of the game's end: the dances and the completion without one.
-inline std::vector<double> ends(const World& w, const std::string& op) { return zb::test::callTimes(w, op); }
 
 // Lets time pass until the app object's voice is silent, so its next line can be heard.
 inline void waitForQuietVoice(World& w) {
