@@ -1,7 +1,9 @@
 #include "shell/level_loader.h"
 
 #include "platform/core/engine.h"
+#include "shell/grown_up_gate.h"
 #include "shell/my_app_singleton.h"
+#include "shell/pack_cycle.h"
 #include "shell/review.h"
 
 int LevelLoader::levelCounter = 0;
@@ -10,6 +12,7 @@ void LevelLoader::bind(zb::Binder<LevelLoader>& b) {
     b.field("huaweiID", &LevelLoader::huaweiID).field("samsungID", &LevelLoader::samsungID);
     b.op("LoadNextGame", &LevelLoader::LoadNextGame)
         .op("MainMenu", &LevelLoader::MainMenu)
+        .op("ShowPacks", &LevelLoader::ShowPacks)
         .op("LoadSettings", &LevelLoader::LoadSettings)
         .op("ShowMoreApps", &LevelLoader::ShowMoreApps)
         .op("AgeEasy", &LevelLoader::AgeEasy)
@@ -28,6 +31,16 @@ void LevelLoader::started() {
 
 void LevelLoader::LoadNextGame() {
     auto& e = engine();
+    // A pack game started on its own (a scene picked directly) goes on within its pack.
+    if (PackCycle::active().empty()) {
+        std::string own = PackCycle::packOf(e, e.sceneName());
+        if (!own.empty() && PackCycle::start(e, own)) PackCycle::played(e.sceneName());
+    }
+    if (!PackCycle::active().empty()) {
+        std::string next = PackCycle::next(e);
+        e.requestScene(next.empty() ? "GameEnd" : next);
+        return;
+    }
     e.log().info("levelCounter " + std::to_string(levelCounter));
     auto* app = MyAppSingleton::Instance();
     if (!app) {
@@ -56,7 +69,12 @@ void LevelLoader::MainMenu() {
     levelCounter = 0;
 }
 
-void LevelLoader::LoadSettings() { engine().requestScene("settings_temp"); }
+void LevelLoader::ShowPacks() { engine().requestScene("Packs"); }
+
+void LevelLoader::LoadSettings() {
+    zb::Engine& e = engine();
+    GrownUpGate::ask(e, [&e] { e.requestScene("settings_temp"); });
+}
 
 void LevelLoader::ShowMoreApps() { engine().requestScene("MoreApps"); }
 
@@ -72,6 +90,11 @@ void LevelLoader::AgeNormal() {
 
 void LevelLoader::ReviewAppPressed() { reviewAppPressed(*this); }
 
-void LevelLoader::ContactUs() { contactUs(*this); }
+void LevelLoader::ContactUs() {
+    zb::Weak<LevelLoader> self(this);
+    GrownUpGate::ask(engine(), [self] {
+        if (LevelLoader* l = self.get()) contactUs(*l);
+    });
+}
 
 void LevelLoader::OnFinishedSharing(zb::MailResult) {}

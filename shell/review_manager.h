@@ -24,6 +24,9 @@ public:
     void LaterPressed();
     void LikeAppPressed();
     void DislikeAppPressed();
+    // What like and dislike do once the grown-up gate is passed.
+    void openRatingPage();
+    void mailSupport();
     // The mail composer's completion: nothing to do.
     void OnFinishedSharing(zb::MailResult result);
 };
