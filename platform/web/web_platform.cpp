@@ -1,0 +1,137 @@
+// The browser run loop (see web_platform.h).
+#include "platform/web/web_platform.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+// The back gesture: the page keeps one extra history entry; going back from it is counted here
+// and the entry is put back, so the page itself is never left by a back gesture.
+EM_JS(void, zb_back_install, (), {
+    if (Module.zbBackInstalled) return;
+    Module.zbBackInstalled = true;
+    Module.zbBackCount = 0;
+    try {
+        if (!history.state || !history.state.zibbleton) history.pushState({zibbleton: true}, "");
+        window.addEventListener('popstate', function() {
+            Module.zbBackCount++;
+            history.pushState({zibbleton: true}, "");
+        });
+    } catch (e) {
+        console.warn('back gesture unavailable: ' + e);
+    }
+});
+
+EM_JS(int, zb_back_take, (), {
+    var n = Module.zbBackCount || 0;
+    Module.zbBackCount = 0;
+    return n;
+});
+
+namespace zb::web {
+
+namespace {
+void frameThunk(void* self) {
+    auto* p = static_cast<WebPlatform*>(self);
+    static double last = 0;
+    double now = emscripten_get_now() / 1000.0;
+    double dt = last > 0 ? std::clamp(now - last, 0.0, 0.1) : 1.0 / 60;
+    last = now;
+    p->frame(dt);
+}
+}  // namespace
+
+WebPlatform::WebPlatform(Engine& engine, WebPlatformOptions options)
+    : engine_(engine),
+      options_(std::move(options)),
+      window_(&engine.log()),
+      audio_(&engine.log()),
+      native_(&engine.log(), options_.native),
+      web_(&engine.log(), options_.web) {}
+
+WebPlatform::~WebPlatform() {
+    emscripten_cancel_main_loop();
+    if (engine_.native() == &native_) engine_.setNative(nullptr);
+    if (engine_.web() == &web_) engine_.setWeb(nullptr);
+    engine_.mixer().setOutput(nullptr);
+    window_.close();
+    audio_.close();
+    if (sdlStarted_) SDL_Quit();
+}
+
+bool WebPlatform::open(std::string& error) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Keys go to the page only while the canvas has them, so the browser's own keys keep working.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("SDL does not start: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+    int w = std::max(320, int(cssW)), h = std::max(240, int(cssH));
+    if (!window_.open("Zibbleton", w, h, false, error)) return false;
+    native_.setWindow(window_.handle());
+    engine_.setNative(&native_);
+    engine_.setWeb(&web_);
+    if (options_.sound && audio_.open()) {
+        engine_.mixer().setOutput(&audio_);
+        for (auto g : {AudioGroup::Voice, AudioGroup::Effects, AudioGroup::Music})
+            audio_.setGroupVolume(g, engine_.mixer().groupVolume(g));
+    } else if (!options_.sound) {
+        engine_.log().info("sound: off");
+    }
+    zb_back_install();
+    updateGeometry();
+    return true;
+}
+
+void WebPlatform::updateGeometry() {
+    int ww, wh, ow, oh;
+    window_.windowSize(ww, wh);
+    window_.outputSize(ow, oh);
+    input_.setGeometry(ww, wh, ow, oh);
+    const sdl::Viewport& v = input_.viewport();
+    if (v.w > 0 && v.h > 0) engine_.setScreenSize(float(v.w), float(v.h));
+}
+
+void WebPlatform::handle(const sdl::InputOutcome& out) {
+    for (auto& p : out.pointers) engine_.input().queuePointer(p);
+    for (bool down : out.back) engine_.input().queueBack(down);
+    if (out.pause) engine_.setPaused(*out.pause);
+    if (out.resized) updateGeometry();
+    // A page is not closed from inside: a quit is ignored, the page stays.
+}
+
+void WebPlatform::frame(double dt) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        sdl::InputOutcome out;
+        input_.translate(e, out);
+        handle(out);
+    }
+    // A back gesture is a press and a release of the back key, one frame apart.
+    if (backHeld_) {
+        engine_.input().queueBack(false);
+        backHeld_ = false;
+    } else if (zb_back_take() > 0) {
+        engine_.input().queueBack(true);
+        backHeld_ = true;
+    }
+    updateGeometry();
+    engine_.frame(dt);
+    native_.poll();
+    window_.draw(drawList_ ? drawList_() : DrawList{});
+}
+
+void WebPlatform::start(std::function<DrawList()> drawList) {
+    drawList_ = std::move(drawList);
+    emscripten_set_main_loop_arg(frameThunk, this, 0, 0);
+}
+
+}  // namespace zb::web
