@@ -133,6 +133,10 @@ build_deps
 cmake --preset web >"$deps/logs/configure.log" 2>&1 || { tail -40 "$deps/logs/configure.log"; exit 1; }
 cmake --build --preset web -j "$jobs"
 echo "The page: build/web/index.html ($(du -ch build/web/index.* | tail -n1 | cut -f1) with its files)"
+# The page test's driver (tests/web): puppeteer-core from npm, with Debian's chromium.
+if [ ! -d tests/web/node_modules/puppeteer-core ]; then
+  (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent) || echo "puppeteer-core not installed; the page test is skipped"
+fi
 [ "$build_only" -eq 1 ] && exit 0
 
 # --- serving it, on this machine only -----------------------------------------------------------

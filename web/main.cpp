@@ -9,7 +9,13 @@
 
 #include "app/cli/game_setup.h"
 #include "app/cli/options.h"
+#include "framework/custom_drag.h"
+#include "framework/surface_generic.h"
+#include "platform/headless/input_driver.h"
+#include "platform/headless/selector.h"
+#include "platform/ui/collider.h"
 #include "platform/ui/draw_list_builder.h"
+#include "platform/ui/label.h"
 #include "platform/web/web_platform.h"
 
 using namespace zb;
@@ -24,6 +30,15 @@ struct Page {
 Page* page = nullptr;  // lives as long as the page
 }  // namespace
 
+// The page address' "seed" parameter, or -1.
+EM_JS(double, zb_page_seed, (), {
+    try {
+        var v = new URLSearchParams(location.search).get("seed");
+        if (v !== null && /^[0-9]{1,15}$/.test(v)) return Number(v);
+    } catch (e) {}
+    return -1;
+});
+
 // The stored preferences are back (or there were none): build the game and hand the frames to
 // the browser. Called once, by the script in main().
 extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_start(int storageOk) {
@@ -32,6 +47,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_start(int storageOk) {
     cli::Options o;
     o.contentDir = "/content";
     o.assetsDir = "/assets";
+    // "?seed=N" fixes the random generator (the page's test picks its games so).
+    if (double seed = zb_page_seed(); seed >= 0) o.seed = std::uint64_t(seed);
     page->game = cli::makeGame(o, kDataDir);
     Engine& e = *page->game.engine;
     e.platform().platform = "web";
@@ -64,6 +81,63 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zb_web_scene() {
     static std::string name;
     name = page && page->game.engine ? page->game.engine->sceneName() : "";
     return name.c_str();
+}
+
+namespace {
+std::string answer;
+
+std::string pagePoint(const Vec3& world) {
+    Engine& e = *page->game.engine;
+    Vec3 s = InputDriver(e, 1.0 / 60).toScreen(world);
+    double x = 0, y = 0;
+    page->platform->screenToPage(s.x, s.y, x, y);
+    return "[" + std::to_string(x) + "," + std::to_string(y) + "]";
+}
+bool running() { return page && page->game.engine && page->platform; }
+}  // namespace
+
+// Look-ups for the page's test, which then plays with real touches: where on the page a tap on
+// the object a selector names lands (JSON [x, y] in CSS pixels from the canvas' top left, or
+// empty), and a label's text.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zb_web_locate(const char* selector) {
+    answer.clear();
+    if (!running() || !selector) return answer.c_str();
+    if (Object* o = selectOne(*page->game.engine, selector)) answer = pagePoint(tapPoint(*o));
+    return answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zb_web_label(const char* selector) {
+    answer.clear();
+    if (!running() || !selector) return answer.c_str();
+    if (Object* o = selectOne(*page->game.engine, selector))
+        if (auto* l = o->get<Label>()) answer = l->text();
+    return answer.c_str();
+}
+
+// Every draggable item that has a free place of its own id, as JSON [[fromX, fromY, toX, toY], ...].
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zb_web_drag_pairs() {
+    answer = "[";
+    if (running()) {
+        Engine& e = *page->game.engine;
+        bool first = true;
+        e.forEachObject([&](Object& o) {
+            auto* d = o.get<Custom_Drag>();
+            if (!o.isActiveInTree() || !d || !d->enabled()) return;
+            Object* surface = nullptr;
+            e.forEachObject([&](Object& s) {
+                if (surface || !s.isActiveInTree() || &s == &o) return;
+                auto* sg = s.get<Surface_Generic>();
+                auto* col = s.get<Collider>();
+                if (sg && sg->id == d->id && (!col || col->enabled())) surface = &s;
+            });
+            if (!surface) return;
+            std::string a = pagePoint(tapPoint(o)), b = pagePoint(tapPoint(*surface));
+            answer += (first ? "[" : ",[") + a.substr(1, a.size() - 2) + "," + b.substr(1, b.size() - 2) + "]";
+            first = false;
+        });
+    }
+    answer += "]";
+    return answer.c_str();
 }
 
 // Mount the stored folder and fetch its copy; write it back every two seconds when something

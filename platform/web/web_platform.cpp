@@ -100,6 +100,15 @@ void WebPlatform::updateGeometry() {
     if (v.w > 0 && v.h > 0) engine_.setScreenSize(float(v.w), float(v.h));
 }
 
+void WebPlatform::screenToPage(float sx, float sy, double& px, double& py) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    window_.windowSize(ww, wh);
+    window_.outputSize(ow, oh);
+    const sdl::Viewport& v = input_.viewport();
+    px = ow > 0 ? (double(sx) + v.x) * ww / ow : 0;
+    py = oh > 0 ? (double(sy) + v.y) * wh / oh : 0;
+}
+
 void WebPlatform::handle(const sdl::InputOutcome& out) {
     for (auto& p : out.pointers) engine_.input().queuePointer(p);
     for (bool down : out.back) engine_.input().queueBack(down);

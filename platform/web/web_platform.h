@@ -37,6 +37,10 @@ public:
     // One frame of dt seconds: events, back gestures, engine frame, drawing.
     void frame(double dt);
 
+    // Where an engine screen point (pixels from the canvas' top left, as InputDriver gives
+    // them) is on the page, in CSS pixels from the canvas' top left.
+    void screenToPage(float sx, float sy, double& px, double& py) const;
+
     sdl::SdlWindow& window() { return window_; }
     FetchWebClient& webClient() { return web_; }
 

@@ -1,0 +1,165 @@
+// The page in a real headless chromium (Debian's), driven by puppeteer-core: loads build/web
+// from a loopback server, waits for the main menu, taps play, wins the first mini-game with real
+// touches on the canvas and sees the next game load. Screenshots of the menu and of the game go
+// to build/web-test/. Exits 77 (skipped) when the page, chromium or puppeteer-core is missing.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+
+const SKIP = 77;
+const root = path.resolve(__dirname, '../..');
+const pageDir = process.env.ZIB_WEB_DIR || path.join(root, 'build/web');
+const outDir = path.join(root, 'build/web-test');
+
+function skip(why) {
+  console.log('skipped: ' + why);
+  process.exit(SKIP);
+}
+
+function findOnPath(names) {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const n of names) {
+      const f = path.join(dir, n);
+      try { fs.accessSync(f, fs.constants.X_OK); return f; } catch (e) { /* next */ }
+    }
+  }
+  return null;
+}
+
+let puppeteer;
+try { puppeteer = require('puppeteer-core'); } catch (e) { skip('puppeteer-core is not installed (scripts/web.sh installs it)'); }
+const chromium = findOnPath(['chromium', 'chromium-browser']);
+if (!chromium) skip('no chromium on PATH');
+if (!fs.existsSync(path.join(pageDir, 'index.html'))) skip('no page in ' + pageDir + ' (scripts/web.sh --build-only)');
+
+// A file server for the page's folder only, on the loopback address.
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+               '.png': 'image/png', '.json': 'application/json'};
+function serve() {
+  const server = http.createServer((req, res) => {
+    let rel;
+    try { rel = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname); } catch (e) { res.writeHead(400); res.end(); return; }
+    if (rel.endsWith('/')) rel += 'index.html';
+    const file = path.resolve(pageDir, '.' + rel);
+    if (!file.startsWith(pageDir + path.sep)) { res.writeHead(403); res.end(); return; }
+    fs.readFile(file, (err, body) => {
+      if (err) { res.writeHead(404); res.end(); return; }
+      res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+      res.end(body);
+    });
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => resolve(server));
+  });
+}
+
+const pause = ms => new Promise(r => setTimeout(r, ms));
+const scene = page => page.evaluate(() => window.zbScene());
+const call = (page, fn, arg) => page.evaluate((f, a) => Module.ccall(f, 'string', ['string'], [a]), fn, arg);
+async function locate(page, selector) {
+  const s = await call(page, 'zb_web_locate', selector);
+  return s ? JSON.parse(s) : null;
+}
+async function waitFor(page, what, test, seconds) {
+  for (let i = 0; i < seconds * 10; ++i) {
+    if (await test()) return;
+    await pause(100);
+  }
+  throw new Error('gave up waiting for ' + what + ' (scene ' + (await scene(page)) + ')');
+}
+async function tapAt(page, [x, y]) {
+  await page.touchscreen.touchStart(x, y);
+  await pause(60);
+  await page.touchscreen.touchEnd();
+}
+async function dragAlong(page, [x0, y0, x1, y1]) {
+  await page.touchscreen.touchStart(x0, y0);
+  for (let i = 1; i <= 8; ++i) {
+    await pause(30);
+    await page.touchscreen.touchMove(x0 + (x1 - x0) * i / 8, y0 + (y1 - y0) * i / 8);
+  }
+  await pause(60);
+  await page.touchscreen.touchEnd();
+}
+
+// The games this test knows how to win, each played like a child who knows the answers.
+const solvers = {
+  // Tap the balloon with the letter on the sign.
+  AlphabetBalloons: async page => {
+    const letter = await call(page, 'zb_web_label', 'UI Root/TargetSign/TargetLetter');
+    const at = letter && await locate(page, 'AlphabetBalloon_Balloon[id=' + letter + ']');
+    if (at) await tapAt(page, at);
+    await pause(1000);
+  },
+  // Dial the number on the display.
+  PhoneGame: async page => {
+    const n = await call(page, 'zb_web_label', 'UI Root/Phone/Display');
+    const at = n && await locate(page, 'PhoneGame_button[id=' + n + ']');
+    if (at) await tapAt(page, at);
+    await pause(1000);
+  },
+};
+// Drag each item onto its own place.
+const dragGame = async page => {
+  const pairs = JSON.parse(await call(page, 'zb_web_drag_pairs', ''));
+  if (pairs.length) await dragAlong(page, pairs[0]);
+  await pause(500);
+};
+for (const s of ['AnimalBoxes', 'AnimalOutlines', 'CrayonBox', 'JuiceBox', 'ShapeCards', 'ToyBoxes', 'ToyChests',
+                 'NumberBooks', 'ToyWords', 'ToyWords_2', 'FireEngineBuild']) solvers[s] = dragGame;
+
+async function main() {
+  fs.mkdirSync(outDir, {recursive: true});
+  const server = await serve();
+  const base = 'http://127.0.0.1:' + server.address().port + '/';
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zibbleton-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: chromium, headless: true, args});
+  const problems = [];
+  try {
+    const page = await browser.newPage();
+    page.on('console', m => { if (/\[error\]|Aborted|page error/.test(m.text())) problems.push(m.text()); });
+    page.on('pageerror', e => problems.push('page error: ' + e.message));
+    await page.setViewport({width: 1280, height: 720, hasTouch: true});
+    // The first rotation game follows the seed: find one this test knows within a few seeds.
+    let game = null;
+    for (let seed = 1; seed <= 12 && !game; ++seed) {
+      await page.goto(base + '?seed=' + seed, {waitUntil: 'load'});
+      await page.waitForFunction('window.zbMenuAt !== undefined', {timeout: 120000});
+      await waitFor(page, 'the main menu', async () => (await scene(page)) === 'MainMenu', 60);
+      if (seed === 1) {
+        console.log('main menu after ' + Math.round(await page.evaluate('zbMenuAt')) + ' ms');
+        await pause(1500);
+        await page.screenshot({path: path.join(outDir, 'menu.png')});
+      }
+      const play = await locate(page, 'MainMenu/PlayButton') || await locate(page, 'button:LoadNextGame');
+      if (!play) throw new Error('no play button on the main menu');
+      await tapAt(page, play);
+      await waitFor(page, 'a game after play', async () => !['MainMenu', 'FirstScene', ''].includes(await scene(page)), 30);
+      const name = await scene(page);
+      console.log('seed ' + seed + ': play opened ' + name);
+      if (solvers[name]) game = name;
+    }
+    if (!game) throw new Error('no seed opened a game this test can win');
+    await pause(2500);  // the game's opening
+    await page.screenshot({path: path.join(outDir, 'game.png')});
+    for (let i = 0; i < 40 && (await scene(page)) === game; ++i) await solvers[game](page);
+    await waitFor(page, 'the next game', async () => (await scene(page)) !== game, 30);
+    const next = await scene(page);
+    if (['MainMenu', 'FirstScene', ''].includes(next)) throw new Error(game + ' ended in ' + next + ', not in another game');
+    console.log('won ' + game + ' with touches; the next game ' + next + ' loaded');
+    if (problems.length) throw new Error('the page reported: ' + problems.slice(0, 5).join(' | '));
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+main().then(() => { console.log('page test: passed'); process.exit(0); },
+            e => { console.error('FAILED: ' + (e && e.stack || e)); process.exit(1); });
