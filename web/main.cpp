@@ -153,12 +153,17 @@ EM_JS(void, zb_storage_open, (), {
             return;
         }
         var busy = false, again = false;
-        Module.zbSave = function() {
+        var waiting = [];
+        Module.zbSave = function(done) {
+            if (typeof done === 'function') waiting.push(done);
             if (busy) { again = true; return; }
             busy = true;
+            var these = waiting;
+            waiting = [];
             FS.syncfs(false, function(err) {
                 busy = false;
                 if (err) console.warn('preferences: not stored: ' + err);
+                these.forEach(function(f) { f(!err); });
                 if (again) { again = false; Module.zbSave(); }
             });
         };

@@ -7,18 +7,17 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-// The back gesture: the page keeps one extra history entry; going back from it is counted here
-// and the entry is put back, so the page itself is never left by a back gesture.
+// The back gesture: the page keeps one extra history entry of its own. Going back from it is
+// counted here as a back key; the entry is put back unless the game quit on that key (the
+// back key on the main menu), in which case the browser goes back past the page, as an app
+// closes.
 EM_JS(void, zb_back_install, (), {
     if (Module.zbBackInstalled) return;
     Module.zbBackInstalled = true;
     Module.zbBackCount = 0;
     try {
         if (!history.state || !history.state.zibbleton) history.pushState({zibbleton: true}, "");
-        window.addEventListener('popstate', function() {
-            Module.zbBackCount++;
-            history.pushState({zibbleton: true}, "");
-        });
+        window.addEventListener('popstate', function() { Module.zbBackCount++; });
     } catch (e) {
         console.warn('back gesture unavailable: ' + e);
     }
@@ -28,6 +27,15 @@ EM_JS(int, zb_back_take, (), {
     var n = Module.zbBackCount || 0;
     Module.zbBackCount = 0;
     return n;
+});
+
+EM_JS(void, zb_back_rearm, (int leave), {
+    try {
+        if (leave) history.back();
+        else if (!history.state || !history.state.zibbleton) history.pushState({zibbleton: true}, "");
+    } catch (e) {
+        console.warn('back gesture: ' + e);
+    }
 });
 
 namespace zb::web {
@@ -125,15 +133,19 @@ void WebPlatform::frame(double dt) {
         handle(out);
     }
     // A back gesture is a press and a release of the back key, one frame apart.
+    bool released = false;
     if (backHeld_) {
         engine_.input().queueBack(false);
         backHeld_ = false;
+        released = true;
     } else if (zb_back_take() > 0) {
         engine_.input().queueBack(true);
         backHeld_ = true;
+        quitBeforeBack_ = engine_.quitRequested();
     }
     updateGeometry();
     engine_.frame(dt);
+    if (released) zb_back_rearm(!quitBeforeBack_ && engine_.quitRequested());
     native_.poll();
     window_.draw(drawList_ ? drawList_() : DrawList{});
 }

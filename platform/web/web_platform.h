@@ -58,6 +58,7 @@ private:
     sdl::InputTranslator input_;
     std::function<DrawList()> drawList_;
     bool backHeld_ = false;
+    bool quitBeforeBack_ = false;
 };
 
 }  // namespace zb::web

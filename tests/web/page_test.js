@@ -136,6 +136,15 @@ async function main() {
         console.log('main menu after ' + Math.round(await page.evaluate('zbMenuAt')) + ' ms');
         await pause(1500);
         await page.screenshot({path: path.join(outDir, 'menu.png')});
+        // The preference file the first start wrote is in the browser's storage after a reload.
+        if (!await page.evaluate(() => new Promise(r => Module.zbSave(r)))) throw new Error('preferences not stored');
+        await page.reload({waitUntil: 'load'});
+        await page.waitForFunction('window.zbMenuAt !== undefined', {timeout: 120000});
+        const prefs = await page.evaluate(() => {
+          try { return FS.readFile('/data/preferences.json', {encoding: 'utf8'}); } catch (e) { return ''; }
+        });
+        if (!/firstTimeOpening/.test(prefs)) throw new Error('preferences lost across a reload: "' + prefs + '"');
+        await waitFor(page, 'the main menu again', async () => (await scene(page)) === 'MainMenu', 60);
       }
       const play = await locate(page, 'MainMenu/PlayButton') || await locate(page, 'button:LoadNextGame');
       if (!play) throw new Error('no play button on the main menu');
@@ -153,6 +162,14 @@ async function main() {
     const next = await scene(page);
     if (['MainMenu', 'FirstScene', ''].includes(next)) throw new Error(game + ' ended in ' + next + ', not in another game');
     console.log('won ' + game + ' with touches; the next game ' + next + ' loaded');
+    // The browser's back gesture is the back key: from a game to the main menu, and from the
+    // main menu out of the page.
+    await page.goBack();
+    await waitFor(page, 'the main menu after back', async () => (await scene(page)) === 'MainMenu', 30);
+    const url = page.url();
+    await pause(500);
+    await page.goBack();
+    await waitFor(page, 'leaving the page after back on the menu', async () => page.url() !== url, 30);
     if (problems.length) throw new Error('the page reported: ' + problems.slice(0, 5).join(' | '));
   } finally {
     await browser.close();
