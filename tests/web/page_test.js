@@ -111,6 +111,26 @@ const dragGame = async page => {
 for (const s of ['AnimalBoxes', 'AnimalOutlines', 'CrayonBox', 'JuiceBox', 'ShapeCards', 'ToyBoxes', 'ToyChests',
                  'NumberBooks', 'ToyWords', 'ToyWords_2', 'FireEngineBuild']) solvers[s] = dragGame;
 
+// The canvas fills the window at every shape from 4:3 to 20:9, and the play button stays on it.
+async function checkShapes(page) {
+  for (const [w, h] of [[1024, 768], [1600, 720], [1280, 720]]) {
+    await page.setViewport({width: w, height: h, hasTouch: true});
+    await pause(400);
+    const c = await page.evaluate(() => {
+      const r = Module.canvas.getBoundingClientRect();
+      return {w: r.width, h: r.height, iw: innerWidth, ih: innerHeight, bw: Module.canvas.width, bh: Module.canvas.height,
+              dpr: devicePixelRatio};
+    });
+    if (c.w !== c.iw || c.h !== c.ih) throw new Error(`the canvas is ${c.w}x${c.h} in a ${c.iw}x${c.ih} window`);
+    if (Math.abs(c.bw - c.iw * c.dpr) > 1 || Math.abs(c.bh - c.ih * c.dpr) > 1)
+      throw new Error(`the canvas draws ${c.bw}x${c.bh} for a ${c.iw}x${c.ih} window`);
+    const play = await locate(page, 'button:LoadNextGame');
+    if (!play || play[0] < 0 || play[1] < 0 || play[0] > w || play[1] > h)
+      throw new Error(`the play button is off the ${w}x${h} window: ${play}`);
+    await page.screenshot({path: path.join(outDir, `menu-${w}x${h}.png`)});
+  }
+}
+
 async function main() {
   fs.mkdirSync(outDir, {recursive: true});
   const server = await serve();
@@ -145,10 +165,16 @@ async function main() {
         });
         if (!/firstTimeOpening/.test(prefs)) throw new Error('preferences lost across a reload: "' + prefs + '"');
         await waitFor(page, 'the main menu again', async () => (await scene(page)) === 'MainMenu', 60);
+        await checkShapes(page);
       }
-      const play = await locate(page, 'MainMenu/PlayButton') || await locate(page, 'button:LoadNextGame');
+      const play = await locate(page, 'button:LoadNextGame');
       if (!play) throw new Error('no play button on the main menu');
       await tapAt(page, play);
+      // Sound starts on the first touch (browsers hold it back until one).
+      await waitFor(page, 'sound after the first touch', () => page.evaluate(() => {
+        const ctx = Module.SDL2 && Module.SDL2.audioContext;
+        return !ctx || ctx.state === 'running';
+      }), 10);
       await waitFor(page, 'a game after play', async () => !['MainMenu', 'FirstScene', ''].includes(await scene(page)), 30);
       const name = await scene(page);
       console.log('seed ' + seed + ': play opened ' + name);
