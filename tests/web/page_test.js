@@ -170,10 +170,12 @@ async function main() {
       const play = await locate(page, 'button:LoadNextGame');
       if (!play) throw new Error('no play button on the main menu');
       await tapAt(page, play);
-      // Sound starts on the first touch (browsers hold it back until one).
+      // The sound output is open and running after the first touch (browsers hold it back
+      // until one; headless chromium lets it run from the start, so this shows it runs, not
+      // that the touch started it).
       await waitFor(page, 'sound after the first touch', () => page.evaluate(() => {
         const ctx = Module.SDL2 && Module.SDL2.audioContext;
-        return !ctx || ctx.state === 'running';
+        return !!ctx && ctx.state === 'running';
       }), 10);
       await waitFor(page, 'a game after play', async () => !['MainMenu', 'FirstScene', ''].includes(await scene(page)), 30);
       const name = await scene(page);
