@@ -4,6 +4,7 @@
 // copy; the game starts when that has arrived.
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include <emscripten.h>
 
@@ -137,6 +138,39 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zb_web_drag_pairs() {
         });
     }
     answer += "]";
+    return answer.c_str();
+}
+
+// Downloads through the page's web client, for the page's test: zb_web_fetch starts one (kind
+// 0 text, 1 bytes, 2 picture) and gives its number; zb_web_fetch_result gives
+// {"done":..,"ok":..,"status":..,"error":..,"size":..} for it.
+namespace {
+std::vector<std::shared_ptr<WebRequest>> fetches;
+std::string jsonString(const std::string& t) {
+    std::string out = "\"";
+    for (char c : t) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) >= 0x20) out += c;
+    }
+    return out + "\"";
+}
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE int zb_web_fetch(const char* url, int kind) {
+    if (!running() || !url || !page->game.engine->web()) return -1;
+    auto k = kind == 2 ? WebRequest::Kind::Picture : kind == 1 ? WebRequest::Kind::Bytes : WebRequest::Kind::Text;
+    fetches.push_back(page->game.engine->web()->get(url, k));
+    return int(fetches.size()) - 1;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zb_web_fetch_result(int id) {
+    answer.clear();
+    if (id < 0 || size_t(id) >= fetches.size()) return answer.c_str();
+    const WebRequest& r = *fetches[size_t(id)];
+    size_t size = r.kind == WebRequest::Kind::Text ? r.text.size() : r.bytes.size();
+    answer = std::string("{\"done\":") + (r.done ? "true" : "false") + ",\"ok\":" + (r.ok ? "true" : "false") +
+             ",\"status\":" + std::to_string(r.status) + ",\"error\":" + jsonString(r.error) +
+             ",\"size\":" + std::to_string(size) + "}";
     return answer.c_str();
 }
 

@@ -37,8 +37,40 @@ if (!fs.existsSync(path.join(pageDir, 'index.html'))) skip('no page in ' + pageD
 // A file server for the page's folder only, on the loopback address.
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
                '.png': 'image/png', '.json': 'application/json'};
+// The smallest picture of the built content, for a picture download that must pass.
+function smallestPng(dir) {
+  let best = null;
+  const walk = d => {
+    for (const e of fs.readdirSync(d, {withFileTypes: true})) {
+      const f = path.join(d, e.name);
+      if (e.isDirectory()) walk(f);
+      else if (f.endsWith('.png')) { const n = fs.statSync(f).size; if (!best || n < best.size) best = {file: f, size: n}; }
+    }
+  };
+  try { walk(dir); } catch (e) { /* none */ }
+  return best && best.file;
+}
+const cap = 4 << 20;  // WebLimits::maxBytes
+const routes = {
+  '/fetch/hello.txt': res => { res.writeHead(200, {'Content-Type': 'text/plain'}); res.end('hello'); },
+  '/fetch/big': res => { res.writeHead(200, {'Content-Length': String(cap + 1)}); res.end(Buffer.alloc(cap + 1)); },
+  '/fetch/endless': res => {  // no declared length: cut off at the cap as it arrives
+    res.writeHead(200, {'Content-Type': 'application/octet-stream'});
+    let sent = 0;
+    const more = () => { while (sent <= cap + 65536) { sent += 65536; if (!res.write(Buffer.alloc(65536))) return res.once('drain', more); } res.end(); };
+    more();
+  },
+  '/fetch/not-a-picture.png': res => { res.writeHead(200, {'Content-Type': 'image/png'}); res.end('not a picture'); },
+  '/fetch/picture.png': res => {
+    const f = smallestPng(path.join(pageDir, 'content'));
+    if (!f) { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, {'Content-Type': 'image/png'}); res.end(fs.readFileSync(f));
+  },
+};
 function serve() {
   const server = http.createServer((req, res) => {
+    const route = routes[req.url];
+    if (route) { route(res); return; }
     let rel;
     try { rel = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname); } catch (e) { res.writeHead(400); res.end(); return; }
     if (rel.endsWith('/')) rel += 'index.html';
@@ -131,6 +163,33 @@ async function checkShapes(page) {
   }
 }
 
+// Downloads through the page's own client (the browser's fetch): what arrives and what is refused.
+const downloads = [
+  // [address (relative to the page), kind (0 text, 1 bytes, 2 picture), ok, error, size]
+  ['fetch/hello.txt', 0, true, '', 5],
+  ['fetch/missing', 0, false, 'HTTP 404', 0],
+  ['fetch/big', 1, false, 'too large', 0],
+  ['fetch/endless', 1, false, 'too large', 0],
+  ['fetch/not-a-picture.png', 2, false, /^picture refused/, 0],
+  ['fetch/picture.png', 2, true, '', null],
+  ['ftp://127.0.0.1/file', 0, false, 'not an http(s) address', 0],
+];
+async function checkDownloads(page, base) {
+  for (const [where, kind, ok, error, size] of downloads) {
+    const url = /^[a-z]+:/.test(where) ? where : base + where;
+    const id = await page.evaluate((u, k) => Module.ccall('zb_web_fetch', 'number', ['string', 'number'], [u, k]), url, kind);
+    if (id < 0) throw new Error('no web client on the page');
+    let r = null;
+    await waitFor(page, 'the download of ' + where, async () => {
+      r = JSON.parse(await page.evaluate(i => Module.ccall('zb_web_fetch_result', 'string', ['number'], [i]), id));
+      return r.done;
+    }, 30);
+    const errorOk = error instanceof RegExp ? error.test(r.error) : r.error === error;
+    if (r.ok !== ok || !errorOk || (size !== null && r.size !== size))
+      throw new Error(`download ${where}: ${JSON.stringify(r)}`);
+  }
+}
+
 async function main() {
   fs.mkdirSync(outDir, {recursive: true});
   const server = await serve();
@@ -166,6 +225,7 @@ async function main() {
         if (!/firstTimeOpening/.test(prefs)) throw new Error('preferences lost across a reload: "' + prefs + '"');
         await waitFor(page, 'the main menu again', async () => (await scene(page)) === 'MainMenu', 60);
         await checkShapes(page);
+        await checkDownloads(page, base);
       }
       const play = await locate(page, 'button:LoadNextGame');
       if (!play) throw new Error('no play button on the main menu');
