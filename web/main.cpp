@@ -174,6 +174,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zb_web_fetch_result(int id) {
     return answer.c_str();
 }
 
+// Opens an address through the page's native bridge, as the game's store links and mails do.
+extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_open(const char* url) {
+    if (running() && url && page->game.engine->native()) page->game.engine->native()->openUrl(url);
+}
+
 // Mount the stored folder and fetch its copy; write it back every two seconds when something
 // changed, and when the page is hidden or left.
 EM_JS(void, zb_storage_open, (), {

@@ -38,6 +38,33 @@ EM_JS(void, zb_back_rearm, (int leave), {
     }
 });
 
+// Opens a link the bridge allowed: a web address in a new tab that gets no hold on this page
+// (its opener is cut; -1 when the browser blocked the tab), anything else (mailto:, the stores'
+// schemes) as a link the browser hands to its handler without leaving the page.
+EM_JS(int, zb_open_link, (const char* urlPtr), {
+    var url = UTF8ToString(urlPtr);
+    try {
+        if (/^https?:/i.test(url)) {
+            var w = window.open("", "_blank");
+            if (!w) return -1;
+            w.opener = null;
+            w.location.href = url;
+            return 0;
+        }
+        var a = document.createElement('a');
+        a.href = url;
+        a.rel = 'noopener noreferrer';
+        a.style.display = 'none';
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        return 0;
+    } catch (e) {
+        console.warn('link not opened: ' + e);
+        return -1;
+    }
+});
+
 namespace zb::web {
 
 namespace {
@@ -57,7 +84,13 @@ WebPlatform::WebPlatform(Engine& engine, WebPlatformOptions options)
       window_(&engine.log()),
       audio_(&engine.log()),
       native_(&engine.log(), options_.native),
-      web_(&engine.log(), options_.web) {}
+      web_(&engine.log(), options_.web) {
+    native_.opener = [](const std::string& url) {
+        if (zb_open_link(url.c_str()) == 0) return 0;
+        SDL_SetError("the browser did not open it (a blocked pop-up?)");
+        return -1;
+    };
+}
 
 WebPlatform::~WebPlatform() {
     emscripten_cancel_main_loop();

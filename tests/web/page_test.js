@@ -190,6 +190,33 @@ async function checkDownloads(page, base) {
   }
 }
 
+// Links the game opens: web addresses in a new tab, mail and store links handed to the browser,
+// anything else refused.
+const links = [
+  // [address, how it must go out: 'tab', 'link' or null for refused]
+  ['https://zibbleton.example/app', 'tab'],
+  ['mailto:support@zibbleton.example?subject=Hello', 'link'],
+  ['market://details?id=com.zibbleton.halloween', 'link'],
+  ['javascript:alert(1)', null],
+  ['file:///etc/passwd', null],
+];
+async function checkLinks(page) {
+  await page.evaluate(() => {
+    window.zbOpened = [];
+    window.open = () => ({location: {set href(u) { window.zbOpened.push(['tab', u]); }}, opener: window});
+    HTMLAnchorElement.prototype.click = function() { window.zbOpened.push(['link', this.href]); };
+  });
+  for (const [url, how] of links) {
+    const seen = await page.evaluate(u => {
+      window.zbOpened = [];
+      Module.ccall('zb_web_open', null, ['string'], [u]);
+      return window.zbOpened;
+    }, url);
+    const want = how ? [[how, url]] : [];
+    if (JSON.stringify(seen) !== JSON.stringify(want)) throw new Error(`opening ${url}: ${JSON.stringify(seen)}`);
+  }
+}
+
 async function main() {
   fs.mkdirSync(outDir, {recursive: true});
   const server = await serve();
@@ -226,6 +253,7 @@ async function main() {
         await waitFor(page, 'the main menu again', async () => (await scene(page)) === 'MainMenu', 60);
         await checkShapes(page);
         await checkDownloads(page, base);
+        await checkLinks(page);
       }
       const play = await locate(page, 'button:LoadNextGame');
       if (!play) throw new Error('no play button on the main menu');
