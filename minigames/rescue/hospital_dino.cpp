@@ -1,0 +1,20 @@
+#include "minigames/rescue/hospital_dino.h"
+
+#include "minigames/rescue/rescue_feedback.h"
+
+void HospitalDino::bind(zb::Binder<HospitalDino>& b) {
+    b.field("score", &HospitalDino::score);
+    b.field("targetScore", &HospitalDino::targetScore);
+    b.field("soundfx", &HospitalDino::soundfx);
+    b.field("levelNormal", &HospitalDino::levelNormal);
+    b.op("CorrectMatch", &HospitalDino::CorrectMatch);
+}
+
+void HospitalDino::started() { targetScore = levelTarget(levelNormal, kNormalTarget, kEasyTarget); }
+
+void HospitalDino::CorrectMatch() {
+    ++score;
+    correctAnswer();
+    if (auto* s = soundfx.get()) s->play();
+    praiseOrWin(*this, score, targetScore, {1.0f, 0.5f});
+}

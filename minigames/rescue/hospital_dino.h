@@ -1,0 +1,22 @@
+// The dinosaur hospital: the child brings each patient what its bubble asks for.
+// Seven patients win (six on easy); each one helped is praised a second later.
+#pragma once
+#include "framework/minigame.h"
+#include "platform/audio/audio_source.h"
+
+class HospitalDino : public MiniGame {
+public:
+    static void bind(zb::Binder<HospitalDino>& b);
+
+    // Fields, in declaration order.
+    int score = 0;
+    int targetScore = 0;                // fixed when the scene starts
+    zb::Weak<zb::AudioSource> soundfx;  // the sound of a part in place (scene)
+    bool levelNormal = false;           // normal target when set (scene)
+
+    static constexpr int kNormalTarget = 7;
+    static constexpr int kEasyTarget = 6;
+
+    void started() override;
+    void CorrectMatch();
+};
