@@ -40,4 +40,4 @@ void Mugshot_Manager::CameraFlash(const std::string& id) {
     }
 }
 
-void Mugshot_Manager::EndGame() { winDance(); }
+void Mugshot_Manager::EndGame() { askForWin(0); }
