@@ -1,5 +1,5 @@
 // Solvers for the rescue pack's scenes: the drop games by their ids, the fire pole by counting
-// the flashes, the painting game by picking each dinosaur's paint before tapping it.
+// the flashes, the car fires by waiting for the last car to drive off, the painting game by picking each dinosaur's paint before tapping it.
 #include "tests/support/solver_kit.h"
 #include "tests/support/solvers.h"
 
@@ -48,12 +48,20 @@ bool solvePaintDino(World& w) {
     return winRequested(w);
 }
 
+// The car fires win three seconds after the last drop: longer than the drop solver waits.
+bool solveCarFire(World& w) {
+    solveDrops(w);
+    w.advance(2);
+    return winRequested(w);
+}
+
 }  // namespace
 
 void addRescueSolvers(SolverTable& table) {
-    for (const char* scene : {"BloodPressure", "Cages", "CarFire", "FireTruckShape", "FiremenHelmet", "FixHouse2",
+    for (const char* scene : {"BloodPressure", "Cages", "FireTruckShape", "FiremenHelmet", "FixHouse2",
                               "HospitalDino", "Mugshot", "SickDino", "ToolsMatch", "ToyWord_Patrol"})
         table[scene] = solveDrops;
+    table["CarFire"] = solveCarFire;
     table["FirePole"] = solveFirePole;
     table["PaintDino"] = solvePaintDino;
 }
