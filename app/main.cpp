@@ -11,6 +11,7 @@
 #include "app/cli/script_runner.h"
 #include "app/cli/trace_writer.h"
 #include "app/cli/validate.h"
+#include "app/cli/window_memory.h"
 #include "platform/sdl/curl_web_client.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/preference_folder.h"
@@ -95,7 +96,13 @@ int runHeadless(const Options& o, Game& g) {
 int runWindow(const Options& o, Game& g) {
     Engine& e = *g.engine;
     sdl::PlatformOptions po;
-    po.fullscreen = o.fullscreen;
+    // The shape the player left the window in, unless the command line asks for one.
+    WindowShape shape = recallWindow(e.preferences(), {false, po.width, po.height});
+    if (o.sizeGiven) shape = {false, o.width, o.height};
+    if (o.fullscreen) shape.fullscreen = true;
+    po.fullscreen = shape.fullscreen;
+    po.width = shape.width;
+    po.height = shape.height;
     // The store pages the review prompt and the more-apps page open.
     po.native.extraSchemes = {"market", "amzn", "samsungapps", "appmarket"};
     if (o.frames > 0) po.maxFrames = o.frames;
@@ -112,6 +119,11 @@ int runWindow(const Options& o, Game& g) {
         return 2;
     }
     platform.run([&] { return buildDrawList(e); });
+    WindowShape left;
+    left.fullscreen = platform.window().fullscreen();
+    if (!left.fullscreen) platform.window().windowSize(left.width, left.height);
+    else left = {true, shape.width, shape.height};
+    rememberWindow(e.preferences(), left);
     return 0;
 }
 }  // namespace
@@ -151,10 +163,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.validate) {
-        auto problems = validateContent(e, contentDir(o));
-        for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
-        if (problems.empty()) std::printf("content is valid: %zu scenes\n", e.sceneOrder().size());
-        return problems.empty() ? 0 : 1;
+        Validation v = validate(e, contentDir(o));
+        for (auto& p : v.problems) std::fprintf(stderr, "%s\n", p.c_str());
+        if (v.problems.empty())
+            std::printf("content is valid: %zu scene files and %zu templates checked in %s\n", v.sceneFiles,
+                        v.templateFiles, contentDir(o).c_str());
+        else
+            std::printf("%zu problems in %zu scene files and %zu templates\n", v.problems.size(), v.sceneFiles,
+                        v.templateFiles);
+        return v.problems.empty() ? 0 : 1;
     }
     return o.headless ? runHeadless(o, g) : runWindow(o, g);
 }

@@ -20,6 +20,8 @@ void Custom_Drag::bind(zb::Binder<Custom_Drag>& b) {
     b.field("sendObject", &Custom_Drag::sendObject);
     b.field("disableSurfaceCollider", &Custom_Drag::disableSurfaceCollider);
     b.field("replaceSurfaceTexture", &Custom_Drag::replaceSurfaceTexture);
+    b.sends("CorrectMatch", "GameController");
+    b.sends("AudioWhenDragged", "GameController", "audioWhenDragged");
 }
 
 void Custom_Drag::firstFrame() {

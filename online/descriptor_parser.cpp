@@ -30,12 +30,22 @@ std::optional<MoreAppsDescriptor> fail(zb::Log* log) {
 const std::string& listSuffix(const std::string& flavour) { return flavour == "google" ? KEY_ANDROID : KEY_AMAZON; }
 
 bool storeIdAllowed(const std::string& id) {
-    if (id.empty()) return false;
+    // The package-name form: segments of letters, digits and underscores, each starting with a
+    // letter, joined by single dots ("com.z.letters"); so no "..", no leading or trailing dot.
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    auto inner = [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '_'; };
+    bool segmentStart = true;
     for (char c : id) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
-        if (!ok) return false;
+        if (segmentStart) {
+            if (!letter(c)) return false;
+            segmentStart = false;
+        } else if (c == '.') {
+            segmentStart = true;
+        } else if (!inner(c)) {
+            return false;
+        }
     }
-    return true;
+    return !id.empty() && !segmentStart;
 }
 
 std::optional<MoreAppsDescriptor> parseDescriptor(const std::string& text, const std::string& suffix, zb::Log* log) {

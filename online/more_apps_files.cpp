@@ -3,6 +3,9 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/core/picture_check.h"
+#include "platform/native/web.h"
+
 #include "platform/core/engine.h"
 
 namespace moreapps {
@@ -46,6 +49,12 @@ std::shared_ptr<const zb::Texture> loadIcon(zb::Engine& engine, int index) {
     if (!in.read(reinterpret_cast<char*>(head), kHeaderBytes)) return nullptr;
     auto t = std::make_shared<zb::Texture>();
     if (!pngHeader(head, kHeaderBytes, t->width, t->height)) return nullptr;
+    // A stored file is from outside too: it is drawn only when it decodes within the icon cap.
+    std::string why;
+    if (!zb::checkPictureFile(file, zb::WebLimits{}.picture, why)) {
+        engine.log().warn("MoreAppsPage: stored icon " + std::to_string(index) + " refused: " + why);
+        return nullptr;
+    }
     t->path = "data:" + name;
     t->file = file;
     return t;

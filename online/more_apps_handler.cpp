@@ -127,22 +127,50 @@ zb::Routine MoreAppsHandler::updateUI(bool forceReplace) {
         co_return;
     }
     MoreAppsDescriptor desc = *_currentDesc;  // this build's copy
-    bool cleared = false;
-    for (int i = 0; i < desc.AppsCount; ++i) {
+    const int count = desc.AppsCount;
+    // Icons that are wanted download a few at a time, the whole refresh under one deadline, so
+    // stalled icons cannot hold back the good ones for long.
+    std::vector<std::shared_ptr<zb::WebRequest>> requests(static_cast<size_t>(count));
+    std::vector<bool> wanted(static_cast<size_t>(count), false);
+    {
         MoreAppsListView* list = listView();
         if (!list) co_return;
-        if (forceReplace || !list->iconFileExists(i)) {
-            RoutineWithData<bool> icon([this, i](std::shared_ptr<bool> out) { return downloadImage(i, std::move(out)); });
-            co_await icon.routine;
-            if (!*icon.result) {
-                engine().log().warn("MoreAppsPage: Failded to load image");
-                // An old icon left here would show for another app on the next start.
-                engine().dataFolder().remove(moreapps::iconFileName(i));
-                continue;
+        for (int i = 0; i < count; ++i) wanted[static_cast<size_t>(i)] = forceReplace || !list->iconFileExists(i);
+    }
+    const double deadline = engine().now() + kRefreshSeconds;
+    int next = 0, running = 0;
+    for (;;) {
+        for (int i = 0; i < count; ++i) {
+            auto& r = requests[static_cast<size_t>(i)];
+            if (r && r->done) {
+                if (!storeIcon(i, *r)) failIcon(i);
+                r.reset();
+                --running;
             }
-            list = listView();
-            if (!list) co_return;
         }
+        while (running < kIconsAtOnce && next < count) {
+            int i = next++;
+            if (!wanted[static_cast<size_t>(i)]) continue;
+            requests[static_cast<size_t>(i)] =
+                zb::download(engine(), desc.Items[static_cast<size_t>(i)].IconUrl, zb::WebRequest::Kind::Picture);
+            ++running;
+        }
+        if (running == 0 && next >= count) break;
+        if (engine().now() >= deadline) {
+            for (int i = 0; i < count; ++i)
+                if (requests[static_cast<size_t>(i)] || (i >= next && wanted[static_cast<size_t>(i)])) {
+                    engine().log().warn("MoreAppsPage: icon " + std::to_string(i) + " not loaded before the refresh deadline");
+                    failIcon(i);
+                }
+            break;
+        }
+        co_await zb::waitFrame();
+    }
+    MoreAppsListView* list = listView();
+    if (!list) co_return;
+    bool cleared = false;
+    for (int i = 0; i < count; ++i) {
+        if (!list->iconFileExists(i)) continue;
         if (!cleared) {
             list->clearList();
             cleared = true;
@@ -154,26 +182,27 @@ zb::Routine MoreAppsHandler::updateUI(bool forceReplace) {
     if (!forceReplace && !_updatesChecked) checkForUpdates();
 }
 
-zb::Routine MoreAppsHandler::downloadImage(int index, std::shared_ptr<bool> result) {
-    *result = false;
-    if (!_currentDesc || index < 0 || index >= _currentDesc->AppsCount) co_return;
-    std::string url = _currentDesc->Items[static_cast<size_t>(index)].IconUrl;
-    auto req = zb::download(engine(), url, zb::WebRequest::Kind::Bytes);
-    co_await zb::waitDownload(req);
-    if (!req->ok) {
-        engine().log().warn("MoreAppsPage: WWW error: " + req->error);
-        co_return;
+void MoreAppsHandler::failIcon(int index) {
+    engine().log().warn("MoreAppsPage: Failded to load image");
+    // An old icon left here would show for another app on the next start.
+    engine().dataFolder().remove(moreapps::iconFileName(index));
+}
+
+bool MoreAppsHandler::storeIcon(int index, const zb::WebRequest& req) {
+    if (!req.ok) {
+        engine().log().warn("MoreAppsPage: WWW error: " + req.error);
+        return false;
     }
-    if (!moreapps::isPngIcon(req->bytes)) {
+    if (!moreapps::isPngIcon(req.bytes)) {
         engine().log().warn("MoreAppsPage: icon " + std::to_string(index) + " is not a PNG of at most " +
                             std::to_string(moreapps::kMaxIconBytes) + " bytes; not stored");
-        co_return;
+        return false;
     }
-    if (!engine().dataFolder().writeBytes(moreapps::iconFileName(index), req->bytes)) {
+    if (!engine().dataFolder().writeBytes(moreapps::iconFileName(index), req.bytes)) {
         engine().log().error("MoreAppsPage: could not store icon " + std::to_string(index));
-        co_return;
+        return false;
     }
-    *result = true;
+    return true;
 }
 
 std::function<void()> MoreAppsHandler::getBtnAction(const std::string& id) {

@@ -52,9 +52,12 @@ public:
 
     zb::Routine DownloadJsonDescriptor();
     zb::Routine updateMoreAppsPage(std::string responseJson);
+    // Downloads the icons that are missing (all of them when forceReplace), then shows the rows
+    // whose icon is stored, in the descriptor's order.
     zb::Routine updateUI(bool forceReplace);
-    // Produces true into *result when the icon of `index` was downloaded and stored.
-    zb::Routine downloadImage(int index, std::shared_ptr<bool> result);
+
+    static constexpr int kIconsAtOnce = 4;          // icon downloads running together
+    static constexpr double kRefreshSeconds = 30;   // deadline for all icons of one refresh
 
     // Opens the store page of `id` when run (the flavour's link scheme).
     std::function<void()> getBtnAction(const std::string& id);
@@ -63,6 +66,10 @@ public:
 
 private:
     MoreAppsListView* listView() const;
+    // Stores a finished icon download; false (logged) when it failed or is not an icon.
+    bool storeIcon(int index, const zb::WebRequest& req);
+    // Logs a failed icon and removes the stored one of that index.
+    void failIcon(int index);
     void showButtonIfListed();
     std::string storeUrl_;
 };

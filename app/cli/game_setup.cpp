@@ -4,6 +4,7 @@
 
 #include "app/all_types.h"
 #include "shell/build_settings.h"
+#include "shell/scene_order.h"
 
 namespace zb::cli {
 
@@ -16,8 +17,30 @@ const TypeRegistry& gameRegistry() {
     return *r;
 }
 
-std::string contentDir(const Options& o) { return o.contentDir.empty() ? ZIB_CONTENT_SOURCE : o.contentDir; }
-std::string assetsDir(const Options& o) { return o.assetsDir.empty() ? ZIB_CONTENT_BUILT : o.assetsDir; }
+namespace {
+// An installed program keeps its files in <prefix>/share/zibbleton beside <prefix>/bin; "" when
+// this program runs from its build folder.
+std::string installedShare() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    std::filesystem::path share = exe.parent_path().parent_path() / "share" / "zibbleton";
+    if (!std::filesystem::is_directory(share / "content" / "scenes", ec)) return {};
+    return share.string();
+}
+}  // namespace
+
+std::string contentDir(const Options& o) {
+    if (!o.contentDir.empty()) return o.contentDir;
+    std::string share = installedShare();
+    return share.empty() ? ZIB_CONTENT_SOURCE : share + "/content";
+}
+
+std::string assetsDir(const Options& o) {
+    if (!o.assetsDir.empty()) return o.assetsDir;
+    std::string share = installedShare();
+    return share.empty() ? ZIB_CONTENT_BUILT : share + "/assets";
+}
 
 Game makeGame(const Options& o, const std::string& dataDir) {
     Game g;
@@ -26,6 +49,7 @@ Game makeGame(const Options& o, const std::string& dataDir) {
     e.resources().setRoots({assetsDir(o)});
     e.resources().setTemplateRoots({contentDir(o) + "/templates"});
     e.setSceneFolder(contentDir(o) + "/scenes");
+    placeRotationInOrder(e);
     if (!dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(dataDir, ec);

@@ -17,7 +17,7 @@ const char* usage() {
            "  --frames N            stop after N frames\n"
            "  --seconds S           stop after S seconds of engine time\n"
            "  --screenshot FILE     render the last frame to a PNG (works without a display)\n"
-           "  --size WxH            headless screen and screenshot size in pixels (default 1920x1080)\n"
+           "  --size WxH            window size, or headless screen and screenshot size (default 1920x1080)\n"
            "  --data-dir DIR        keep preferences and data files in DIR\n"
            "  --validate            load every scene and template, report every error, exit non-zero on any\n"
            "  --list-scenes         print the scene order\n"
@@ -53,6 +53,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
              if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
              o.width = w;
              o.height = h;
+             o.sizeGiven = true;
              return true;
          }},
         {"--frames", [&](const std::string& v) {

@@ -15,7 +15,8 @@ struct Options {
     long long frames = -1;                 // stop after this many frames (-1: no limit)
     double seconds = -1;                   // stop after this much engine time (-1: no limit)
     std::string screenshot;                // PNG of the last frame
-    int width = 1920, height = 1080;       // headless screen size in pixels (--size WxH)
+    int width = 1920, height = 1080;       // screen size in pixels (--size WxH): headless, or the window
+    bool sizeGiven = false;                // --size was on the command line
     std::string dataDir;                   // preferences and data files here instead of the platform's folder
     bool validate = false;                 // load every scene and template, report errors
     bool listScenes = false;               // print the scene order

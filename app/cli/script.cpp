@@ -1,5 +1,6 @@
 #include "app/cli/script.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -10,7 +11,14 @@ bool number(const std::string& s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !*end;
+    return !*end && std::isfinite(out);
+}
+
+bool finger(const std::string& s, int& out) {
+    double f = 0;
+    if (!number(s, f) || f != static_cast<int>(f) || f < 1 || f > 10) return false;
+    out = static_cast<int>(f);
+    return true;
 }
 
 std::string trim(const std::string& s) {
@@ -54,12 +62,13 @@ bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
         } else if (cmd == "touch" || cmd == "move") {
             s.kind = cmd == "touch" ? ScriptLine::Kind::Touch : ScriptLine::Kind::Move;
             std::istringstream xy(rest);
-            std::string xs, ys, extra;
-            xy >> xs >> ys >> extra;
-            if (!number(xs, s.x) || !number(ys, s.y) || !extra.empty()) return fail(cmd + " needs X Y");
+            std::string xs, ys, fs, extra;
+            xy >> xs >> ys >> fs >> extra;
+            if (!number(xs, s.x) || !number(ys, s.y) || !extra.empty()) return fail(cmd + " needs X Y [FINGER]");
+            if (!fs.empty() && !finger(fs, s.finger)) return fail(cmd + ": the finger is a number from 1 to 10");
         } else if (cmd == "release") {
             s.kind = ScriptLine::Kind::Release;
-            if (!rest.empty()) return fail("release takes nothing");
+            if (!rest.empty() && !finger(rest, s.finger)) return fail("release takes a finger from 1 to 10 or nothing");
         } else if (cmd == "key") {
             s.kind = ScriptLine::Kind::Back;
             if (rest != "back") return fail("the only key is 'back'");

@@ -1,5 +1,7 @@
 #include "app/cli/script_runner.h"
 
+#include <map>
+
 #include "app/cli/scene_dump.h"
 #include "platform/core/engine.h"
 #include "platform/headless/input_driver.h"
@@ -9,9 +11,8 @@ namespace zb::cli {
 
 bool runScript(Engine& e, const std::vector<ScriptLine>& lines, double step, const RunHooks& hooks, std::string& error) {
     InputDriver in(e, step);
-    const int finger = 1;
-    bool touching = false;
-    Vec3 last;
+    const int finger = 1;                // taps and drags
+    std::map<int, Vec3> held;            // fingers down from touch lines, at their last place
     for (auto& l : lines) {
         auto pick = [&](const std::string& sel, Vec3& at) {
             Object* o = selectOne(e, sel);
@@ -41,21 +42,27 @@ bool runScript(Engine& e, const std::vector<ScriptLine>& lines, double step, con
                 if (!pick(l.a, a) || !pick(l.b, b)) return false;
                 in.drag(a, b, finger);
                 break;
-            case ScriptLine::Kind::Touch:
-                last = {static_cast<float>(l.x), static_cast<float>(l.y), 0};
-                in.down(last, finger);
-                in.frame();
-                touching = true;
-                break;
-            case ScriptLine::Kind::Move:
-                last = {static_cast<float>(l.x), static_cast<float>(l.y), 0};
-                in.move(last, finger);
+            case ScriptLine::Kind::Touch: {
+                Vec3 at{static_cast<float>(l.x), static_cast<float>(l.y), 0};
+                if (held.count(l.finger)) in.up(held[l.finger], l.finger);  // a finger is down once
+                held[l.finger] = at;
+                in.down(at, l.finger);
                 in.frame();
                 break;
+            }
+            case ScriptLine::Kind::Move: {
+                Vec3 at{static_cast<float>(l.x), static_cast<float>(l.y), 0};
+                if (held.count(l.finger)) held[l.finger] = at;
+                in.move(at, l.finger);
+                in.frame();
+                break;
+            }
             case ScriptLine::Kind::Release:
-                if (touching) in.up(last, finger);
+                if (auto it = held.find(l.finger); it != held.end()) {
+                    in.up(it->second, l.finger);
+                    held.erase(it);
+                }
                 in.frame();
-                touching = false;
                 break;
             case ScriptLine::Kind::Back:
                 in.back();
@@ -74,6 +81,9 @@ bool runScript(Engine& e, const std::vector<ScriptLine>& lines, double step, con
         }
         if (e.quitRequested()) break;
     }
+    // A script that ends with fingers down lifts them, so no item is left held.
+    for (auto& [f, at] : held) in.up(at, f);
+    if (!held.empty()) in.frame();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/cli/binding_check.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_builder.h"
 
@@ -55,25 +56,33 @@ void checkDoc(Engine& e, const std::string& file, bool isScene, std::vector<std:
     }
     for (auto& m : b.errors()) out.push_back(m);
     for (auto& r : roots) checkResources(e, *r, file, out);
+    checkBindings(e.registry(), roots, file, isScene, out);
 }
 }  // namespace
 
 std::vector<std::string> validateContent(Engine& e, const std::string& contentDir) {
-    std::vector<std::string> problems;
+    return validate(e, contentDir).problems;
+}
+
+Validation validate(Engine& e, const std::string& contentDir) {
+    Validation result;
+    std::vector<std::string>& problems = result.problems;
     std::vector<std::string> files;
     std::error_code ec;
     for (auto& ent : fs::recursive_directory_iterator(contentDir + "/scenes", ec))
         if (ent.path().extension() == ".json") files.push_back(ent.path().string());
     std::sort(files.begin(), files.end());
+    result.sceneFiles = files.size();
     for (auto& f : files) checkDoc(e, f, true, problems);
     files.clear();
     for (auto& ent : fs::recursive_directory_iterator(contentDir + "/templates", ec))
         if (ent.path().extension() == ".json") files.push_back(ent.path().string());
     std::sort(files.begin(), files.end());
+    result.templateFiles = files.size();
     for (auto& f : files) checkDoc(e, f, false, problems);
     for (auto& name : e.sceneOrder())
         if (!e.sceneFile(name)) problems.push_back(contentDir + "/scenes/order.txt: scene '" + name + "' has no file");
-    return problems;
+    return result;
 }
 
 }  // namespace zb::cli

@@ -1,5 +1,7 @@
 #include "platform/core/data_folder.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -25,7 +27,33 @@ bool writeFileAtomically(const std::string& file, const std::string& data) {
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) { ::unlink(tmp.c_str()); return false; }
     if (::rename(tmp.c_str(), file.c_str()) != 0) { ::unlink(tmp.c_str()); return false; }
+    // The rename lives in the folder: sync it too, or a power cut may bring back the old file or
+    // none at all.
+    std::string folder = fs::path(file).parent_path().string();
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     return true;
+}
+
+int removeStaleTemporaries(const std::string& file) {
+    fs::path target(file);
+    std::string prefix = target.filename().string() + ".tmp";
+    std::error_code ec;
+    int removed = 0;
+    for (auto& ent : fs::directory_iterator(target.parent_path(), ec)) {
+        std::string name = ent.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        std::string digits = name.substr(prefix.size());
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+        pid_t writer = static_cast<pid_t>(std::stol(digits));
+        // A writer that still runs may be about to rename its file: leave it alone.
+        if (writer == ::getpid() || (::kill(writer, 0) == 0 || errno == EPERM)) continue;
+        if (fs::remove(ent.path(), ec)) ++removed;
+    }
+    return removed;
 }
 
 bool DataFolder::safeName(const std::string& name) { return Resources::safePath(name); }

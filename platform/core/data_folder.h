@@ -26,5 +26,8 @@ private:
 
 // Writes a file atomically: temporary file, flush to disk, rename over the old one.
 bool writeFileAtomically(const std::string& file, const std::string& data);
+// Removes the temporary files of writes to `file` that were killed before their rename (their
+// writer no longer runs); returns how many.
+int removeStaleTemporaries(const std::string& file);
 
 }  // namespace zb

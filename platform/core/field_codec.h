@@ -66,14 +66,24 @@ struct FieldCodec<int> {
     static Value write(int i) { return Value::fromNumber(i); }
 };
 
+// No number in content is larger either way: a bigger one is a typo, and past float's range it
+// would become infinity.
+inline constexpr double kMaxContentNumber = 1e6;
+
+inline bool contentNumber(const Value& v, float& out, std::string& err) {
+    if (!v.isNumber()) { err = std::string("expected number, got ") + v.kindName(); return false; }
+    if (!std::isfinite(v.number) || std::fabs(v.number) > kMaxContentNumber) {
+        err = "number out of range (at most 1000000 either way)";
+        return false;
+    }
+    out = static_cast<float>(v.number);
+    return true;
+}
+
 template <>
 struct FieldCodec<float> {
     static std::string kind() { return "float"; }
-    static bool read(const Value& v, float& out, LoadContext&, std::string& err) {
-        if (!v.isNumber()) { err = std::string("expected number, got ") + v.kindName(); return false; }
-        out = static_cast<float>(v.number);
-        return true;
-    }
+    static bool read(const Value& v, float& out, LoadContext&, std::string& err) { return contentNumber(v, out, err); }
     static Value write(float f) { return Value::fromNumber(f); }
 };
 
@@ -97,7 +107,7 @@ struct FieldCodec<Vec3> {
         float c[3] = {0, 0, 0};
         for (size_t i = 0; i < v.items.size(); ++i) {
             if (!v.items[i].isNumber()) { err = "expected numbers in a vector"; return false; }
-            c[i] = static_cast<float>(v.items[i].number);
+            if (!contentNumber(v.items[i], c[i], err)) return false;
         }
         out = {c[0], c[1], c[2]};
         return true;

@@ -40,6 +40,7 @@ void Preferences::open(const std::string& file) {
     file_ = file;
     items_.clear();
     if (file_.empty()) return;
+    if (int n = removeStaleTemporaries(file_)) log_->info("preferences: removed " + std::to_string(n) + " unfinished writes");
     std::ifstream in(file_, std::ios::binary);
     if (!in) return;  // first start: nothing stored yet
     std::stringstream ss;

@@ -1,10 +1,18 @@
 #include "platform/core/registry.h"
 
+#include <cstdio>
+
 #include <set>
 
 #include "platform/core/component.h"
 
 namespace zb {
+
+std::string formatNumber(double n) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", n);
+    return buf;
+}
 
 const FieldInfo* TypeInfo::field(const std::string& n) const {
     for (auto& f : fields) if (f.name == n) return &f;

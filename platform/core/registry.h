@@ -25,6 +25,7 @@ class Component;
 struct FieldInfo {
     std::string name;
     std::string kind;  // readable value kind, e.g. "int", "string[]", "ref<AudioSource>"
+    bool namesOperation = false;  // its text (or texts) name operations of the own object, called later
     std::function<bool(Component&, const Value&, LoadContext&, std::string& error)> read;
     std::function<Value(const Component&)> write;
 };
@@ -35,15 +36,27 @@ struct OpInfo {
     std::function<void(Component&, const Arg&)> run;
 };
 
+// A named message the type's code sends to the object with a fixed tag; `when` names a bool
+// field that must be on for it to be sent ("" = always).
+struct SentMessage {
+    std::string op;
+    std::string toTag;
+    std::string when;
+};
+
 struct TypeInfo {
     std::string name;
     std::type_index cpp{typeid(void)};
     std::function<std::unique_ptr<Component>()> make;
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
+    std::vector<SentMessage> sends;
     const FieldInfo* field(const std::string& n) const;
     const OpInfo* op(const std::string& n) const;
 };
+
+// A bound of a range as content writes it ("1000", "0.5").
+std::string formatNumber(double n);
 
 template <class T>
 class Binder {
@@ -83,6 +96,33 @@ public:
         return addOp(name, ArgForm::Object, [fn](Component& c, const Arg& a) {
             (static_cast<T&>(c).*fn)(std::get<Weak<Object>>(a.value).get());
         });
+    }
+    // Narrows the number field bound just before to [lo, hi]; content outside is reported.
+    Binder& range(double lo, double hi) {
+        FieldInfo& f = info_.fields.back();
+        auto read = f.read;
+        f.read = [read, lo, hi](Component& c, const Value& v, LoadContext& ctx, std::string& err) {
+            if (v.isNumber() && (v.number < lo || v.number > hi)) {
+                err = "number out of range (" + formatNumber(lo) + " to " + formatNumber(hi) + ")";
+                return false;
+            }
+            return read(c, v, ctx, err);
+        };
+        return *this;
+    }
+    // A string field (or list of strings) whose values name operations of the own object that
+    // the component calls by name later; the content check holds them against the registry.
+    template <class M>
+    Binder& opNameField(const std::string& name, M T::*member) {
+        field(name, member);
+        info_.fields.back().namesOperation = true;
+        return *this;
+    }
+    // Declares a named message the code sends to the object tagged `toTag`, so the content
+    // check can see that a scene holding this component also holds someone who answers it.
+    Binder& sends(const std::string& op, const std::string& toTag, const std::string& whenField = "") {
+        info_.sends.push_back({op, toTag, whenField});
+        return *this;
     }
     // Fields and operations of a base class that is bound by its own bind function.
     template <class Base>

@@ -1,5 +1,7 @@
 #include "platform/core/scene_builder.h"
 
+#include <cmath>
+
 #include "platform/core/engine.h"
 #include "platform/core/scene_builder.h"
 
@@ -9,16 +11,27 @@ namespace {
 constexpr int kMaxTemplateDepth = 12;
 constexpr int kMaxTreeDepth = 64;
 
-bool readVec(const Value& v, Vec3& out, bool allowScalar) {
+// Reads [x, y(, z)] (or one number, when allowScalar) with each part within limit either way.
+bool readVec(const Value& v, Vec3& out, bool allowScalar, double limit) {
+    auto within = [limit](double n) { return std::isfinite(n) && std::fabs(n) <= limit; };
     if (allowScalar && v.isNumber()) {
+        if (!within(v.number)) return false;
         float f = static_cast<float>(v.number);
         out = {f, f, f};
         return true;
     }
+    if (v.isArray())
+        for (auto& item : v.items)
+            if (item.isNumber() && !within(item.number)) return false;
     LoadContext ctx;
     std::string err;
     return FieldCodec<Vec3>::read(v, out, ctx, err);
 }
+
+// Where an object may be, how far it may turn, how much it may grow: far past any canvas.
+constexpr double kMaxPosition = 100000;
+constexpr double kMaxRotation = 36000;
+constexpr double kMaxScale = 1000;
 
 int treeDepth(const std::string& where) {
     int d = 0;
@@ -103,12 +116,16 @@ std::unique_ptr<Object> SceneBuilder::buildObject(const Value& v, Object* parent
             if (!val.isBool()) error(where, "\"active\" must be true or false");
             else o->active_ = val.boolean;
         } else if (k == "pos") {
-            if (!readVec(val, o->local_.position, false)) error(where, "\"pos\" must be [x, y] or [x, y, z]");
+            if (!readVec(val, o->local_.position, false, kMaxPosition))
+                error(where, "\"pos\" must be [x, y] or [x, y, z], each within 100000 either way");
         } else if (k == "rot") {
-            if (val.isNumber()) o->local_.rotation = {0, 0, static_cast<float>(val.number)};
-            else if (!readVec(val, o->local_.rotation, false)) error(where, "\"rot\" must be degrees or [x, y, z]");
+            if (val.isNumber() && std::isfinite(val.number) && std::fabs(val.number) <= kMaxRotation)
+                o->local_.rotation = {0, 0, static_cast<float>(val.number)};
+            else if (!readVec(val, o->local_.rotation, false, kMaxRotation))
+                error(where, "\"rot\" must be degrees or [x, y, z], each within 36000 either way");
         } else if (k == "scale") {
-            if (!readVec(val, o->local_.scale, true)) error(where, "\"scale\" must be a number or [x, y, z]");
+            if (!readVec(val, o->local_.scale, true, kMaxScale))
+                error(where, "\"scale\" must be a number or [x, y, z], each within 1000 either way");
         } else if (k == "components") {
             if (!val.isArray()) { error(where, "\"components\" must be an array"); continue; }
             for (auto& cv : val.items) readComponent(*o, cv, where, ctx);

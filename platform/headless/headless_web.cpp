@@ -23,6 +23,12 @@ void HeadlessWeb::poll() {
             if (r.kind == WebRequest::Kind::Text) r.text = it->response.body;
             else r.bytes.assign(it->response.body.begin(), it->response.body.end());
             r.status = 200;
+            std::string why;
+            if (r.kind == WebRequest::Kind::Picture && !checkPicture(r.bytes, limits.picture, why)) {
+                r.ok = false;
+                r.error = "picture refused: " + why;
+                r.bytes.clear();
+            }
         }
         r.done = true;
         it = pending_.erase(it);

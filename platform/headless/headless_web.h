@@ -22,6 +22,7 @@ public:
     void fail(const std::string& url, const std::string& error) { routes_[url] = {false, "", error, 1}; }
     void clear() { routes_.clear(); }
     std::vector<std::string> requested;
+    WebLimits limits;  // the picture cap applies here as in the real client
 
     std::shared_ptr<WebRequest> get(const std::string& url, WebRequest::Kind kind) override;
     void poll() override;

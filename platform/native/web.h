@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/picture_check.h"
+
 namespace zb {
 
 struct WebRequest {
-    enum class Kind { Text, Bytes };
+    // Picture: bytes that must decode as a PNG within WebLimits::picture, checked off the main
+    // thread; anything else fails with the reason.
+    enum class Kind { Text, Bytes, Picture };
     std::string url;
     Kind kind = Kind::Text;
     bool done = false;
@@ -24,6 +28,7 @@ struct WebLimits {
     long connectTimeoutMs = 5000;   // ms to connect
     long totalTimeoutMs = 20000;    // ms for the whole transfer
     long long maxBytes = 4 << 20;   // bytes; a larger body fails with "too large"
+    PictureCap picture;             // what a Picture download may decode to
 };
 
 class WebClient {

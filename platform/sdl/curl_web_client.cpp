@@ -29,6 +29,7 @@ struct CurlWebClient::Transfer {
     CURL* easy = nullptr;
     std::string body;
     long long maxBytes = 0;
+    WebRequest::Kind kind = WebRequest::Kind::Text;
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
 
@@ -80,7 +81,7 @@ std::shared_ptr<WebRequest> CurlWebClient::get(const std::string& url, WebReques
     }
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({id, url});
+        jobs_.push_back({id, url, kind});
     }
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
     return request;
@@ -127,6 +128,13 @@ void CurlWebClient::finish(Transfer& t, int code) {
     } else if (cc == CURLE_OK) {
         if (r.status < 200 || r.status >= 300) r.error = "HTTP " + std::to_string(r.status);
         else r.body = std::move(t.body);
+        // A picture is decoded once here, on the worker, so a bomb never reaches the main thread.
+        std::string why;
+        if (r.error.empty() && t.kind == WebRequest::Kind::Picture &&
+            !checkPicture(std::vector<unsigned char>(r.body.begin(), r.body.end()), limits_.picture, why)) {
+            r.error = "picture refused: " + why;
+            r.body.clear();
+        }
     } else {
         switch (cc) {
             case CURLE_COULDNT_CONNECT: {
@@ -165,6 +173,7 @@ void CurlWebClient::work() {
             auto t = std::make_unique<Transfer>();
             t->id = job.id;
             t->maxBytes = limits_.maxBytes;
+            t->kind = job.kind;
             t->easy = curl_easy_init();
             if (!t->easy) {
                 push({job.id, "downloads are not available", {}, 0});

@@ -35,6 +35,7 @@ private:
     struct Job {
         unsigned long long id = 0;
         std::string url;
+        WebRequest::Kind kind = WebRequest::Kind::Text;
     };
     struct Result {
         unsigned long long id = 0;

@@ -7,7 +7,7 @@ namespace zb {
 void Label::bind(Binder<Label>& b) {
     b.inherit<Visual>();
     b.field("text", &Label::text_);
-    b.field("fontSize", &Label::fontSize);
+    b.field("fontSize", &Label::fontSize).range(1, 1000);
     b.field("align", &Label::align_);
     b.op("setText", &Label::setText);
 }

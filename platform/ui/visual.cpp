@@ -3,8 +3,8 @@
 namespace zb {
 
 void Visual::bind(Binder<Visual>& b) {
-    b.field("width", &Visual::width);
-    b.field("height", &Visual::height);
+    b.field("width", &Visual::width).range(0, 20000);
+    b.field("height", &Visual::height).range(0, 20000);
     b.field("depth", &Visual::depth);
     b.field("color", &Visual::color_);
 }

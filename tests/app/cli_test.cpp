@@ -6,6 +6,7 @@
 #include "app/cli/script_runner.h"
 #include "app/cli/trace_writer.h"
 #include "app/cli/validate.h"
+#include "framework/custom_drag.h"
 #include "platform/headless/selector.h"
 #include "platform/ui/label.h"
 #include "tests/support/world.h"
@@ -38,6 +39,9 @@ TEST(Script, BadLinesAreNamedWithTheirNumber) {
         {"tap", "line 1: tap needs a selector"},
         {"\ndrag a b", "line 2: drag needs 'SEL to SEL'"},
         {"touch 1", "line 1: touch needs X Y"},
+        {"touch 1 2 11", "line 1: touch: the finger is a number from 1 to 10"},
+        {"move 1 nan", "line 1: move needs X Y"},
+        {"release two", "line 1: release takes a finger from 1 to 10 or nothing"},
         {"key home", "line 1: the only key is 'back'"},
         {"jump 3", "line 1: unknown command 'jump'"},
         {"wait -1", "line 1: wait needs a number"},
@@ -115,6 +119,36 @@ TEST(Trace, ASeededScriptedRunTracesTheSameTwice) {
     EXPECT_TRUE(sawCall) << "the taps reached the buttons through hit testing";
 }
 
+TEST(Script, TwoFingersHeldAtOnceDragTwoItemsToTheirPlaces) {
+    World w;
+    ASSERT_TRUE(w.load("AnimalBoxes"));
+    std::vector<std::pair<Object*, Object*>> pairs;
+    w.engine().forEachObject([&](Object& o) {
+        auto* d = o.get<Custom_Drag>();
+        if (!d || !o.isActiveInTree() || pairs.size() == 2) return;
+        if (Object* s = w.find("Surface_Generic[id=" + d->id + "]")) pairs.push_back({&o, s});
+    });
+    ASSERT_EQ(pairs.size(), 2u);
+    auto at = [](Object* o) {
+        Vec3 p = o->worldPosition();
+        return std::to_string(p.x) + " " + std::to_string(p.y);
+    };
+    std::string text = "touch " + at(pairs[0].first) + " 1\ntouch " + at(pairs[1].first) + " 2\n";
+    for (int k = 1; k <= 4; ++k) {
+        auto mid = [&](Object* a, Object* b) {
+            Vec3 p = lerp(a->worldPosition(), b->worldPosition(), k / 4.f);
+            return std::to_string(p.x) + " " + std::to_string(p.y);
+        };
+        text += "move " + mid(pairs[0].first, pairs[0].second) + " 1\nmove " + mid(pairs[1].first, pairs[1].second) + " 2\n";
+    }
+    text += "release 2\nrelease 1\nwait 0.5\n";
+    std::vector<ScriptLine> lines;
+    std::string err;
+    ASSERT_TRUE(cli::parseScript(text, lines, err)) << err;
+    ASSERT_TRUE(cli::runScript(w.engine(), lines, World::kStep, {}, err)) << err;
+    EXPECT_EQ(w.count("call", "op", "CorrectMatch"), 2) << "both fingers carried their item home";
+}
+
 TEST(Trace, LinesAreJsonWithTimeAndEvent) {
     TraceEvent e{1.25, "play", {{"source", Value::fromString("A/B")}, {"clip", Value{}}, {"oneshot", Value::fromBool(true)}}};
     EXPECT_EQ(cli::traceLine(e), R"({"t":1.250,"ev":"play","source":"A/B","clip":null,"oneshot":true})");
@@ -124,12 +158,31 @@ TEST(Trace, LinesAreJsonWithTimeAndEvent) {
 
 namespace zb::test {
 
-TEST(Validate, TheShippedContentIsValid) {
+TEST(Validate, TheShippedContentIsValidAndEveryFileIsCounted) {
     World w;
-    auto problems = cli::validateContent(w.engine(), contentSource());
+    auto v = cli::validate(w.engine(), contentSource());
+    std::string all;
+    for (auto& p : v.problems) all += p + "\n";
+    EXPECT_TRUE(v.problems.empty()) << all;
+    EXPECT_EQ(v.sceneFiles, w->sceneNames().size()) << "every scene file is checked, listed in the order or not";
+    EXPECT_GT(v.templateFiles, 0u);
+}
+
+TEST(Validate, AMisspelledOperationOrAnUnansweredMessageFailsNamingTheFileAndTheObject) {
+    World::Options o;
+    o.sceneFolder = fixtures() + "/misnamed/scenes";
+    World w(o);
+    auto problems = cli::validateContent(w.engine(), fixtures() + "/misnamed");
     std::string all;
     for (auto& p : problems) all += p + "\n";
-    EXPECT_TRUE(problems.empty()) << all;
+    for (const char* expected :
+         {"Misnamed.json: object 'UI Root/Pumpkin': component 'Button', field 'bindings': no component of 'GameController' has operation 'PumpkinPresed'",
+          "Misnamed.json: object 'UI Root/Ghost': component 'Button', field 'bindings': no component of 'UI Root/Ghost' has operation 'WinDanse'",
+          "Misnamed.json: object 'UI Root/Cat': component 'Custom_Drag': sends 'AudioWhenDragged' to the object tagged \"GameController\", which has no such operation"})
+        EXPECT_NE(all.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << all;
+    EXPECT_EQ(all.find("UI Root/Speaker"), std::string::npos) << "a binding to a real operation passes:\n" << all;
+    EXPECT_EQ(all.find("UI Root/Dog"), std::string::npos) << "a message that is switched off is not needed:\n" << all;
+    EXPECT_EQ(problems.size(), 3u) << all;
 }
 
 TEST(Validate, ABrokenSceneIsReportedWithItsFileObjectAndField) {
@@ -141,7 +194,14 @@ TEST(Validate, ABrokenSceneIsReportedWithItsFileObjectAndField) {
     for (auto& p : problems) all += p + "\n";
     for (const char* expected : {"Broken.json: object 'UI Root/Star': component 'Picture', field 'widht': unknown field",
                                  "Broken.json: object 'UI Root/Speaker': component 'Speaker_UserMessage', field 'userMessage': no object at 'UI Root/Nowhere'",
-                                 "order.txt: scene 'FirstScene' has no file"})
+                                 "order.txt: scene 'FirstScene' has no file",
+                                 // Numbers past any use, which would otherwise become infinity.
+                                 "Broken.json: object 'UI Root/Wide': component 'Picture', field 'width': number out of range (0 to 20000)",
+                                 "Broken.json: object 'UI Root/Far': \"pos\" must be [x, y] or [x, y, z], each within 100000 either way",
+                                 "Broken.json: object 'UI Root/Loud': component 'Label', field 'fontSize': number out of range (1 to 1000)",
+                                 "Broken.json: object 'UI Root/Tiny': component 'Label', field 'fontSize': number out of range (1 to 1000)",
+                                 "Broken.json: object 'UI Root/Huge': \"scale\" must be a number or [x, y, z], each within 1000 either way",
+                                 "Broken.json: object 'UI Root/Storm': component 'ParticleBurst', field 'gravity': number out of range (at most 1000000 either way)"})
         EXPECT_NE(all.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << all;
 }
 

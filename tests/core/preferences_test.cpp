@@ -99,6 +99,13 @@ TEST(Preferences, SurvivesBeingKilledMidWrite) {
         std::map<std::string, Preferences::Item> items;
         ASSERT_TRUE(Preferences::parse(ss.str(), items)) << "round " << round << " left a broken file";
     }
+    // The next start clears what the killed writes left behind, and keeps the file itself.
+    Log log;
+    Preferences p(log);
+    p.open(file);
+    std::vector<std::string> left;
+    for (auto& ent : std::filesystem::directory_iterator(dir)) left.push_back(ent.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"p.json"}) << "no unfinished write is left in the folder";
 }
 
 }  // namespace zb::test

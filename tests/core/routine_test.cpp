@@ -97,13 +97,14 @@ TEST(Routines, AwaitingAnotherRoutineWaitsForItsEnd) {
     worldWithWaiter(w, c);
     c->startRoutine(c->outer());
     w.advance(0.5);
-    ASSERT_GE(c->marks.size(), 2u);
+    ASSERT_EQ(c->marks.size(), 2u) << "a routine waiting a frame does not resume in the frame it began to wait";
     EXPECT_EQ(c->marks[0].first, "inner");
     EXPECT_EQ(c->marks[1].first, "outer");
     EXPECT_DOUBLE_EQ(c->marks[0].second, c->marks[1].second);
     w.frame();
     ASSERT_EQ(c->marks.size(), 3u);
     EXPECT_EQ(c->marks[2].first, "frame");
+    EXPECT_GT(c->marks[2].second, c->marks[1].second) << "it resumes in the next frame";
 }
 
 }  // namespace zb::test

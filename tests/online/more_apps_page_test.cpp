@@ -2,6 +2,7 @@
 // versions, stored icons, flavours and links, damaged files, unsafe entries and server faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "online/more_apps_files.h"
@@ -9,6 +10,8 @@
 #include "shell/build_settings.h"
 #include "tests/online/loopback_server.h"
 #include "tests/online/page_world.h"
+#include "tests/online/picture_bombs.h"
+#include "platform/ui/scroll_list.h"
 
 namespace zb::test {
 namespace {
@@ -219,7 +222,12 @@ TEST_F(MoreAppsPage, ServerFaultsOnAnIconLeaveOutOnlyThatRow) {
         {"time-out", {png, 200, Answer::Hang}, "MoreAppsPage: WWW error: timed out"},
         {"truncated", {png, 200, Answer::Cut}, ""},
         {"oversize", {png + std::string(300 * 1024, '\0'), 200, Answer::Body}, "MoreAppsPage: WWW error: too large"},
-        {"not a PNG", {"GIF89a\x01\x00\x01\x00"}, "MoreAppsPage: icon 1 is not a PNG of at most 1048576 bytes; not stored"},
+        {"not a PNG", {"GIF89a\x01\x00\x01\x00"}, "MoreAppsPage: WWW error: picture refused: not a PNG picture"},
+        // A small file that decodes to gigabytes, and one whose body is damaged: both refused
+        // by decoding once on download, before anything is stored.
+        {"picture bomb", {claimingSize(png, 16384, 16384)},
+         "MoreAppsPage: WWW error: picture refused: a picture of 16384 x 16384 is over the limit of 1024 x 1024"},
+        {"damaged body", {damagedBody(png)}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,6 +244,54 @@ TEST_F(MoreAppsPage, ServerFaultsOnAnIconLeaveOutOnlyThatRow) {
         EXPECT_TRUE(run.logged("MoreAppsPage: Failded to load image"));
         EXPECT_EQ(dataFiles(data), (std::vector<std::string>{"MoreApps/descriptor.json", "MoreApps/icon_0.png", "MoreApps/icon_2.png"}));
     }
+}
+
+}  // namespace
+}  // namespace zb::test
+
+namespace zb::test {
+namespace {
+
+TEST_F(MoreAppsPage, AStoredIconThatIsAPictureBombIsNotDrawn) {
+    publish(1, three);
+    { PageRun(data).open(); }
+    std::string bomb = claimingSize(icon("numbers"), 16384, 16384);
+    writeFile(data + "/" + moreapps::iconFileName(1), bomb);
+    PageRun later(data);
+    later.open();
+    EXPECT_EQ(later.rows(), (std::vector<std::string>{"Letters", "Numbers", "Colours"}));
+    auto shown = later.rowIcons();
+    EXPECT_EQ(shown[0], iconsOf(1)[0]);
+    EXPECT_EQ(shown[1], "") << "the bomb is never handed to the renderer";
+    EXPECT_TRUE(later.logged("MoreAppsPage: stored icon 1 refused: a picture of 16384 x 16384 is over the limit of 1024 x 1024"));
+}
+
+// Stalled icons on the headless web, in exact engine time: they download together with the good
+// one, and the refresh gives up on them at one deadline instead of one time-out after another.
+TEST(MoreAppsIcons, StalledIconsDoNotHoldBackAGoodOneAndTheRefreshHasOneDeadline) {
+    std::string saved = BuildSettings::current().moreAppsUrl;
+    BuildSettings::current().moreAppsUrl = "http://icons.test/d.json";
+    World w;
+    const std::string good = readFile(contentBuilt() + "/Textures/MoreApps/letters.png");
+    std::vector<PageApp> apps;
+    for (int i = 0; i < 3; ++i) {
+        apps.push_back({"Stalled" + std::to_string(i), "/stalled" + std::to_string(i) + ".png", "com.z.s" + std::to_string(i)});
+        w.web().serve("http://icons.test/stalled" + std::to_string(i) + ".png", {true, good, "", 1 << 30});
+    }
+    apps.push_back({"Good", "/good.png", "com.z.good"});
+    w.web().serve("http://icons.test/good.png", {true, good, "", 2});
+    w.web().serve("http://icons.test/d.json", {true, descriptorText(1, apps, {}, "http://icons.test"), "", 1});
+    ASSERT_TRUE(w.load("MoreApps"));
+    w.advance(0.5);
+    auto requested = w.web().requested;
+    EXPECT_NE(std::find(requested.begin(), requested.end(), "http://icons.test/good.png"), requested.end())
+        << "the fourth icon is asked for while the first three are still stalled";
+    double start = w->now();
+    auto* list = w.get("UI Root/AppList").get<ScrollList>();
+    while (w->now() - start < 40 && list->rowCount() != 1) w.frame();
+    EXPECT_EQ(list->rowCount(), 1);
+    EXPECT_NEAR(w->now() - start, MoreAppsHandler::kRefreshSeconds, 1.0) << "one deadline for the whole refresh";
+    BuildSettings::current().moreAppsUrl = saved;
 }
 
 }  // namespace

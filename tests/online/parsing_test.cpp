@@ -64,7 +64,8 @@ TEST(Descriptor, LeavesOutEntriesWhoseIdCannotGoIntoALink) {
     const std::string text = R"({"Version": 1, "AppsList-Android": [
         {"AppTitle": "A", "Id": "com.ok_1"}, {"AppTitle": "B", "Id": "x&referrer=evil"},
         {"AppTitle": "C", "Id": ""}, {"AppTitle": "D"}, {"AppTitle": "E", "Id": "com/../x"},
-        {"AppTitle": "F", "Id": "Com.Zibbleton.F2"}]})";
+        {"AppTitle": "F", "Id": "Com.Zibbleton.F2"}, {"AppTitle": "G", "Id": ".."}, {"AppTitle": "H", "Id": "com..z"},
+        {"AppTitle": "I", "Id": "com.z."}, {"AppTitle": "J", "Id": "com.9z"}, {"AppTitle": "K", "Id": "_com.z"}]})";
     zb::Log log;
     int warnings = 0;
     log.addSink([&](zb::LogLevel l, const std::string&) { warnings += l == zb::LogLevel::Warning; });
@@ -73,7 +74,7 @@ TEST(Descriptor, LeavesOutEntriesWhoseIdCannotGoIntoALink) {
     ASSERT_EQ(d->AppsCount, 2);
     EXPECT_EQ(d->Items[0].AppTitle, "A");
     EXPECT_EQ(d->Items[1].AppTitle, "F");
-    EXPECT_EQ(warnings, 4);
+    EXPECT_EQ(warnings, 9) << "'..', an empty segment, a trailing dot and segments not starting with a letter are refused";
 }
 
 TEST(IconBytes, OnlyAPngWithinTheCap) {

@@ -5,16 +5,15 @@
 
 #include <set>
 
+#include "shell/my_app_singleton.h"
 #include "tests/support/solvers.h"
 #include "tests/support/world.h"
 
 namespace zb::test {
 
 namespace {
-const std::set<std::string> kRotation = {"AlphabetBalloons", "AlphabetBooks", "AnimalBoxes", "AnimalOutlines",
-                                         "ColourBoard",      "CrayonBox",     "FireEngineBuild", "JuiceBox",
-                                         "Lamps",            "NumberBooks",   "PhoneGame",   "ShapeCards",
-                                         "ToyBoxes",         "ToyChests",     "ToyWords",    "ToyWords_2"};
+// The rotation as the app object holds it: its one list of names.
+const std::set<std::string> kRotation(MyAppSingleton::rotationScenes().begin(), MyAppSingleton::rotationScenes().end());
 
 // Lets time pass until another scene has loaded; false after maxSeconds.
 bool waitForNextScene(World& w, double maxSeconds) {

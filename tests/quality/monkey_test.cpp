@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <algorithm>
 #include <random>
 
 #include "platform/core/engine.h"
@@ -94,9 +96,18 @@ TEST_P(Monkey, SurvivesEveryKindOfInput) {
     EXPECT_TRUE(errors.empty()) << errors;
 }
 
+// Every scene file, listed in the order or not.
 std::vector<std::string> allScenes() {
     World w;
-    return w->sceneOrder();
+    return w->sceneNames();
+}
+
+TEST(MonkeyScenes, AreEveryFileUnderTheSceneFolder) {
+    std::vector<std::string> files;
+    for (auto& ent : std::filesystem::recursive_directory_iterator(contentSource() + "/scenes"))
+        if (ent.path().extension() == ".json") files.push_back(ent.path().stem().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(allScenes(), files) << "the monkey visits every scene file once; no two files share a name";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllScenes, Monkey, ::testing::ValuesIn(allScenes()),

@@ -12,6 +12,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
 #include "tests/rotation_words/words_world.h"
+#include "tests/support/solvers.h"
 
 namespace {
 
@@ -132,6 +133,21 @@ TEST(AlphabetBooks, AnUnknownColourShowsAnEmptyLabel) {
     EXPECT_EQ(letterOn(w.get("Red")).size(), 1u);
     EXPECT_EQ(letterOn(w.get("Lime")), "");
     EXPECT_EQ(letterOn(w.get("LightBlue")), "") << "the light blue books carry the id \"blue\"";
+}
+
+}  // namespace
+
+namespace {
+
+// A child (or the monkey) may leave a book selected; the shared solver must still win, and must
+// not touch the books that its first tap matched and removed.
+TEST(AlphabetBooks, TheSolverWinsWithABookLeftSelected) {
+    zb::test::World w;
+    ASSERT_TRUE(w.load("AlphabetBooks"));
+    w.tap(book("blue", 2));
+    w.advance(0.3);
+    w.clearEvents();
+    EXPECT_TRUE(zb::test::solveScene(w, "AlphabetBooks"));
 }
 
 }  // namespace

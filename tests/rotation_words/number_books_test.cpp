@@ -47,16 +47,19 @@ TEST(NumberBooks, TenBooksOnTheShelfEachSpokenAndTheTenthWins) {
 }
 
 TEST(NumberBooks, ABookOnAnotherNumberComesBackAndSaysNothing) {
-    zb::test::World w;
-    ASSERT_TRUE(w.load("NumberBooks"));
-    zb::Object& b = w.get(bookOf(2));
-    const zb::Vec3 start = b.localPosition();
-    w.drag(bookOf(2), placeOf(5));
-    w.advance(0.5);
-    EXPECT_EQ(b.localPosition(), start);
-    EXPECT_EQ(manager(w).score, 0);
-    EXPECT_EQ(words::oneShotsOn(w, "GameController/Narration"), std::vector<std::string>{});
-    EXPECT_EQ(words::linesFrom(w, "Lines/TryAgain/"), 1);
+    // 1 on 10: ids are compared whole, never as a prefix.
+    for (auto [book, place] : {std::pair{2, 5}, std::pair{1, 10}}) {
+        zb::test::World w;
+        ASSERT_TRUE(w.load("NumberBooks"));
+        zb::Object& b = w.get(bookOf(book));
+        const zb::Vec3 start = b.localPosition();
+        w.drag(bookOf(book), placeOf(place));
+        w.advance(0.5);
+        EXPECT_EQ(b.localPosition(), start) << "book " << book << " on place " << place << " comes back";
+        EXPECT_EQ(manager(w).score, 0) << "book " << book << " on place " << place;
+        EXPECT_EQ(words::oneShotsOn(w, "GameController/Narration"), std::vector<std::string>{});
+        EXPECT_EQ(words::linesFrom(w, "Lines/TryAgain/"), 1);
+    }
 }
 
 }  // namespace

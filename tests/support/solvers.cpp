@@ -60,14 +60,17 @@ namespace {
 // Taps the letter books two of a colour at a time until the win.
 bool solveBooks(World& w) {
     for (int guard = 0; guard < 20 && !winRequested(w); ++guard) {
-        std::map<std::string, std::vector<Object*>> byColour;
+        // Handles, not pointers: the first tap runs frames, and a storm may have left a book
+        // selected that this tap matches and removes.
+        std::map<std::string, std::vector<Weak<Object>>> byColour;
         w.engine().forEachObject([&](Object& o) {
-            if (auto* b = o.get<MatchBook_Book>(); b && o.isActiveInTree()) byColour[b->id].push_back(&o);
+            if (auto* b = o.get<MatchBook_Book>(); b && o.isActiveInTree()) byColour[b->id].emplace_back(&o);
         });
         auto pair = std::find_if(byColour.begin(), byColour.end(), [](auto& kv) { return kv.second.size() >= 2; });
         if (pair == byColour.end()) break;
-        InputDriver(w.engine(), World::kStep).tap(tapPoint(*pair->second[0]));
-        InputDriver(w.engine(), World::kStep).tap(tapPoint(*pair->second[1]));
+        for (size_t i = 0; i < 2; ++i)
+            if (Object* o = pair->second[i].get(); o && o->isActiveInTree())
+                InputDriver(w.engine(), World::kStep).tap(tapPoint(*o));
         w.advance(0.3);
     }
     w.advance(2);

@@ -12,6 +12,7 @@
 #include "platform/headless/input_driver.h"
 #include "platform/headless/selector.h"
 #include "platform/ui/ui_kit.h"
+#include "shell/scene_order.h"
 
 namespace zb::test {
 
@@ -54,6 +55,7 @@ void World::setUp(Options o) {
         e.resources().setTemplateRoots({contentSource() + "/templates"});
     }
     e.setSceneFolder(o.sceneFolder.empty() ? contentSource() + "/scenes" : o.sceneFolder);
+    placeRotationInOrder(e);
     dataDir_ = o.dataDir;
     if (dataDir_.empty()) {
         dataDir_ = tempDir("data");

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The desktop install: `cmake --install` into a temporary prefix, the installed program started
+# headless from there (its content found beside it, not in the build folder), and the menu entry
+# and AppStream file checked by their validators.
+# Usage: install_check.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+data=$(mktemp -d)
+trap 'rm -rf "$prefix" "$data"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+app_id=$(ls "$prefix/share/applications" | sed 's/\.desktop$//')
+for f in bin/zibbleton share/zibbleton/content/scenes/MainMenu.json share/zibbleton/assets/Textures/UI/play.png \
+         "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
+         share/icons/hicolor/48x48/apps/$app_id.png share/icons/hicolor/512x512/apps/$app_id.png; do
+  [ -e "$prefix/$f" ] || { echo "FAIL: $f was not installed"; exit 1; }
+done
+out=$("$prefix/bin/zibbleton" --validate)
+case "$out" in
+  *"checked in $prefix/share/zibbleton/content"*) ;;
+  *) echo "FAIL: the installed program did not use its installed content: $out"; exit 1 ;;
+esac
+"$prefix/bin/zibbleton" --headless --data-dir "$data" --scene MainMenu --seconds 1 --screenshot "$data/menu.png"
+[ -s "$data/menu.png" ] || { echo "FAIL: the installed program drew nothing"; exit 1; }
+desktop-file-validate "$prefix/share/applications/$app_id.desktop"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null || \
+  appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
+echo "install check passed: $prefix"

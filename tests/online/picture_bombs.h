@@ -1,0 +1,41 @@
+// Pictures from a hostile server, made from a real icon: the same file claiming a huge size,
+// and one whose compressed body is damaged.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace zb::test {
+
+inline std::uint32_t pngCrc(const std::string& bytes, size_t from, size_t n) {
+    std::uint32_t c = 0xffffffffu;
+    for (size_t i = from; i < from + n; ++i) {
+        c ^= static_cast<unsigned char>(bytes[i]);
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xffffffffu;
+}
+
+inline void putBigEndian(std::string& s, size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) s[at + static_cast<size_t>(i)] = static_cast<char>(v >> (24 - 8 * i));
+}
+
+// The header says w x h (its checksum mended, so only decoding can tell).
+inline std::string claimingSize(std::string png, std::uint32_t w, std::uint32_t h) {
+    putBigEndian(png, 16, w);
+    putBigEndian(png, 20, h);
+    putBigEndian(png, 29, pngCrc(png, 12, 17));
+    return png;
+}
+
+// Bytes in the middle of the first picture-data chunk scrambled (checksum mended too).
+inline std::string damagedBody(std::string png) {
+    size_t idat = png.find("IDAT");
+    if (idat == std::string::npos) return png;
+    size_t len = (static_cast<unsigned char>(png[idat - 4]) << 24) | (static_cast<unsigned char>(png[idat - 3]) << 16) |
+                 (static_cast<unsigned char>(png[idat - 2]) << 8) | static_cast<unsigned char>(png[idat - 1]);
+    for (size_t i = idat + 4 + len / 3; i < idat + 4 + len / 3 + 16 && i < idat + 4 + len; ++i) png[i] = static_cast<char>(0xff);
+    putBigEndian(png, idat + 4 + len, pngCrc(png, idat, len + 4));
+    return png;
+}
+
+}  // namespace zb::test
