@@ -1,20 +1,10 @@
 // The whole pack, scene by scene in the pack's order, each won by its solver through real
 // input, with no error logged on the way.
-#include <fstream>
-
 #include "tests/rescue/rescue_world.h"
 #include "tests/support/solvers.h"
 
 namespace rescue {
 namespace {
-
-std::vector<std::string> packOrder() {
-    std::ifstream in(zb::test::contentSource() + "/scenes/rescue/order.txt");
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') out.push_back(line);
-    return out;
-}
 
 TEST(RescuePack, EverySceneInThePacksOrderIsWonByItsSolver) {
     const auto scenes = packOrder();

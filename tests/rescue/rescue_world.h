@@ -64,6 +64,15 @@ inline std::pair<zb::Object*, zb::Object*> nextDrop(World& w) {
     return {item, target};
 }
 
+// The pack's scenes in the order the pack is played.
+inline std::vector<std::string> packOrder() {
+    std::ifstream in(zb::test::contentSource() + "/scenes/rescue/order.txt");
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') out.push_back(line);
+    return out;
+}
+
 // One correct drop by a real drag; false when no item has an open surface left.
 inline bool dropOne(World& w) {
     auto [item, target] = nextDrop(w);
