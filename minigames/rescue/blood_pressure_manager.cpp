@@ -1,7 +1,6 @@
 #include "minigames/rescue/blood_pressure_manager.h"
 
 #include "framework/take_random.h"
-#include "minigames/rescue/rescue_feedback.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 
@@ -52,7 +51,7 @@ void BloodPressure_Manager::CorrectMatch() {
     ++score;
     correctAnswer();
     if (auto* s = soundfx.get()) s->play();
-    praiseOrWin(*this, score, targetScore, {0.0f, 0.7f});
+    praiseOrWin(*this, score, targetScore, kTiming);
 }
 
 void BloodPressure_Manager::AudioWhenDragged(const std::string& id) { playOver(narration, "Lines/Numbers/" + id); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/minigame.h"
+#include "minigames/rescue/rescue_feedback.h"
 #include "framework/surface_generic.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/label.h"
@@ -27,6 +28,7 @@ public:
 
     static constexpr int kNormalTarget = 4;
     static constexpr int kEasyTarget = 3;
+    static constexpr RescueTiming kTiming{0.0f, 0.7f};
     static constexpr int kHighest = 9;  // the numbers drawn are 1 to kHighest
 
     void started() override;

@@ -1,6 +1,5 @@
 #include "minigames/rescue/cages_manager.h"
 
-#include "minigames/rescue/rescue_feedback.h"
 
 void Cages_Manager::bind(zb::Binder<Cages_Manager>& b) {
     b.field("score", &Cages_Manager::score);
@@ -20,7 +19,7 @@ void Cages_Manager::CorrectMatch() {
     ++score;
     correctAnswer();
     playOver(narration, "Lines/Colors/" + currentColor);
-    praiseOrWin(*this, score, targetScore, {1.0f, 0.5f});
+    praiseOrWin(*this, score, targetScore, kTiming);
 }
 
 void Cages_Manager::AudioWhenDragged(const std::string& id) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/minigame.h"
+#include "minigames/rescue/rescue_feedback.h"
 #include "platform/audio/audio_source.h"
 
 class Cages_Manager : public MiniGame {
@@ -21,6 +22,7 @@ public:
 
     static constexpr int kNormalTarget = 8;
     static constexpr int kEasyTarget = 6;
+    static constexpr RescueTiming kTiming{1.0f, 0.5f};
 
     void started() override;
     void CorrectMatch();

@@ -1,6 +1,5 @@
 #include "minigames/rescue/fire_truck_shape_manager.h"
 
-#include "minigames/rescue/rescue_feedback.h"
 
 void FireTruckShape_Manager::bind(zb::Binder<FireTruckShape_Manager>& b) {
     b.field("score", &FireTruckShape_Manager::score);
@@ -18,7 +17,7 @@ void FireTruckShape_Manager::CorrectMatch() {
     ++score;
     correctAnswer();
     if (auto* s = soundfx.get()) s->play();
-    praiseOrWin(*this, score, winningNumber, {0.0f, 0.6f});
+    praiseOrWin(*this, score, winningNumber, kTiming);
 }
 
 void FireTruckShape_Manager::AudioWhenDragged(const std::string& id) { playOver(narration, "Lines/Misc/" + id); }

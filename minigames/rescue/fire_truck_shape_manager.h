@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/minigame.h"
+#include "minigames/rescue/rescue_feedback.h"
 #include "platform/audio/audio_source.h"
 
 class FireTruckShape_Manager : public MiniGame {
@@ -19,6 +20,7 @@ public:
 
     static constexpr int kNormalTarget = 9;
     static constexpr int kEasyTarget = 6;
+    static constexpr RescueTiming kTiming{0.0f, 0.6f};
 
     void started() override;
     void CorrectMatch();

@@ -1,6 +1,5 @@
 #include "minigames/rescue/firemen_helmet_manager.h"
 
-#include "minigames/rescue/rescue_feedback.h"
 
 void FiremenHelmet_Manager::bind(zb::Binder<FiremenHelmet_Manager>& b) {
     b.field("score", &FiremenHelmet_Manager::score);
@@ -14,5 +13,5 @@ void FiremenHelmet_Manager::started() { winningNumber = levelTarget(levelNormal,
 void FiremenHelmet_Manager::CorrectMatch() {
     ++score;
     correctAnswer();
-    praiseOrWin(*this, score, winningNumber, {0.0f, 0.6f});
+    praiseOrWin(*this, score, winningNumber, kTiming);
 }

@@ -2,6 +2,7 @@
 // helmets win (four on easy); the game has no sound of its own.
 #pragma once
 #include "framework/minigame.h"
+#include "minigames/rescue/rescue_feedback.h"
 
 class FiremenHelmet_Manager : public MiniGame {
 public:
@@ -14,6 +15,7 @@ public:
 
     static constexpr int kNormalTarget = 5;
     static constexpr int kEasyTarget = 4;
+    static constexpr RescueTiming kTiming{0.0f, 0.6f};
 
     void started() override;
     void CorrectMatch();

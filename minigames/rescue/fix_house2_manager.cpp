@@ -1,6 +1,5 @@
 #include "minigames/rescue/fix_house2_manager.h"
 
-#include "minigames/rescue/rescue_feedback.h"
 
 void FixHouse2_Manager::bind(zb::Binder<FixHouse2_Manager>& b) {
     b.field("score", &FixHouse2_Manager::score);
@@ -16,5 +15,5 @@ void FixHouse2_Manager::CorrectMatch() {
     ++score;
     correctAnswer();
     if (auto* s = soundfx.get()) s->play();
-    praiseOrWin(*this, score, targetScore, {1.0f, 1.1f});
+    praiseOrWin(*this, score, targetScore, kTiming);
 }

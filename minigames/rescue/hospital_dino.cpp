@@ -1,6 +1,5 @@
 #include "minigames/rescue/hospital_dino.h"
 
-#include "minigames/rescue/rescue_feedback.h"
 
 void HospitalDino::bind(zb::Binder<HospitalDino>& b) {
     b.field("score", &HospitalDino::score);
@@ -16,5 +15,5 @@ void HospitalDino::CorrectMatch() {
     ++score;
     correctAnswer();
     if (auto* s = soundfx.get()) s->play();
-    praiseOrWin(*this, score, targetScore, {1.0f, 0.5f});
+    praiseOrWin(*this, score, targetScore, kTiming);
 }

@@ -4,10 +4,10 @@
 #pragma once
 #include "framework/minigame.h"
 
-// Seconds before the praise; 0 praises at once.
+// A game's delays after a correct drop.
 struct RescueTiming {
-    float praiseDelay;
-    float winDelay;
+    float praiseDelay;  // seconds before the praise; 0 praises at once
+    float winDelay;     // seconds from the winning drop to the win dance
 };
 
 // The target test is for equality: drops past the target are praised again and never win twice.

@@ -1,6 +1,5 @@
 #include "minigames/rescue/sick_dino_manager.h"
 
-#include "minigames/rescue/rescue_feedback.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 
@@ -62,7 +61,7 @@ void SickDino_Manager::CorrectMatch(const std::string& id) {
     addFireworks();
     if (auto* s = soundfx.get()) s->play();
     magicSoundFx();
-    praiseOrWin(*this, score, winningNumber, {0.0f, 0.5f});
+    praiseOrWin(*this, score, winningNumber, kTiming);
 }
 
 void SickDino_Manager::TextureDinosaurs(const std::string& dinoID, const std::string& dinoFile) {

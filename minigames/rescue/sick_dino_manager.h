@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/minigame.h"
+#include "minigames/rescue/rescue_feedback.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/picture.h"
 
@@ -23,6 +24,7 @@ public:
 
     static constexpr int kNormalTarget = 6;
     static constexpr int kEasyTarget = 4;
+    static constexpr RescueTiming kTiming{0.0f, 0.5f};
     static constexpr int kSets = 3;
 
     void started() override;

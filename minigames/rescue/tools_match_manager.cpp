@@ -1,6 +1,5 @@
 #include "minigames/rescue/tools_match_manager.h"
 
-#include "minigames/rescue/rescue_feedback.h"
 
 void ToolsMatch_Manager::bind(zb::Binder<ToolsMatch_Manager>& b) {
     b.field("score", &ToolsMatch_Manager::score);
@@ -16,5 +15,5 @@ void ToolsMatch_Manager::CorrectMatch() {
     ++score;
     correctAnswer();
     if (auto* s = soundfx.get()) s->play();
-    praiseOrWin(*this, score, targetScore, {1.0f, 0.5f});
+    praiseOrWin(*this, score, targetScore, kTiming);
 }
