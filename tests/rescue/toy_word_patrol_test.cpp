@@ -1,7 +1,8 @@
 // The patrol's toy words on the real scene: the scene plays the longer words (tank, lion,
 // chicken, chicken half of the time); each letter is spoken on pick-up and praised with a
 // chime, the last one says the whole word instead, without a chime, and wins 0.7 s later.
-// "chicken" shows one letter in place, so its six drops complete the word.
+// "chicken" shows one letter in place, so its six drops complete the word. Without the switch
+// the words are frog or moon.
 #include "minigames/rescue/toy_word_patrol_manager.h"
 #include "platform/ui/label.h"
 #include "tests/rescue/rescue_world.h"
@@ -62,6 +63,28 @@ TEST(ToyWordPatrol, TheSceneDrawsTheLongerWordsAndChickenHalfOfTheTime) {
     EXPECT_GT(drawn["lion"], 15);
     EXPECT_GT(drawn["chicken"], 45) << "chicken comes half of the time";
     EXPECT_LT(drawn["chicken"], 75);
+}
+
+TEST(ToyWordPatrol, TheShortListGivesFrogOrMoonOfFourLettersEach) {
+    std::map<std::string, int> drawn;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        World::Options o = withFlag("ToyWord_Patrol", "isToyWords2", false);
+        o.seed = seed;
+        World w(o);
+        ASSERT_TRUE(w.load("ToyWord_Patrol"));
+        auto& m = manager(w);
+        ++drawn[m.winningWord];
+        EXPECT_EQ(m.targetScore, 4);
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(dropOne(w)) << m.winningWord << " has a letter for drop " << i + 1;
+            w.advance(0.5);
+        }
+        w.advance(1);
+        EXPECT_EQ(danceTimes(w).size(), 1u) << m.winningWord;
+    }
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_GT(drawn["frog"], 3);
+    EXPECT_GT(drawn["moon"], 3);
 }
 
 class ToyWordWin : public testing::TestWithParam<std::string> {};
