@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "shell/my_app_singleton.h"
+#include "shell/pack_cycle.h"
 #include "shell/review.h"
 
 int LevelLoader::levelCounter = 0;
@@ -10,6 +11,7 @@ void LevelLoader::bind(zb::Binder<LevelLoader>& b) {
     b.field("huaweiID", &LevelLoader::huaweiID).field("samsungID", &LevelLoader::samsungID);
     b.op("LoadNextGame", &LevelLoader::LoadNextGame)
         .op("MainMenu", &LevelLoader::MainMenu)
+        .op("ShowPacks", &LevelLoader::ShowPacks)
         .op("LoadSettings", &LevelLoader::LoadSettings)
         .op("ShowMoreApps", &LevelLoader::ShowMoreApps)
         .op("AgeEasy", &LevelLoader::AgeEasy)
@@ -28,6 +30,16 @@ void LevelLoader::started() {
 
 void LevelLoader::LoadNextGame() {
     auto& e = engine();
+    // A pack game started on its own (a scene picked directly) goes on within its pack.
+    if (PackCycle::active().empty()) {
+        std::string own = PackCycle::packOf(e, e.sceneName());
+        if (!own.empty() && PackCycle::start(e, own)) PackCycle::played(e.sceneName());
+    }
+    if (!PackCycle::active().empty()) {
+        std::string next = PackCycle::next(e);
+        e.requestScene(next.empty() ? "GameEnd" : next);
+        return;
+    }
     e.log().info("levelCounter " + std::to_string(levelCounter));
     auto* app = MyAppSingleton::Instance();
     if (!app) {
@@ -55,6 +67,8 @@ void LevelLoader::MainMenu() {
     engine().requestScene("MainMenu");
     levelCounter = 0;
 }
+
+void LevelLoader::ShowPacks() { engine().requestScene("Packs"); }
 
 void LevelLoader::LoadSettings() { engine().requestScene("settings_temp"); }
 

@@ -25,6 +25,7 @@ public:
     // Operations for menu buttons and the app object's hand-over.
     void LoadNextGame();
     void MainMenu();
+    void ShowPacks();
     void LoadSettings();
     void ShowMoreApps();
     void AgeEasy();

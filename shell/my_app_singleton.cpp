@@ -6,6 +6,7 @@
 #include "platform/native/system.h"
 #include "platform/ui/camera.h"
 #include "shell/build_settings.h"
+#include "shell/pack_cycle.h"
 #include "shell/level_loader.h"
 #include "shell/scene_components.h"
 
@@ -129,6 +130,7 @@ void MyAppSingleton::started() {
     zb::Object* own = engine().createObject("MagicAudio", object());
     magicAudioSource = own->add<zb::AudioSource>();
     reviewCounter = 0;
+    PackCycle::clear();
     gamesList_reference = rotationScenes();
     gamesList_easy_reference = rotationScenes();
     ResetGameList();
@@ -149,6 +151,7 @@ void MyAppSingleton::sceneLoaded(const std::string& scene) {
     // mini-game, and a win asked for there and not yet begun does not begin here.
     if (handOverPending_ || isCalling("WinDance") || isCalling("WinDanceWren")) dropHandOver();
     if (scene == "MainMenu" && startedDone) ResetGameList();
+    if (scene == "MainMenu") PackCycle::clear();  // the play button plays the rotation
 }
 
 void MyAppSingleton::dropHandOver() {

@@ -3,6 +3,7 @@
 #include "platform/core/registry.h"
 #include "shell/auto_load_main_menu.h"
 #include "shell/level_loader.h"
+#include "shell/pack_picker.h"
 #include "shell/my_app_singleton.h"
 #include "shell/review_manager.h"
 #include "shell/scene_components.h"
@@ -20,4 +21,6 @@ void registerShellTypes(zb::TypeRegistry& registry) {
     registry.add<GhostGiggleAudio>("GhostGiggleAudio");
     registry.add<Settings_Checbox>("Settings_Checbox");
     registry.add<Review_Manager>("Review_Manager");
+    registry.add<PackTile>("PackTile");
+    registry.add<PackPicker>("PackPicker");
 }

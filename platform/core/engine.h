@@ -94,6 +94,13 @@ public:
     std::optional<std::string> sceneFile(const std::string& name) const;
     // Every scene file's name, listed in the order or not, sorted.
     std::vector<std::string> sceneNames() const;
+    // The scene folders below the top one, by folder name, each with the scenes its order file
+    // lists that have a file.
+    struct SceneGroup {
+        std::string name;
+        std::vector<std::string> scenes;
+    };
+    std::vector<SceneGroup> sceneGroups() const;
 
     // Objects.
     Object* createObject(const std::string& name, Object* parent = nullptr);

@@ -55,6 +55,18 @@ std::optional<std::string> Engine::sceneFile(const std::string& name) const {
     return std::nullopt;
 }
 
+std::vector<Engine::SceneGroup> Engine::sceneGroups() const {
+    std::vector<SceneGroup> groups;
+    std::error_code ec;
+    for (auto& sub : sceneSubfolders()) {
+        SceneGroup g{sub, {}};
+        for (auto& name : readOrder(sceneFolder_ + "/" + sub + "/order.txt"))
+            if (std::filesystem::is_regular_file(sceneFolder_ + "/" + sub + "/" + name + ".json", ec)) g.scenes.push_back(name);
+        groups.push_back(std::move(g));
+    }
+    return groups;
+}
+
 std::vector<std::string> Engine::sceneNames() const {
     std::vector<std::string> names;
     auto add = [&](const std::string& dir) {

@@ -1,0 +1,39 @@
+// The letter truck: a label asks for a letter and the child drags that letter crate onto the
+// truck. Each loaded letter lights one of three ticks; three letters, never the same one twice,
+// win. The level flag only widens the pile of letters (A to H instead of A to F).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "framework/minigame.h"
+#include "framework/surface_generic.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/handle.h"
+#include "platform/ui/label.h"
+#include "platform/ui/picture.h"
+
+class AlphaTrucks_Manager : public MiniGame {
+public:
+    static void bind(zb::Binder<AlphaTrucks_Manager>& b);
+
+    // Fields, in declaration order.
+    zb::Weak<Surface_Generic> volcanoSurface;  // the one drop surface; its id is the asked letter (scene)
+    std::vector<std::string> letters;          // letters not asked yet, upper case
+    zb::Weak<zb::Label> letterDisplay;         // shows the asked letter (scene)
+    zb::Weak<zb::Picture> tick1, tick2, tick3; // one shown per loaded letter; off in the scene
+    int score = 0;
+    bool levelNormal = false;                  // the wider letter pile when set (scene)
+    zb::Weak<zb::AudioSource> narration;       // letters spoken on pick-up (scene)
+
+    static constexpr int kTarget = 3;          // letters that win, on either level
+    static constexpr float kPraiseDelay = 0.5f;
+    static constexpr float kWinDelay = 0.35f;
+
+    void started() override;
+
+    // Asks a letter drawn from the ones not asked yet.
+    void SetRanLetter();
+    // A letter crate was loaded; the id itself is not needed (the surface only took the asked one).
+    void CorrectMatch(const std::string& id);
+    void AudioWhenDragged(const std::string& id);
+};

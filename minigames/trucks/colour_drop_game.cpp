@@ -1,0 +1,25 @@
+#include "minigames/trucks/colour_drop_game.h"
+
+void ColourDropGame::bind(zb::Binder<ColourDropGame>& b) {
+    b.field("score", &ColourDropGame::score);
+    b.field("narration", &ColourDropGame::narration);
+    b.field("winningNumber", &ColourDropGame::winningNumber);
+    b.field("levelNormal", &ColourDropGame::levelNormal);
+    b.op("CorrectMatch", &ColourDropGame::CorrectMatch);
+    b.op("AudioWhenDragged", &ColourDropGame::AudioWhenDragged);
+}
+
+void ColourDropGame::started() { winningNumber = levelNormal ? targets_.normal : targets_.easy; }
+
+void ColourDropGame::CorrectMatch() {
+    ++score;
+    addFireworks();
+    magicSoundFx();
+    userScoredAPoint();  // before the target test: the winning drop is praised too
+    if (score == winningNumber) appLater("WinDance", kWinDelay);
+}
+
+void ColourDropGame::AudioWhenDragged(const std::string& id) {
+    const std::string line = "Lines/Colors/" + id;
+    if (engine().resources().hasClip(line)) playOver(narration, line);
+}
