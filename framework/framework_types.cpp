@@ -3,6 +3,7 @@
 #include "framework/custom_drag.h"
 #include "framework/custom_generic_game.h"
 #include "framework/custom_random_order.h"
+#include "framework/custom_show_number_boxes.h"
 #include "framework/drag_offset.h"
 #include "framework/surface_generic.h"
 #include "platform/core/registry.h"
@@ -13,4 +14,5 @@ void registerFrameworkTypes(zb::TypeRegistry& registry) {
     registry.add<Custom_GenericGame>("Custom_GenericGame");
     registry.add<Custom_RandomOrder>("Custom_RandomOrder");
     registry.add<Drag_Offset>("Drag_Offset");
+    registry.add<Custom_ShowNumberBoxes>("Custom_ShowNumberBoxes");
 }

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/native/system.h"
 #include "shell/build_settings.h"
+#include "shell/grown_up_gate.h"
 #include "shell/my_app_singleton.h"
 
 bool MoreAppsHandler::_updatesChecked = false;
@@ -210,7 +211,11 @@ std::function<void()> MoreAppsHandler::getBtnAction(const std::string& id) {
     return [self, id] {
         MoreAppsHandler* h = self.get();
         if (!h) return;
-        h->storeUrl_ = (storeFlavour() == "google" ? "market://details?id=" : "amzn://apps/android?p=") + id;
-        zb::openUrl(h->engine(), h->storeUrl_);
+        GrownUpGate::ask(h->engine(), [self, id] {
+            MoreAppsHandler* page = self.get();
+            if (!page) return;
+            page->storeUrl_ = (storeFlavour() == "google" ? "market://details?id=" : "amzn://apps/android?p=") + id;
+            zb::openUrl(page->engine(), page->storeUrl_);
+        });
     };
 }

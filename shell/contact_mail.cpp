@@ -1,5 +1,7 @@
 #include "shell/contact_mail.h"
 
+#include <cctype>
+
 #include "platform/core/engine.h"
 #include "shell/build_settings.h"
 #include "shell/my_app_singleton.h"
@@ -24,6 +26,7 @@ StoreFacts storeFacts(zb::Engine& e, const std::string& huaweiID, const std::str
     f.flavour = app ? app->androidPlatform : BuildSettings::current().storeFlavour;
     f.appId = e.platform().appId;
     f.android = e.platform().isAndroid();
+    f.platform = e.platform().platform;
     f.huaweiID = huaweiID;
     f.samsungID = samsungID;
     return f;
@@ -32,7 +35,13 @@ StoreFacts storeFacts(zb::Engine& e, const std::string& huaweiID, const std::str
 std::string platformLabel(const StoreFacts& f) {
     if (f.appId == f.huaweiID) return "Huawei";
     if (f.appId == f.samsungID) return "Samsung";
-    return f.android ? f.flavour : "iOS";
+    if (f.android) return f.flavour;
+    // The system it runs on: "iOS" only on iOS, a desktop by its own name.
+    if (f.platform == "ios") return "iOS";
+    if (f.platform == "linux") return "Linux";
+    if (f.platform == "windows") return "Windows";
+    if (f.platform == "macos") return "macOS";
+    return f.platform.empty() ? "Desktop" : std::string(1, static_cast<char>(std::toupper(f.platform[0]))) + f.platform.substr(1);
 }
 
 zb::MailRequest contactMail(const StoreFacts& f) {

@@ -1,6 +1,7 @@
 #include "shell/level_loader.h"
 
 #include "platform/core/engine.h"
+#include "shell/grown_up_gate.h"
 #include "shell/my_app_singleton.h"
 #include "shell/pack_cycle.h"
 #include "shell/review.h"
@@ -70,7 +71,10 @@ void LevelLoader::MainMenu() {
 
 void LevelLoader::ShowPacks() { engine().requestScene("Packs"); }
 
-void LevelLoader::LoadSettings() { engine().requestScene("settings_temp"); }
+void LevelLoader::LoadSettings() {
+    zb::Engine& e = engine();
+    GrownUpGate::ask(e, [&e] { e.requestScene("settings_temp"); });
+}
 
 void LevelLoader::ShowMoreApps() { engine().requestScene("MoreApps"); }
 
@@ -86,6 +90,11 @@ void LevelLoader::AgeNormal() {
 
 void LevelLoader::ReviewAppPressed() { reviewAppPressed(*this); }
 
-void LevelLoader::ContactUs() { contactUs(*this); }
+void LevelLoader::ContactUs() {
+    zb::Weak<LevelLoader> self(this);
+    GrownUpGate::ask(engine(), [self] {
+        if (LevelLoader* l = self.get()) contactUs(*l);
+    });
+}
 
 void LevelLoader::OnFinishedSharing(zb::MailResult) {}

@@ -9,6 +9,7 @@
 #include "shell/pack_cycle.h"
 #include "shell/level_loader.h"
 #include "shell/scene_components.h"
+#include "shell/sound_settings.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ void MyAppSingleton::created() {
         return;
     }
     instance = this;
+    SoundSettings::applyStored(engine());
     // A scene may name the flavour and identifier; otherwise they are the build's.
     if (androidPlatform.empty()) androidPlatform = BuildSettings::current().storeFlavour;
     if (_gPlayID.empty()) _gPlayID = BuildSettings::current().gplayId;

@@ -9,6 +9,7 @@
 namespace {
 
 const char* kPopup = "Prefabs/Review_Popup";
+const char* kNoMail = "No email account has been setup on this device";
 
 }  // namespace
 
@@ -38,11 +39,15 @@ void reviewAppPressed(LevelLoader& loader) {
 void contactUs(LevelLoader& loader) {
     auto& e = loader.engine();
     if (!zb::mailAvailable(e)) {
-        zb::showAlert(e, "Error", "No email account has been setup on this device", "OK");
+        zb::showAlert(e, "Error", kNoMail, "OK");
         return;
     }
     zb::Weak<LevelLoader> self(&loader);
     zb::composeMail(e, contactMail(storeFacts(e, loader.huaweiID, loader.samsungID)), [self](zb::MailResult r) {
-        if (LevelLoader* l = self.get()) l->OnFinishedSharing(r);
+        LevelLoader* l = self.get();
+        if (!l) return;
+        // A desktop whose mail link opens nothing: the same alert as a device without mail.
+        if (r == zb::MailResult::Failed) zb::showAlert(l->engine(), "Error", kNoMail, "OK");
+        l->OnFinishedSharing(r);
     });
 }

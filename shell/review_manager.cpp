@@ -4,6 +4,7 @@
 #include "platform/native/system.h"
 #include "shell/build_settings.h"
 #include "shell/contact_mail.h"
+#include "shell/grown_up_gate.h"
 #include "shell/my_app_singleton.h"
 #include "shell/review_store_link.h"
 
@@ -41,6 +42,13 @@ void Review_Manager::LaterPressed() {
 }
 
 void Review_Manager::LikeAppPressed() {
+    zb::Weak<Review_Manager> self(this);
+    GrownUpGate::ask(engine(), [self] {
+        if (Review_Manager* m = self.get()) m->openRatingPage();
+    });
+}
+
+void Review_Manager::openRatingPage() {
     auto& e = engine();
     object()->setActive(false);
     e.preferences().setInt("reviewed", 1);
@@ -52,11 +60,20 @@ void Review_Manager::LikeAppPressed() {
 }
 
 void Review_Manager::DislikeAppPressed() {
+    zb::Weak<Review_Manager> self(this);
+    GrownUpGate::ask(engine(), [self] {
+        if (Review_Manager* m = self.get()) m->mailSupport();
+    });
+}
+
+void Review_Manager::mailSupport() {
     auto& e = engine();
     e.preferences().setInt("reviewed", 1);
     object()->setActive(false);
     zb::Weak<Review_Manager> self(this);
-    zb::composeMail(e, dislikeMail(storeFacts(e, huaweiID, samsungID)), [self](zb::MailResult r) {
+    zb::Engine* engine = &e;  // the pop-up is gone by the time a real composer answers
+    zb::composeMail(e, dislikeMail(storeFacts(e, huaweiID, samsungID)), [self, engine](zb::MailResult r) {
+        if (r == zb::MailResult::Failed) engine->log().warn("review: the support mail could not be opened on this system");
         if (Review_Manager* m = self.get()) m->OnFinishedSharing(r);
     });
     e.requestScene("MainMenu");

@@ -24,6 +24,9 @@ public:
     void LaterPressed();
     void LikeAppPressed();
     void DislikeAppPressed();
-    // The mail composer's completion: nothing to do.
+    // What like and dislike do once the grown-up gate is passed.
+    void openRatingPage();
+    void mailSupport();
+    // The mail composer's completion: nothing to do (a mail that could not be opened is logged).
     void OnFinishedSharing(zb::MailResult result);
 };

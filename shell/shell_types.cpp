@@ -2,11 +2,13 @@
 
 #include "platform/core/registry.h"
 #include "shell/auto_load_main_menu.h"
+#include "shell/grown_up_gate.h"
 #include "shell/level_loader.h"
 #include "shell/pack_picker.h"
 #include "shell/my_app_singleton.h"
 #include "shell/review_manager.h"
 #include "shell/scene_components.h"
+#include "shell/sound_settings.h"
 #include "shell/settings_checbox.h"
 #include "shell/testing_levels.h"
 
@@ -22,5 +24,7 @@ void registerShellTypes(zb::TypeRegistry& registry) {
     registry.add<Settings_Checbox>("Settings_Checbox");
     registry.add<Review_Manager>("Review_Manager");
     registry.add<PackTile>("PackTile");
+    registry.add<GrownUpGate>("GrownUpGate");
+    registry.add<SoundSettings>("SoundSettings");
     registry.add<PackPicker>("PackPicker");
 }

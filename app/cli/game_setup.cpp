@@ -57,8 +57,14 @@ Game makeGame(const Options& o, const std::string& dataDir) {
         e.preferences().open(dataDir + "/preferences.json");
     }
     e.platform().appId = o.appId.empty() ? ZIB_APP_ID : o.appId;
-#ifdef __ANDROID__
+#if defined(__ANDROID__)
     e.platform().platform = "android";
+#elif defined(__APPLE__)
+    e.platform().platform = "macos";
+#elif defined(_WIN32)
+    e.platform().platform = "windows";
+#elif defined(__linux__)
+    e.platform().platform = "linux";
 #endif
     auto& s = BuildSettings::current();
     if (!o.flavour.empty()) s.storeFlavour = o.flavour;

@@ -53,6 +53,28 @@ bool Mixer::isPlaying(const AudioSource* src, double now) const {
 
 void Mixer::prune(double now) {
     std::erase_if(voices_, [&](const Voice& v) { return ended(v, now); });
+    applyDuck(now);
+}
+
+void Mixer::setDuck(AudioGroup under, AudioGroup over, float factor) {
+    duckUnder_ = under;
+    duckOver_ = over;
+    duckFactor_ = std::clamp(factor, 0.f, 1.f);
+    if (out_) out_->setGroupVolume(duckUnder_, heardVolume(duckUnder_));
+}
+
+float Mixer::heardVolume(AudioGroup g) const {
+    float v = groupVolume_[static_cast<int>(g)];
+    return g == duckUnder_ && ducked_ ? v * duckFactor_ : v;
+}
+
+void Mixer::applyDuck(double now) {
+    bool over = duckFactor_ < 1 && std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
+        return v.group == duckOver_ && !ended(v, now);
+    });
+    if (over == ducked_) return;
+    ducked_ = over;
+    if (out_) out_->setGroupVolume(duckUnder_, heardVolume(duckUnder_));
 }
 
 void Mixer::setPaused(bool paused) {
@@ -60,8 +82,8 @@ void Mixer::setPaused(bool paused) {
 }
 
 void Mixer::setGroupVolume(AudioGroup g, float volume) {
-    groupVolume_[static_cast<int>(g)] = volume;
-    if (out_) out_->setGroupVolume(g, volume);
+    groupVolume_[static_cast<int>(g)] = std::clamp(volume, 0.f, 1.f);
+    if (out_) out_->setGroupVolume(g, heardVolume(g));
 }
 
 }  // namespace zb

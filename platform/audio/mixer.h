@@ -45,8 +45,13 @@ public:
     bool isPlaying(const AudioSource* src, double now) const;
     void prune(double now);
     void setPaused(bool paused);
+    // The level a group is set to (0 silent .. 1 full).
     void setGroupVolume(AudioGroup g, float volume);
     float groupVolume(AudioGroup g) const { return groupVolume_[static_cast<int>(g)]; }
+    // While a voice of `over` sounds, `under` plays at factor times its level (1 = no dip).
+    void setDuck(AudioGroup under, AudioGroup over, float factor);
+    // The level a group is heard at now: its set level, dipped while the ducking group sounds.
+    float heardVolume(AudioGroup g) const;
     const std::vector<Voice>& voices() const { return voices_; }
 
 private:
@@ -54,7 +59,11 @@ private:
     AudioOutput* out_ = nullptr;
     std::vector<Voice> voices_;
     unsigned long long next_ = 1;
+    void applyDuck(double now);
     float groupVolume_[3] = {1, 1, 1};
+    AudioGroup duckUnder_ = AudioGroup::Music, duckOver_ = AudioGroup::Voice;
+    float duckFactor_ = 1;
+    bool ducked_ = false;
 };
 
 }  // namespace zb

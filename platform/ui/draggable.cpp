@@ -2,6 +2,7 @@
 
 #include "platform/core/object.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/grid.h"
 
 namespace zb {
 
@@ -20,6 +21,9 @@ void Draggable::follow(const Vec3& d) {
 
 void Draggable::release(Object*) {
     if (Collider* c = collider()) c->setEnabled(true);
+    Object* parent = object()->parent();
+    Grid* grid = parent ? parent->get<Grid>() : nullptr;
+    if (grid && grid->running() && grid->layOutOnRelease) grid->repositionAfterDrop(*object(), startPosition_);
 }
 
 void Draggable::beginDrag() {

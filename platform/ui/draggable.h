@@ -4,7 +4,8 @@
 //   firstFrame()     runs in started() (a subclass overriding started() calls Draggable::started())
 //   dragStart()      base: switches the own Collider off
 //   follow(delta)    base: moves the object by the finger's world delta
-//   release(under)   base: switches the own Collider back on. `under` is the topmost object with
+//   release(under)   base: switches the own Collider back on and, when the parent's Grid asks
+//                    for it (layOutOnRelease), lays that grid out again. `under` is the topmost object with
 //                    an enabled Collider under the finger (the item and its children excluded),
 //                    or null. Skipping the base step leaves the item impossible to pick up again.
 // While dragged the item draws on top of everything else. A disabled Draggable is not picked up.

@@ -48,6 +48,8 @@ PageRun::PageRun(const std::string& dataDir, const std::string& flavour) : web_(
     o.dataDir = dataDir;
     w_ = std::make_unique<World>(o);
     (*w_)->setWeb(&web_);
+    // The store links open behind the grown-up gate, which has its own tests.
+    (*w_)->preferences().setInt("grownUpGate", 0);
     if (!flavour.empty()) {
         (*w_)->instantiate("Prefabs/AppObject");
         MyAppSingleton::Instance()->androidPlatform = flavour;

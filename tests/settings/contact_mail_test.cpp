@@ -51,3 +51,29 @@ TEST(ContactMail, WithoutAMailAccountTheMenusShowTheAlert) {
         EXPECT_EQ(w.native().alerts[0].button, "OK");
     }
 }
+
+// A desktop: the subject names the system it runs on, and a mail link that opens nothing shows
+// the no-mail alert on contact and is logged on dislike.
+TEST(ContactMail, OnADesktopTheSubjectNamesItsSystemAndAMailThatCannotOpenIsNotSilent) {
+    SettingsWorld w;
+    w.storeBuild("google", BuildSettings::current().gplayId, false);
+    w->platform().platform = "linux";
+    w.native().mailAnswer = zb::MailResult::Failed;
+    ASSERT_TRUE(w.load("MainMenu"));
+    w.tap("UI Root/ContactButton");
+    w.frame();
+    ASSERT_EQ(w.native().mails.size(), 1u);
+    EXPECT_EQ(w.native().mails[0].subject, "Zibbleton - Linux 1.2") << "\"iOS\" only on iOS";
+    ASSERT_EQ(w.native().alerts.size(), 1u) << "a mail link that opens nothing is not a silent success";
+    EXPECT_EQ(w.native().alerts[0].message, "No email account has been setup on this device");
+
+    w.reachEndScene();
+    ASSERT_TRUE(w.popupShown());
+    w.tap("UI Root/Review_Popup/Dislike");
+    w.frame();
+    ASSERT_EQ(w.native().mails.size(), 2u);
+    EXPECT_EQ(w.native().mails[1].subject, "Zibbleton Linux 1.2");
+    bool logged = false;
+    for (auto& l : w.logs()) logged = logged || l.find("the support mail could not be opened") != std::string::npos;
+    EXPECT_TRUE(logged);
+}

@@ -19,6 +19,8 @@ zb::test::World::Options options(const std::string& dataDir) {
 
 SettingsWorld::SettingsWorld(const std::string& dataDir) : World(options(dataDir)), saved_(BuildSettings::current()) {
     LevelLoader::levelCounter = 0;
+    // These tests follow the flows behind the grown-up gate; the gate has its own tests.
+    engine().preferences().setInt("grownUpGate", 0);
 }
 
 SettingsWorld::~SettingsWorld() { BuildSettings::current() = saved_; }
@@ -26,7 +28,7 @@ SettingsWorld::~SettingsWorld() { BuildSettings::current() = saved_; }
 void SettingsWorld::storeBuild(const std::string& flavour, const std::string& appId, bool android) {
     BuildSettings::current().storeFlavour = flavour;
     engine().platform().appId = appId;
-    engine().platform().platform = android ? "android" : "desktop";
+    engine().platform().platform = android ? "android" : "ios";
 }
 
 void SettingsWorld::reachEndScene() {

@@ -66,6 +66,8 @@ static zb::test::World::Options options() {
 
 ShellWorld::ShellWorld() : World(options()) {
     LevelLoader::levelCounter = 0;
+    // These tests follow the flows behind the grown-up gate; the gate has its own tests.
+    engine().preferences().setInt("grownUpGate", 0);
     EXPECT_EQ(MyAppSingleton::Instance(), nullptr) << "an app object outlived its world";
 }
 

@@ -1,10 +1,135 @@
-// Solvers for the fairground pack's scenes.
+// Solvers for the fairground pack's scenes: each plays its scene to the win with real taps and
+// drags, the way a child who knows the answers would.
+#include <map>
+#include <vector>
+
+#include "framework/surface_generic.h"
+#include "minigames/fairground/fairground_drag.h"
+#include "minigames/fairground/haunted_house_manager.h"
+#include "minigames/fairground/knock_duck_manager.h"
+#include "minigames/fairground/match_cards_manager.h"
+#include "minigames/fairground/toy_grid_manager.h"
+#include "platform/headless/input_driver.h"
+#include "platform/headless/selector.h"
+#include "platform/ui/collider.h"
 #include "tests/support/solver_kit.h"
+#include "tests/support/solvers.h"
 
 namespace zb::test {
 
+namespace {
+
+void tapObject(World& w, Object& o) { InputDriver(w.engine(), World::kStep).tap(tapPoint(o)); }
+
+// Drops every free pack drag item on an open surface with its id, one at a time, until the win.
+bool solveFairDrops(World& w) {
+    for (int guard = 0; guard < 40 && !winRequested(w); ++guard) {
+        Object* item = nullptr;
+        Object* surface = nullptr;
+        w.engine().forEachObject([&](Object& o) {
+            auto* d = o.get<FairgroundDrag>();
+            if (item || !d || !d->enabled() || !o.isActiveInTree()) return;
+            w.engine().forEachObject([&](Object& s) {
+                auto* sg = s.get<Surface_Generic>();
+                auto* c = s.get<Collider>();
+                if (!surface && sg && sg->id == d->id && s.isActiveInTree() && (!c || c->enabled())) surface = &s;
+            });
+            if (surface) item = &o;
+        });
+        if (!item) break;
+        InputDriver(w.engine(), World::kStep).drag(tapPoint(*item), tapPoint(*surface));
+        w.advance(0.3);
+    }
+    w.advance(6);
+    return winRequested(w);
+}
+
+// Taps every duck of the asked colour.
+bool solveDucks(World& w) {
+    auto* m = w.get("GameController").get<KnockDuck_Manager>();
+    for (Object* duck : selectAll(w.engine(), "KnockDuck_Tapped[myColour=" + m->winningColour + "]")) {
+        tapObject(w, *duck);
+        w.advance(0.2);
+    }
+    w.advance(1);
+    return winRequested(w);
+}
+
+// Taps the buttons bound to the operations, in order, a little apart.
+bool tapButtons(World& w, const std::vector<std::string>& ops, double gap, double end = 2) {
+    for (auto& op : ops) {
+        if (!w.find("button:" + op)) return false;
+        w.tap("button:" + op);
+        w.advance(gap);
+    }
+    w.advance(end);
+    return winRequested(w);
+}
+
+bool solveBears(World& w) {
+    std::vector<std::string> ops;
+    for (char l = 'a'; l <= 'h'; ++l) {
+        ops.push_back(std::string("Upper_") + l);
+        ops.push_back(std::string("Lower_") + l);
+    }
+    return tapButtons(w, ops, 0.1);
+}
+
+bool solveBalloons(World& w) {
+    std::vector<std::string> ops;
+    for (const char* c : {"Red", "Blue", "Green", "Yellow", "Pink"}) {
+        ops.push_back(std::string(c) + "BrushPressed");
+        ops.push_back(std::string(c) + "IglooPressed");
+    }
+    return tapButtons(w, ops, 0.1);
+}
+
+// Taps the items of one kind two at a time; kindOf reads an item's kind (empty: not an item).
+template <class Item>
+bool solvePairs(World& w, std::string Item::*kind) {
+    for (int guard = 0; guard < 20 && !winRequested(w); ++guard) {
+        std::map<std::string, std::vector<Object*>> byKind;
+        w.engine().forEachObject([&](Object& o) {
+            if (auto* it = o.get<Item>(); it && o.isActiveInTree() && !o.pendingDestroy()) byKind[it->*kind].push_back(&o);
+        });
+        bool tapped = false;
+        for (auto& [k, objs] : byKind)
+            if (objs.size() >= 2) {
+                tapObject(w, *objs[0]);
+                tapObject(w, *objs[1]);
+                tapped = true;
+                break;
+            }
+        if (!tapped) break;
+        w.advance(1);
+    }
+    w.advance(1);
+    return winRequested(w);
+}
+
+// Starts the count, waits for the answers and taps the right one.
+bool solveHauntedHouse(World& w) {
+    auto* m = w.get("GameController").get<HauntedHouse_Manager>();
+    w.tap("button:StartPressed");
+    w.advance(0.5 + 2.0 * (m->winningNumber - 1) + 1.2);
+    return tapButtons(w, {"CorrectAnswerPressed"}, 0.1);
+}
+
+}  // namespace
+
 void addFairgroundSolvers(SolverTable& table) {
-    (void)table;
+    for (const char* s : {"AnimalFaceCount", "CottonCandy", "Stuntman", "MatchToys", "PadlockEscape", "ShapeToBoard"})
+        table[s] = solveFairDrops;
+    table["FixClock"] = solveDrops;
+    table["MakeClown"] = solveDrops;
+    table["KnockDuck"] = solveDucks;
+    table["FairgroundWhatTime"] = [](World& w) { return tapButtons(w, {"CorrectAnswer"}, 0.1); };
+    table["AlphabetBears"] = solveBears;
+    table["Balloon"] = solveBalloons;
+    table["MatchCards"] = [](World& w) { return solvePairs(w, &MatchCard_Properties::letter); };
+    table["ToyGrid"] = [](World& w) { return solvePairs(w, &ToyGrid_Properties::toyType); };
+    table["HauntedHouse"] = solveHauntedHouse;
+    table["Rollacoaster"] = [](World& w) { return tapButtons(w, {"CorrectAnswerPressed"}, 0.1); };
 }
 
 }  // namespace zb::test

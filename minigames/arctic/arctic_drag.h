@@ -1,0 +1,24 @@
+// What the arctic pack's own drag items share: the start position taken on the first frame,
+// the way back there with the try-again feedback, and the app object's feedback for items
+// (which have no manager base of their own).
+#pragma once
+#include "platform/core/registry.h"
+#include "platform/core/vec.h"
+#include "platform/ui/draggable.h"
+
+class MyAppSingleton;
+
+class ArcticDrag : public zb::Draggable {
+public:
+    static void bind(zb::Binder<ArcticDrag>& b);
+
+    zb::Vec3 startPos;  // local position on the first frame; wrong drops return here
+
+    void firstFrame() override;
+
+protected:
+    // Back to startPos, then the app object's try-again feedback.
+    void returnWithMistake();
+    // The app object, or null with a warning naming this item.
+    MyAppSingleton* app() const;
+};

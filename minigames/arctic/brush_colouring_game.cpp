@@ -1,0 +1,43 @@
+#include "minigames/arctic/brush_colouring_game.h"
+
+void BrushColouringGame::bind(zb::Binder<BrushColouringGame>& b) {
+    b.field("activeColor", &BrushColouringGame::activeColor);
+    b.field("displayColorTex", &BrushColouringGame::displayColorTex);
+    b.field("soundfx", &BrushColouringGame::soundfx);
+    b.field("score", &BrushColouringGame::score);
+    b.op("RedBrushPressed", &BrushColouringGame::RedBrushPressed);
+    b.op("BlueBrushPressed", &BrushColouringGame::BlueBrushPressed);
+    b.op("GreenBrushPressed", &BrushColouringGame::GreenBrushPressed);
+    b.op("YellowBrushPressed", &BrushColouringGame::YellowBrushPressed);
+    b.op("CheckScore", &BrushColouringGame::CheckScore);
+    b.op("EndGame", &BrushColouringGame::EndGame);
+}
+
+// The swatch keeps the picture the scene gives it (red, to match).
+void BrushColouringGame::started() { activeColor = "red"; }
+
+void BrushColouringGame::RedBrushPressed() { brush("red"); }
+void BrushColouringGame::BlueBrushPressed() { brush("blue"); }
+void BrushColouringGame::GreenBrushPressed() { brush("green"); }
+void BrushColouringGame::YellowBrushPressed() { brush("yellow"); }
+
+void BrushColouringGame::brush(const std::string& color) {
+    activeColor = color;
+    if (auto* swatch = displayColorTex.get()) swatch->setTexture("Textures/PaintIgloo/paint_" + color);
+    if (auto* s = soundfx.get()) s->play();
+}
+
+bool BrushColouringGame::paintIs(const std::string& color) {
+    if (activeColor == color) return true;
+    userMadeAMistake();
+    return false;
+}
+
+void BrushColouringGame::CheckScore() {
+    correctAnswer();
+    appLater("UserScoredAPoint", kPraiseDelay);
+    ++score;
+    if (score == kPaintings) callLater("EndGame", kWinDelay);
+}
+
+void BrushColouringGame::EndGame() { askForWin(0, "WinDanceWren"); }

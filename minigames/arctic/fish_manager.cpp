@@ -1,0 +1,46 @@
+#include "minigames/arctic/fish_manager.h"
+
+#include <string>
+
+#include "minigames/arctic/answer_shuffle.h"
+#include "platform/core/object.h"
+
+void Fish_Manager::bind(zb::Binder<Fish_Manager>& b) {
+    b.field("fishObjects", &Fish_Manager::fishObjects);
+    b.field("numberOfFishInBowl", &Fish_Manager::numberOfFishInBowl);
+    b.field("oneToTenList", &Fish_Manager::oneToTenList);
+    b.field("numberLabels", &Fish_Manager::numberLabels);
+    b.field("numberObjects", &Fish_Manager::numberObjects);
+    b.field("positionsList", &Fish_Manager::positionsList);
+    b.field("newObjectPosition", &Fish_Manager::newObjectPosition);
+    b.field("narration", &Fish_Manager::narration);
+    b.op("CorrectAnswerPressed", &Fish_Manager::CorrectAnswerPressed);
+    b.op("WrongAnswerPressed", &Fish_Manager::WrongAnswerPressed);
+    b.op("RandomizeObjectPositions", &Fish_Manager::RandomizeObjectPositions);
+}
+
+void Fish_Manager::started() {
+    numberOfFishInBowl = engine().random().range(kFewest, kMost + 1);
+    if (fishObjects.size() < static_cast<size_t>(numberOfFishInBowl))
+        engine().log().error("Fish_Manager: " + std::to_string(fishObjects.size()) + " fish in the scene, " +
+                             std::to_string(numberOfFishInBowl) + " wanted");
+    for (size_t i = 0; i < fishObjects.size() && i < static_cast<size_t>(numberOfFishInBowl); ++i)
+        if (auto* f = fishObjects[i].get()) f->setActive(true);
+    RandomizeObjectPositions();
+    fillAnswerLabels(engine(), numberOfFishInBowl, oneToTenList, numberLabels, [](int n) { return std::to_string(n); });
+}
+
+void Fish_Manager::RandomizeObjectPositions() {
+    shuffleAnswers(engine(), numberObjects, positionsList, newObjectPosition);
+}
+
+void Fish_Manager::CorrectAnswerPressed() {
+    if (won_) return;
+    won_ = true;
+    appLater("UserScoredAPoint", kPraiseDelay);
+    playOver(narration, "Lines/Numbers/" + std::to_string(numberOfFishInBowl));
+    correctAnswer();
+    appLater("WinDanceWren", kWinDelay);
+}
+
+void Fish_Manager::WrongAnswerPressed() { userMadeAMistake(); }

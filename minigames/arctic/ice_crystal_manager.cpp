@@ -1,0 +1,40 @@
+#include "minigames/arctic/ice_crystal_manager.h"
+
+#include "framework/surface_generic.h"
+#include "platform/core/object.h"
+
+void IceCrystal_Manager::bind(zb::Binder<IceCrystal_Manager>& b) {
+    b.field("score", &IceCrystal_Manager::score);
+    b.op("CorrectMatch", &IceCrystal_Manager::CorrectMatch);
+    b.op("EndGame", &IceCrystal_Manager::EndGame);
+}
+
+void IceCrystal_Manager::CorrectMatch() {
+    correctAnswer();
+    appLater("UserScoredAPoint", kPraiseDelay);
+    ++score;
+    if (score == kCrystals) callLater("EndGame", kWinDelay);
+}
+
+void IceCrystal_Manager::EndGame() { askForWin(0, "WinDanceWren"); }
+
+void Drag_IceCrystals::bind(zb::Binder<Drag_IceCrystals>& b) {
+    b.inherit<ArcticDrag>();
+    b.field("id", &Drag_IceCrystals::id);
+    b.op("CorrectMatch", &Drag_IceCrystals::CorrectMatch);
+}
+
+void Drag_IceCrystals::release(zb::Object* under) {
+    auto* surface = under ? under->get<Surface_Generic>() : nullptr;
+    if (surface && surface->id == id) {
+        CorrectMatch();
+        object()->destroy();
+    } else {
+        returnWithMistake();
+    }
+    zb::Draggable::release(under);
+}
+
+void Drag_IceCrystals::CorrectMatch() {
+    if (auto* m = MiniGame::manager<IceCrystal_Manager>(engine())) m->CorrectMatch();
+}

@@ -1,0 +1,50 @@
+#include "minigames/arctic/make_drink_manager.h"
+
+#include <string>
+
+#include "minigames/doctor/surface_cookie.h"
+#include "platform/core/object.h"
+
+void MakeDrink_Manager::bind(zb::Binder<MakeDrink_Manager>& b) {
+    b.field("score", &MakeDrink_Manager::score);
+    b.field("scoreLabel", &MakeDrink_Manager::scoreLabel);
+    b.field("gameMessage", &MakeDrink_Manager::gameMessage);
+    b.field("requiredIce", &MakeDrink_Manager::requiredIce);
+    b.field("soundfx", &MakeDrink_Manager::soundfx);
+    b.op("CheckScore", &MakeDrink_Manager::CheckScore);
+    b.op("EndGame", &MakeDrink_Manager::EndGame);
+}
+
+void MakeDrink_Manager::started() {
+    requiredIce = engine().random().range(kFewest, kMost + 1);
+    if (auto* l = gameMessage.get()) l->setText("ADD " + std::to_string(requiredIce) + " Ice Cubes To the DRINK");
+    if (auto* l = scoreLabel.get()) l->setText("0");
+}
+
+void MakeDrink_Manager::CheckScore() {
+    ++score;
+    if (auto* l = scoreLabel.get()) l->setText(std::to_string(score));
+    if (auto* s = soundfx.get()) s->play();
+    addFireworks();
+    appLater("MagicSoundFx", kChimeDelay);
+    appLater("UserScoredAPoint", kPraiseDelay);
+    if (score == requiredIce) callLater("EndGame", kWinDelay);
+}
+
+void MakeDrink_Manager::EndGame() { askForWin(0, "WinDance"); }
+
+void Drag_iceCube::bind(zb::Binder<Drag_iceCube>& b) {
+    b.inherit<ArcticDrag>();
+    b.field("makeDrinkRef", &Drag_iceCube::makeDrinkRef);
+}
+
+void Drag_iceCube::release(zb::Object* under) {
+    if (under && under->get<Surface_Cookie>()) {
+        if (auto* m = makeDrinkRef.get()) m->CheckScore();
+        else engine().log().warn("Drag_iceCube: no makeDrinkRef to report the cube to");
+        object()->destroy();
+    } else {
+        returnWithMistake();
+    }
+    zb::Draggable::release(under);
+}

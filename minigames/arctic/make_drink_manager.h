@@ -1,0 +1,39 @@
+// Make a cold drink: the message asks for 2 to 10 ice cubes; each cube dropped into the drink is
+// counted on the score label, and the asked number wins.
+#pragma once
+#include "framework/minigame.h"
+#include "minigames/arctic/arctic_drag.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/handle.h"
+#include "platform/ui/label.h"
+
+class MakeDrink_Manager : public MiniGame {
+public:
+    static void bind(zb::Binder<MakeDrink_Manager>& b);
+
+    int score = 0;
+    zb::Weak<zb::Label> scoreLabel;     // the cubes in the drink so far (scene)
+    zb::Weak<zb::Label> gameMessage;    // the request (scene)
+    int requiredIce = 0;                // drawn when the scene starts
+    zb::Weak<zb::AudioSource> soundfx;  // the plop of a cube (scene)
+
+    static constexpr int kFewest = 2;   // cubes asked for: kFewest to kMost
+    static constexpr int kMost = 10;
+    static constexpr float kChimeDelay = 0.2f;
+    static constexpr float kPraiseDelay = 0.5f;
+    static constexpr float kWinDelay = 0.7f;
+
+    void started() override;
+    void CheckScore();
+    void EndGame();
+};
+
+// An ice cube of the drink game: into the drink (a Surface_Cookie) it counts and is gone.
+class Drag_iceCube : public ArcticDrag {
+public:
+    static void bind(zb::Binder<Drag_iceCube>& b);
+
+    zb::Weak<MakeDrink_Manager> makeDrinkRef;  // the scene's manager (scene)
+
+    void release(zb::Object* under) override;
+};

@@ -1,0 +1,52 @@
+#include "minigames/arctic/marshmellow_manager.h"
+
+#include <string>
+
+#include "minigames/doctor/surface_cookie.h"
+#include "platform/core/object.h"
+
+void Marshmellow_Manager::bind(zb::Binder<Marshmellow_Manager>& b) {
+    b.field("score", &Marshmellow_Manager::score);
+    b.field("requiredMarshmellows", &Marshmellow_Manager::requiredMarshmellows);
+    b.field("gameMesage", &Marshmellow_Manager::gameMesage);
+    b.field("fire", &Marshmellow_Manager::fire);
+    b.op("CheckScore", &Marshmellow_Manager::CheckScore);
+    b.op("EndGame", &Marshmellow_Manager::EndGame);
+    b.op("StopFire", &Marshmellow_Manager::StopFire);
+}
+
+void Marshmellow_Manager::started() {
+    requiredMarshmellows = engine().random().range(kFewest, kMost + 1);
+    if (auto* l = gameMesage.get())
+        l->setText("ADD " + std::to_string(requiredMarshmellows) + " Marshmallows to the STICK");
+}
+
+void Marshmellow_Manager::CheckScore() {
+    ++score;
+    correctAnswer();
+    appLater("UserScoredAPoint", kPraiseDelay);
+    if (score != requiredMarshmellows) return;
+    callLater("EndGame", kWinDelay);
+    callLater("StopFire", kFireOutDelay);
+}
+
+void Marshmellow_Manager::EndGame() { askForWin(0, "WinDanceWren"); }
+
+void Marshmellow_Manager::StopFire() {
+    if (auto* f = fire.get()) f->setActive(false);
+}
+
+void Drag_Marshmellow::bind(zb::Binder<Drag_Marshmellow>& b) {
+    b.inherit<ArcticDrag>();
+    b.field("marshmellowRef", &Drag_Marshmellow::marshmellowRef);
+}
+
+void Drag_Marshmellow::release(zb::Object* under) {
+    if (under && under->get<Surface_Cookie>()) {
+        if (auto* m = marshmellowRef.get()) m->CheckScore();
+        else engine().log().warn("Drag_Marshmellow: no marshmellowRef to report to");
+        return;  // no kit release: it stays on the stick, locked
+    }
+    returnWithMistake();
+    zb::Draggable::release(under);
+}

@@ -1,0 +1,39 @@
+// Toast marshmallows: the message asks for 3 to 7 marshmallows; each one dropped on the stick
+// over the fire stays where it landed, and the asked number wins and puts the fire out.
+#pragma once
+#include "framework/minigame.h"
+#include "minigames/arctic/arctic_drag.h"
+#include "platform/core/handle.h"
+#include "platform/ui/label.h"
+
+class Marshmellow_Manager : public MiniGame {
+public:
+    static void bind(zb::Binder<Marshmellow_Manager>& b);
+
+    int score = 0;
+    int requiredMarshmellows = 0;    // drawn when the scene starts
+    zb::Weak<zb::Label> gameMesage;  // the request (scene)
+    zb::Weak<zb::Object> fire;       // the camp fire, put out after the win (scene)
+
+    static constexpr int kFewest = 3;  // marshmallows asked for: kFewest to kMost
+    static constexpr int kMost = 7;
+    static constexpr float kPraiseDelay = 0.7f;
+    static constexpr float kWinDelay = 0.7f;
+    static constexpr float kFireOutDelay = 0.9f;
+
+    void started() override;
+    void CheckScore();
+    void EndGame();
+    void StopFire();
+};
+
+// A marshmallow: dropped on the stick (a Surface_Cookie) it counts and stays exactly there,
+// never to be picked up again.
+class Drag_Marshmellow : public ArcticDrag {
+public:
+    static void bind(zb::Binder<Drag_Marshmellow>& b);
+
+    zb::Weak<Marshmellow_Manager> marshmellowRef;  // the scene's manager (scene)
+
+    void release(zb::Object* under) override;
+};

@@ -1,0 +1,99 @@
+#include "minigames/arctic/polar_bear_manager.h"
+
+#include <string>
+
+#include "minigames/arctic/answer_shuffle.h"
+#include "platform/core/object.h"
+
+namespace {
+// The teeth's rest sizes; the third is drawn mirrored.
+const zb::Vec3 kRestScales[PolarBearManager::kTeeth] = {
+    {1.3f, 1.3f, 1.3f}, {1.75f, 1.75f, 1.75f}, {-1.75f, 1.75f, 1.75f}, {1.3f, 1.3f, 1.3f},
+    {1.3f, 1.3f, 1.3f}, {1.3f, 1.3f, 1.3f},    {1.3f, 1.3f, 1.3f}};
+}  // namespace
+
+void PolarBearManager::bind(zb::Binder<PolarBearManager>& b) {
+    b.field("teethTween", &PolarBearManager::teethTween);
+    b.field("teeth", &PolarBearManager::teeth);
+    b.field("teethObjects", &PolarBearManager::teethObjects);
+    b.field("soundfx", &PolarBearManager::soundfx);
+    b.field("winningNum", &PolarBearManager::winningNum);
+    b.field("teethToRemove", &PolarBearManager::teethToRemove);
+    b.field("oneToTenList", &PolarBearManager::oneToTenList);
+    b.field("numberLabels", &PolarBearManager::numberLabels);
+    b.field("numberObjects", &PolarBearManager::numberObjects);
+    b.field("positionsList", &PolarBearManager::positionsList);
+    b.field("newObjectPosition", &PolarBearManager::newObjectPosition);
+    b.field("narration", &PolarBearManager::narration);
+    b.field("startButton", &PolarBearManager::startButton);
+    b.op("StartButtonPressed", &PolarBearManager::StartButtonPressed);
+    b.op("CallScaleTeeth", &PolarBearManager::CallScaleTeeth);
+    b.op("CorrectAnswerPressed", &PolarBearManager::CorrectAnswerPressed);
+    b.op("WrongAnswerPressed", &PolarBearManager::WrongAnswerPressed);
+    b.op("RandomizeObjectPositions", &PolarBearManager::RandomizeObjectPositions);
+}
+
+void PolarBearManager::started() {
+    teeth = teethObjects;
+    teethToRemove = engine().random().range(kFewestLost, kMostLost + 1);
+    winningNum = kTeeth - teethToRemove;
+    fillAnswerLabels(engine(), winningNum, oneToTenList, numberLabels, [](int n) { return std::to_string(n); });
+    for (int i = 0; i < teethToRemove && i < static_cast<int>(teeth.size()); ++i)
+        if (auto* t = teeth[static_cast<size_t>(i)].get()) t->setActive(false);
+    std::erase_if(teeth, [](const zb::Weak<zb::Object>& t) { return !t || !t->isActive(); });
+    RandomizeObjectPositions();
+}
+
+void PolarBearManager::RandomizeObjectPositions() {
+    shuffleAnswers(engine(), numberObjects, positionsList, newObjectPosition);
+}
+
+void PolarBearManager::StartButtonPressed() {
+    if (auto* b = startButton.get()) b->destroy();
+    startCount();
+}
+
+void PolarBearManager::startCount() { counting_ = startRoutine(ScaleTeeth()); }
+
+void PolarBearManager::stopCount() {
+    if (counting_) stopRoutine(counting_);
+    counting_ = 0;
+}
+
+zb::Routine PolarBearManager::ScaleTeeth() {
+    for (size_t i = 0; i < teeth.size(); ++i) {
+        zb::Object* tooth = teeth[i].get();
+        auto* pulse = tooth ? tooth->get<zb::ScaleTween>() : nullptr;
+        if (pulse) pulse->setEnabled(true);
+        magicSoundFx();
+        playOver(soundfx, "Lines/Numbers/" + std::to_string(i + 1));
+        co_await zb::waitSeconds(kToothSeconds);
+        if (pulse && pulse->alive()) pulse->setEnabled(false);
+    }
+    counting_ = 0;
+}
+
+void PolarBearManager::CallScaleTeeth() {
+    for (auto& t : teethTween)
+        if (auto* tween = t.get()) {
+            tween->resetToBeginning();
+            tween->setEnabled(false);
+        }
+    for (size_t i = 0; i < teethObjects.size() && i < static_cast<size_t>(kTeeth); ++i)
+        if (auto* t = teethObjects[i].get()) t->setLocalScale(kRestScales[i]);
+    stopCount();
+    startCount();
+}
+
+void PolarBearManager::CorrectAnswerPressed() {
+    if (won_) return;
+    won_ = true;
+    stopCount();
+    appLater("UserScoredAPoint", kPraiseDelay);
+    playOver(narration, "Lines/Numbers/" + std::to_string(winningNum));
+    correctAnswer();
+    appLater("WinDance", kWinDelay);
+    if (auto* b = startButton.get()) b->destroy();
+}
+
+void PolarBearManager::WrongAnswerPressed() { userMadeAMistake(); }

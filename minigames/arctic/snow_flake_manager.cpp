@@ -1,0 +1,44 @@
+#include "minigames/arctic/snow_flake_manager.h"
+
+#include <string>
+
+#include "platform/core/object.h"
+
+void SnowFlake_Manager::bind(zb::Binder<SnowFlake_Manager>& b) {
+    b.field("winningNumber", &SnowFlake_Manager::winningNumber);
+    b.field("gameMessage", &SnowFlake_Manager::gameMessage);
+    b.field("soundfx", &SnowFlake_Manager::soundfx);
+    b.field("narration", &SnowFlake_Manager::narration);
+    b.field("score", &SnowFlake_Manager::score);
+    b.op("CheckScore", &SnowFlake_Manager::CheckScore);
+    b.op("EndGame", &SnowFlake_Manager::EndGame);
+}
+
+void SnowFlake_Manager::started() {
+    winningNumber = engine().random().range(kFewest, kMost + 1);
+    if (auto* l = gameMessage.get()) l->setText("Pop " + std::to_string(winningNumber) + " SNOW Flakes!");
+}
+
+void SnowFlake_Manager::CheckScore() {
+    ++score;
+    if (auto* s = soundfx.get()) s->play();
+    playOver(narration, "Lines/Numbers/" + std::to_string(score));
+    if (score != winningNumber) return;
+    appLater("UserScoredAPoint", kPraiseDelay);
+    callLater("EndGame", kWinDelay);
+}
+
+void SnowFlake_Manager::EndGame() { askForWin(0, "WinDance"); }
+
+void DestroySnowFlake::bind(zb::Binder<DestroySnowFlake>& b) {
+    b.op("SnowFlake_Pressed", &DestroySnowFlake::SnowFlake_Pressed);
+}
+
+void DestroySnowFlake::SnowFlake_Pressed() {
+    if (MyAppSingleton* app = MyAppSingleton::Instance()) {
+        app->AddFireworks();
+        app->MagicSoundFx();
+    }
+    if (auto* m = MiniGame::manager<SnowFlake_Manager>(engine())) m->CheckScore();
+    object()->destroy();
+}

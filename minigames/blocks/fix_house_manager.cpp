@@ -1,0 +1,13 @@
+#include "minigames/blocks/fix_house_manager.h"
+
+FixHouse_Manager::FixHouse_Manager() : DropCountGame(kRules) {}
+
+void FixHouse_Manager::bind(zb::Binder<FixHouse_Manager>& b) {
+    bindScore(b);
+    b.field("targetScore", &FixHouse_Manager::targetScore);
+    bindSoundfx(b);
+    b.field("levelNormal", &FixHouse_Manager::levelNormal);
+    bindDrops(b);
+}
+
+void FixHouse_Manager::started() { targetScore = levelNormal ? kNormalTarget : kEasyTarget; }

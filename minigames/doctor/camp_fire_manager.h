@@ -1,0 +1,41 @@
+// The camp fire: the message asks for 2 to 6 logs; the child drags logs onto the fire, each
+// one counted on the sign; at the number asked the fire goes out and Wren dances.
+#pragma once
+#include "framework/minigame.h"
+#include "minigames/doctor/feeding_drag.h"
+#include "minigames/doctor/surface_cookie.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/label.h"
+
+class CampFire_Manager : public MiniGame {
+public:
+    static void bind(zb::Binder<CampFire_Manager>& b);
+    static constexpr const char* kItemRef = "campManagerRef";
+    static constexpr int kFewest = 2;   // logs asked for: kFewest to kMost
+    static constexpr int kMost = 6;
+
+    // Fields, in declaration order.
+    int score = 0;
+    zb::Weak<zb::Label> scoreText;       // "Logs added: n" (scene)
+    zb::Weak<zb::AudioSource> soundFx;   // the log sound (scene)
+    zb::Weak<zb::Label> userMessage;     // the request (scene)
+    zb::Weak<zb::Object> fire;           // the flames, put out at the end (scene)
+
+    int logsRequired() const { return logsRequired_; }
+
+    void started() override;
+    void CorrectMatch();
+    void StopFire();
+
+private:
+    int logsRequired_ = 0;
+};
+
+// A log; the fire carries the Surface_Cookie marker.
+class DragFireLog : public FeedingDrag<CampFire_Manager, Surface_Cookie> {
+public:
+    static void bind(zb::Binder<DragFireLog>& b) { b.inherit<FeedingDrag>(); }
+
+protected:
+    void feed(CampFire_Manager& m) override { m.CorrectMatch(); }
+};

@@ -1,0 +1,50 @@
+#include "minigames/fairground/rollacoaster_manager.h"
+
+#include "minigames/fairground/number_answers.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+
+using RC = Rollacoaster_Manager;
+
+void Rollacoaster_Manager::bind(zb::Binder<Rollacoaster_Manager>& b) {
+    b.inherit<FairgroundGame>();
+    b.field("narration", &RC::narration);
+    b.field("currentNumber", &RC::currentNumber);
+    b.field("winningNumber", &RC::winningNumber);
+    b.field("oneToTenList", &RC::oneToTenList);
+    b.field("numberLabels", &RC::numberLabels);
+    b.field("gameWin", &RC::gameWin);
+    b.field("rootParent", &RC::rootParent);
+    b.field("numberObjects", &RC::numberObjects);
+    b.field("positionsList", &RC::positionsList);
+    b.field("newObjectPosition", &RC::newObjectPosition);
+    b.op("CorrectAnswerPressed", &RC::CorrectAnswerPressed);
+    b.op("WrongAnswerPressed", &RC::WrongAnswerPressed);
+    b.op("Narration", &RC::Narration);
+}
+
+void Rollacoaster_Manager::created() {
+    winningNumber = engine().random().range(kFewest, kMost + 1);
+    chooseAnswerNumbers(engine().random(), winningNumber, oneToTenList, numberLabels);
+    shuffleAnswerPlaces(engine(), numberObjects, positionsList, newObjectPosition);
+    const std::string n = std::to_string(winningNumber);
+    engine().instantiate("Games/RollacoasterKids/Rollacoaster_particles_" + n);
+    if (!rootParent) {
+        engine().log().error("Rollacoaster_Manager: no rootParent for the children");
+        return;
+    }
+    engine().instantiateUnder("Games/RollacoasterKids/" + n + "_Kids", rootParent.get());
+}
+
+void Rollacoaster_Manager::CorrectAnswerPressed() {
+    if (gameWin) return;
+    const std::string line = "Lines/Numbers/" + std::to_string(winningNumber);
+    if (engine().resources().hasClip(line)) playLine(narration, line);
+    gameWin = true;
+    correctAnswer();
+    askForWin(kWinDelay);
+}
+
+void Rollacoaster_Manager::WrongAnswerPressed() { userMadeAMistake(); }
+
+void Rollacoaster_Manager::Narration() { playOver(narration, "Lines/Numbers/" + std::to_string(currentNumber)); }

@@ -1,0 +1,45 @@
+// The roller coaster: four to ten children ride by, one at a time, each counted aloud by the
+// number boxes; then the child taps how many rode among four numbers.
+#pragma once
+#include <vector>
+
+#include "minigames/fairground/fairground_game.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/handle.h"
+#include "platform/core/vec.h"
+#include "platform/ui/label.h"
+
+class Rollacoaster_Manager : public FairgroundGame {
+public:
+    static void bind(zb::Binder<Rollacoaster_Manager>& b);
+
+    zb::Weak<zb::AudioSource> narration;  // number lines (scene)
+    int currentNumber = 0;                // the child just revealed (set by the number boxes)
+    int winningNumber = 0;                // how many children ride
+    std::vector<int> oneToTenList;        // numbers still free for the labels
+    std::vector<zb::Weak<zb::Label>> numberLabels;  // label 0 carries the answer (scene)
+    bool gameWin = false;                 // set by the right answer; stops the number boxes
+    zb::Weak<zb::Object> rootParent;      // parent of the children's group (scene)
+    // The answer buttons swap places as in the haunted house, so the answer is not always on
+    // the same button.
+    std::vector<zb::Weak<zb::Object>> numberObjects;  // button i carries label i (scene)
+    std::vector<zb::Vec3> positionsList;
+    std::vector<zb::Vec3> newObjectPosition;          // (scene-sized)
+
+    static constexpr int kFewest = 4, kMost = 10;
+    static constexpr float kWinDelay = 0.8f;
+
+    void created() override;
+    void CorrectAnswerPressed();
+    void WrongAnswerPressed();
+    // Says currentNumber.
+    void Narration();
+};
+
+// On the particle-positions template: where the number boxes set off each child's fireworks.
+class Rollacoaster_Particles : public zb::Component {
+public:
+    static void bind(zb::Binder<Rollacoaster_Particles>& b) { b.field("particles", &Rollacoaster_Particles::particles); }
+
+    std::vector<zb::Weak<zb::Object>> particles;  // one marker a child (template)
+};

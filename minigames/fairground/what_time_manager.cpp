@@ -1,0 +1,45 @@
+#include "minigames/fairground/what_time_manager.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+
+void WhatTime_Manager::bind(zb::Binder<WhatTime_Manager>& b) {
+    b.inherit<FairgroundGame>();
+    b.field("uiroot", &WhatTime_Manager::uiroot);
+}
+
+void WhatTime_Manager::started() {
+    int n = engine().random().range(1, kClocks + 1);
+    if (!uiroot) {
+        engine().log().error("WhatTime_Manager: no uiroot for the clock");
+        return;
+    }
+    engine().instantiateUnder("Games/Clocks/Clock_" + std::to_string(n), uiroot.get());
+}
+
+void Clock_buttonSelection::bind(zb::Binder<Clock_buttonSelection>& b) {
+    b.field("winningNumber", &Clock_buttonSelection::winningNumber);
+    b.field("gameWon", &Clock_buttonSelection::gameWon);
+    b.op("CorrectAnswer", &Clock_buttonSelection::CorrectAnswer);
+    b.op("WrongAnswer", &Clock_buttonSelection::WrongAnswer);
+}
+
+void Clock_buttonSelection::CorrectAnswer() {
+    if (gameWon) return;
+    zb::Object* gc = engine().findTagged("GameController");
+    if (auto* voice = gc ? gc->get<zb::AudioSource>() : nullptr)
+        voice->playOver("Lines/times/time_" + winningNumber);
+    else
+        engine().log().warn("Clock_buttonSelection: no audio source on the object tagged \"GameController\"");
+    if (auto* app = MyAppSingleton::Instance()) {
+        app->AddFireworks();
+        app->MagicSoundFx();
+        app->callLater("WinDance", kWinDelay);
+    }
+    gameWon = true;
+}
+
+void Clock_buttonSelection::WrongAnswer() {
+    if (auto* app = MyAppSingleton::Instance()) app->UserMadeAMistake();
+}
