@@ -69,8 +69,10 @@ def check_options(options, where="?"):
             except ValueError:
                 raise VoiceError(f"{where}: {k}={v!r} is not a number")
         out[k] = v
-    if "speed" in out and not 60 <= float(out["speed"]) <= 200:
-        raise VoiceError(f"{where}: speed={out['speed']} is outside 60..200 words a minute")
+    for k, lo, hi, unit in (("speed", 60, 200, "words a minute"), ("pitch", -12, 12, "semitones"),
+                            ("pause", 0, 2, "seconds")):
+        if k in out and not lo <= float(out[k]) <= hi:
+            raise VoiceError(f"{where}: {k}={out[k]} is outside {lo}..{hi} {unit}")
     return out
 
 
