@@ -245,6 +245,8 @@ def _paced(text, opts, count, shift, raw, clean, where):
     for attempt in range(4):
         segs, spelled, clipped = _take(text, rate, shift, comma, raw, clean, where)
         wpm = _pace(count, audio.stats(clean)["heard"])
+        if os.environ.get("ZB_VOICE_TRACE"):
+            print(f"{where}: rate {rate:.3f} -> {wpm:.0f} words a minute", file=sys.stderr)
         tried.append((rate, wpm))
         if not paced or not count or lo <= wpm <= hi or attempt == 3:
             break
@@ -257,7 +259,7 @@ def _paced(text, opts, count, shift, raw, clean, where):
         if abs(new - rate) < 0.003:
             break
         rate = new
-    return segs, spelled + clipped, wpm
+    return segs, spelled, clipped, wpm
 
 
 def _take(text, rate, shift, comma, raw, clean, where):
@@ -269,7 +271,8 @@ def _take(text, rate, shift, comma, raw, clean, where):
         segs, spelled = _festival(text, rate * nudge, raw, where)
         if audio.stats(raw)["peak"] < 0.999:
             break
-    clipped = [] if audio.stats(raw)["peak"] < 0.999 else ["the voice clips on this line"]
+    clipped = [] if audio.stats(raw)["peak"] < 0.999 else [
+        "the voice clips on this line at every rate tried; other words may help (festival=)"]
     voiced = [i for i, (name, _, _) in enumerate(segs) if name != "pau"]
     effects = list(shift)
     if voiced:
@@ -302,7 +305,8 @@ def render(words, options, dest, where="?", engine="festival"):
             if _PHONEMES.search(text):
                 raise VoiceError(f"{where}: [[...]] is espeak-ng phoneme input; give this row "
                                  f"festival=\"...\" words for Festival")
-            segs, spelled, wpm = _paced(text, opts, count, shift, raw, clean, where)
+            segs, spelled, clipped, wpm = _paced(text, opts, count, shift, raw, clean, where)
+            notes += clipped
             if spelled:
                 notes.append(f"Festival spells {', '.join(spelled)} letter by letter")
         else:
