@@ -19,10 +19,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import audio  # noqa: E402
 
 FESTIVAL_VOICE = "cmu_us_slt_arctic_hts"
-# The house delivery. RATE is the HTS speaking rate (1 = the voice's own, about 150
-# words a minute; it stretches durations and keeps the pitch). A line of three words or
-# more is then measured and re-spoken at the rate that brings it to PACE words a minute,
-# unless it already lies within PACE_BAND.
+# The house delivery. "rate" is the HTS speaking rate (1 = the voice's own pace, some
+# 200 words a minute on our lines; below 1 it lengthens every sound and keeps the pitch).
+# A line of three words or more is then measured and spoken again at the rate that
+# brings it to "pace" words a minute, unless it already lies within "band".
 HOUSE = {"rate": 0.55, "pace": 120, "band": (112, 128),
          "comma": 0.25, "stop": 0.40}   # least pause (s) at a comma / between sentences
 ESPEAK = {"voice": "en-us+f3", "speed": "125", "pitch": "62", "gap": "4"}
@@ -332,15 +332,17 @@ def render(words, options, dest, where="?", engine="festival"):
 
 
 def _limit(samples, rate, ceiling):
-    """A look-ahead peak limiter: the gain falls smoothly (5 ms) before a peak that would
-    pass the ceiling and recovers over 60 ms after it. Works on 1 ms blocks."""
+    """A look-ahead peak limiter: the gain ramps down over the 5 ms before a peak that
+    would pass the ceiling and recovers over some 60 ms after it. Works on 1 ms blocks."""
     n = max(1, rate // 1000)
     need = [min(1.0, ceiling / max(1e-9, max(map(abs, samples[i:i + n]))))
             for i in range(0, len(samples), n)]
     ahead, back = 5, 60
     gains, g = [], 1.0
     for i in range(len(need)):
-        want = min(need[i:i + ahead + 1])
+        # The gain here that reaches each coming block's need in a straight line.
+        want = min(need[j] + (1.0 - need[j]) * (j - i) / (ahead + 1)
+                   for j in range(i, min(len(need), i + ahead + 1)))
         g = want if want < g else min(want, g + (1.0 - g) / back)
         gains.append(g)
     out = array.array("f", samples)
@@ -349,7 +351,7 @@ def _limit(samples, rate, ceiling):
             nxt = gains[b + 1] if b + 1 < len(gains) else g
             for j in range(b * n, min(len(out), b * n + n)):
                 k = g + (nxt - g) * (j - b * n) / n
-                x = out[j] * min(k, g, nxt) if nxt > g else out[j] * k
+                x = out[j] * (k if nxt < g else g)  # falling: glide; recovering: hold
                 out[j] = max(-ceiling, min(ceiling, x))
     return out
 
