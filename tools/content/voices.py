@@ -25,6 +25,7 @@ FESTIVAL_VOICE = "cmu_us_slt_arctic_hts"
 # brings it to "pace" words a minute, unless it already lies within "band".
 HOUSE = {"rate": 0.55, "pace": 120, "band": (112, 128),
          "comma": 0.25, "stop": 0.40}   # least pause (s) at a comma / between sentences
+# The fallback voice; "speed" is where espeak-ng's -s starts, paced like Festival's rate.
 ESPEAK = {"voice": "en-us+f3", "speed": "125", "pitch": "62", "gap": "4"}
 PACED_WORDS = 3         # lines of this many words or more are paced
 MAX_SECONDS = 5.6       # a line longer than this is sped up (tempo) to fit
@@ -32,6 +33,7 @@ LOUDNESS = -16.0        # LUFS, every voice line
 PEAK_CEILING = -1.5     # dBFS; peaks that would pass it are limited (Vorbis adds a little)
 OGG_QUALITY = "3"
 RATE_LIMITS = (0.35, 1.2)   # the HTS rate is kept within these
+ESPEAK_SPEEDS = (80, 260)   # and espeak-ng's -s within these
 
 # Options of the third manifest column (key=value, values with spaces in quotes).
 OPTIONS = {
@@ -194,10 +196,9 @@ def _pauses(segs, comma, stop):
 
 # ---- espeak-ng -----------------------------------------------------------------------
 
-def _espeak(text, opts, wav, where):
+def _espeak(text, opts, speed, wav, where):
     pitch = float(ESPEAK["pitch"]) + 4 * float(opts.get("pitch", 0))
-    cmd = ["espeak-ng", "-v", opts.get("voice", ESPEAK["voice"]),
-           "-s", str(int(float(opts.get("speed", ESPEAK["speed"])))),
+    cmd = ["espeak-ng", "-v", opts.get("voice", ESPEAK["voice"]), "-s", str(round(speed)),
            "-p", str(int(min(99, max(0, pitch)))), "-g", str(int(float(opts.get("gap", ESPEAK["gap"])))),
            "-w", wav, "--", text]
     _run(cmd, where)
@@ -226,10 +227,11 @@ def _pace(words, heard):
     return len(words) * 60 / heard if heard > 0 else 0.0
 
 
-def _paced(text, opts, count, shift, raw, clean, where):
-    """Festival speaks text into clean at the house rate; a line of PACED_WORDS words or
-    more (or one with speed=) is re-spoken until its pace lies in the band. A line too
-    long to fit MAX_SECONDS at that pace is aimed at the pace that just fits."""
+def _paced(take, start, limits, opts, count, clean, where):
+    """take(rate) speaks the line into clean at an engine rate (Festival's HTS rate,
+    espeak-ng's -s). A line of PACED_WORDS words or more (or one with speed=) is spoken
+    again until its pace lies in the band; one too long to fit MAX_SECONDS at that pace
+    is aimed at the pace that just fits. -> (words a minute, what the last take returned)."""
     target = float(opts.get("speed", HOUSE["pace"]))
     paced = "speed" in opts or len(count) >= PACED_WORDS
     if count:
@@ -240,10 +242,9 @@ def _paced(text, opts, count, shift, raw, clean, where):
         lo, hi = target - 8, target
     else:
         lo, hi = HOUSE["band"]
-    comma = float(opts.get("pause", HOUSE["comma"]))
-    rate, tried = HOUSE["rate"], []
+    rate, tried = start, []
     for attempt in range(4):
-        segs, spelled, clipped = _take(text, rate, shift, comma, raw, clean, where)
+        got = take(rate)
         wpm = _pace(count, audio.stats(clean)["heard"])
         if os.environ.get("ZB_VOICE_TRACE"):
             print(f"{where}: rate {rate:.3f} -> {wpm:.0f} words a minute", file=sys.stderr)
@@ -255,11 +256,11 @@ def _paced(text, opts, count, shift, raw, clean, where):
             new = r2 + (target - w2) * (r2 - r1) / (w2 - w1)
         else:
             new = rate * (target / wpm) ** 1.3
-        new = min(RATE_LIMITS[1], max(RATE_LIMITS[0], new))
-        if abs(new - rate) < 0.003:
+        new = min(limits[1], max(limits[0], new))
+        if abs(new - rate) < 0.003 * start:
             break
         rate = new
-    return segs, spelled, clipped, wpm
+    return wpm, got
 
 
 def _take(text, rate, shift, comma, raw, clean, where):
@@ -305,13 +306,18 @@ def render(words, options, dest, where="?", engine="festival"):
             if _PHONEMES.search(text):
                 raise VoiceError(f"{where}: [[...]] is espeak-ng phoneme input; give this row "
                                  f"festival=\"...\" words for Festival")
-            segs, spelled, clipped, wpm = _paced(text, opts, count, shift, raw, clean, where)
+            comma = float(opts.get("pause", HOUSE["comma"]))
+            wpm, (segs, spelled, clipped) = _paced(
+                lambda rate: _take(text, rate, shift, comma, raw, clean, where),
+                HOUSE["rate"], RATE_LIMITS, opts, count, clean, where)
             notes += clipped
             if spelled:
                 notes.append(f"Festival spells {', '.join(spelled)} letter by letter")
         else:
-            _espeak(text, opts, raw, where)
-            _clean(raw, clean, [], where)
+            def take(speed):
+                _espeak(text, opts, speed, raw, where)
+                _clean(raw, clean, [], where)
+            _paced(take, float(ESPEAK["speed"]), ESPEAK_SPEEDS, opts, count, clean, where)
         info = audio.stats(clean)
         if info["heard"] <= 0.05:
             raise VoiceError(f"{where}: {engine} produced silence for {text!r}")
