@@ -234,8 +234,8 @@ def _paced(take, start, limits, opts, count, clean, where):
     is aimed at the pace that just fits. -> (words a minute, what the last take returned)."""
     target = float(opts.get("speed", HOUSE["pace"]))
     paced = "speed" in opts or len(count) >= PACED_WORDS
-    if count:
-        target = max(target, len(count) * 60 / (MAX_SECONDS - 0.3))
+    if count:  # the heard part may take nearly all of MAX_SECONDS
+        target = max(target, len(count) * 60 / (MAX_SECONDS - 0.1))
     if "speed" in opts:
         lo, hi = target - 4, target + 4
     elif target > HOUSE["pace"]:  # as calm as the line's length allows
@@ -324,7 +324,8 @@ def render(words, options, dest, where="?", engine="festival"):
         tempo = []
         if info["seconds"] > MAX_SECONDS:
             tempo = ["tempo", "-s", f"{info['seconds'] / MAX_SECONDS:.3f}"]
-            notes.append(f"sped up {info['seconds'] / MAX_SECONDS:.2f}x to fit {MAX_SECONDS} s")
+            if info["seconds"] > MAX_SECONDS * 1.02:
+                notes.append(f"sped up {info['seconds'] / MAX_SECONDS:.2f}x to fit {MAX_SECONDS} s")
         shaped = os.path.join(tmp, "shaped.wav")
         _run(["sox", clean, "-b", "24", shaped, *tempo, "fade", "t", "0.01", "-0", "0.03",
               "pad", "0.05", "0.12"], where)
