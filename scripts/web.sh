@@ -90,7 +90,7 @@ emconf() { # emconf NAME SRCDIR [configure options...]: the same through the lib
 }
 
 build_deps() {
-  mkdir -p "$deps/logs" "$prefix"
+  mkdir -p "$deps/logs" "$deps/obj" "$prefix"
   fetch_sources
   if [ ! -f "$deps/stamps/zlib" ]; then
     # zlib's own configure (Debian's source has no Windows files the CMake list names).
