@@ -21,10 +21,14 @@ constexpr int kMaxTextPixels = 400;  // larger labels are drawn scaled up from t
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log* log)
-    : renderer_(renderer), log_(log), pictures_(renderer, log), texts_(renderer, log) {}
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log* log, PictureDecoder* decoder)
+    : renderer_(renderer), log_(log), pictures_(renderer, log, decoder), texts_(renderer, log) {}
 
-void DrawListRenderer::draw(const DrawList& list, int outW, int outH) {
+bool DrawListRenderer::draw(const DrawList& list, int outW, int outH, bool mayHold) {
+    bool pending = false;
+    for (const DrawItem& item : list.items)  // uploads what has been decoded meanwhile
+        if (item.texture && pictures_.prepare(*item.texture) == PictureCache::State::Pending) pending = true;
+    if (pending && mayHold) return false;
     viewport_ = fitCanvas(outW, outH);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -46,6 +50,7 @@ void DrawListRenderer::draw(const DrawList& list, int outW, int outH) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
+    return true;
 }
 
 void DrawListRenderer::drawPicture(const DrawItem& item, SDL_Texture* tex, float scale) {
@@ -57,7 +62,12 @@ void DrawListRenderer::drawPicture(const DrawItem& item, SDL_Texture* tex, float
     if (w <= 0 || h <= 0) return;
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     SDL_SetTextureColorMod(tex, channel(item.color.r), channel(item.color.g), channel(item.color.b));
-    SDL_SetTextureAlphaMod(tex, channel(item.color.a));
+    Uint8 alpha = channel(item.color.a);
+    SDL_SetTextureAlphaMod(tex, alpha);
+    // A picture without an alpha channel is copied unless it is faded.
+    Uint32 format = 0;
+    if (SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) == 0 && !SDL_ISPIXELFORMAT_ALPHA(format))
+        SDL_SetTextureBlendMode(tex, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // SDL turns clockwise on a y-down screen; the world turns counter-clockwise with y up.
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -double(item.rotation), nullptr, flipOf(item));
 }

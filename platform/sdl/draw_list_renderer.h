@@ -14,9 +14,13 @@ namespace zb::sdl {
 
 class DrawListRenderer {
 public:
-    DrawListRenderer(SDL_Renderer* renderer, Log* log);
-    // Draws into an output of outW x outH pixels; the caller presents (or reads) it.
-    void draw(const DrawList& list, int outW, int outH);
+    // decoder: where pictures are decoded in the background (null: when first drawn).
+    DrawListRenderer(SDL_Renderer* renderer, Log* log, PictureDecoder* decoder = nullptr);
+    // Draws into an output of outW x outH pixels; the caller presents (or reads) it. With
+    // mayHold, a list whose pictures are still being decoded is not drawn (false): the caller
+    // keeps showing its last frame; otherwise it waits for them.
+    bool draw(const DrawList& list, int outW, int outH, bool mayHold = false);
+    PictureCache& pictures() { return pictures_; }
     const Viewport& viewport() const { return viewport_; }
 
 private:
