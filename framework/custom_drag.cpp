@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/hit_test.h"
 #include "platform/ui/picture.h"
 #include "shell/my_app_singleton.h"
 
@@ -34,8 +35,18 @@ void Custom_Drag::dragStart() {
     zb::Draggable::dragStart();
 }
 
+Surface_Generic* Custom_Drag::surfaceAtCentre() {
+    zb::Object* hit = zb::hitTest(engine(), zb::HitQuery{.point = object()->worldPosition(), .exclude = object()});
+    return hit ? hit->get<Surface_Generic>() : nullptr;
+}
+
 void Custom_Drag::release(zb::Object* under) {
     Surface_Generic* surface = under ? under->get<Surface_Generic>() : nullptr;
+    // A child lays a big part on its outline wherever it holds it: when the finger is not on
+    // this item's surface, the item's centre decides.
+    if (!surface || surface->id != id) {
+        if (Surface_Generic* atCentre = surfaceAtCentre(); atCentre && atCentre->id == id) surface = atCentre;
+    }
     if (!surface) {
         // Dropped on nothing, or on something that is not a drop surface.
         returnToStart();

@@ -1,6 +1,7 @@
 // The generic draggable item: it knows what it is (`id`) and, dropped on a Surface_Generic with
 // the same id, reports a correct match to the scene's manager by the named message
-// "CorrectMatch". Any other drop sends it back to where it started and runs the app object's
+// "CorrectMatch". The drop counts when the finger or, failing that, the item's centre is on
+// such a surface. Any other drop sends it back to where it started and runs the app object's
 // try-again feedback. Its switches decide what else a correct drop does.
 #pragma once
 #include <string>
@@ -36,6 +37,8 @@ public:
     void release(zb::Object* under) override;
 
 private:
+    // The surface under the item's centre (the item itself not counted), or null.
+    Surface_Generic* surfaceAtCentre();
     void returnToStart();
     void wrongDrop();
     void correctDrop(Surface_Generic& surface);

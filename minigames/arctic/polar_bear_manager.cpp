@@ -63,12 +63,13 @@ void PolarBearManager::stopCount() {
 zb::Routine PolarBearManager::ScaleTeeth() {
     for (size_t i = 0; i < teeth.size(); ++i) {
         zb::Object* tooth = teeth[i].get();
-        auto* pulse = tooth ? tooth->get<zb::ScaleTween>() : nullptr;
-        if (pulse) pulse->setEnabled(true);
+        // A handle across the wait: the win dance may remove the bear and its teeth meanwhile.
+        zb::Weak<zb::ScaleTween> pulse(tooth ? tooth->get<zb::ScaleTween>() : nullptr);
+        if (auto* p = pulse.get()) p->setEnabled(true);
         magicSoundFx();
         playOver(soundfx, "Lines/Numbers/" + std::to_string(i + 1));
         co_await zb::waitSeconds(kToothSeconds);
-        if (pulse && pulse->alive()) pulse->setEnabled(false);
+        if (auto* p = pulse.get()) p->setEnabled(false);
     }
     counting_ = 0;
 }

@@ -28,7 +28,7 @@ bool* CopyGrid_Manager::slotFlag(int slot) {
 }
 
 void CopyGrid_Manager::CreateABlock(int blocksToGenerate) {
-    zb::Object* uiRoot = engine().findByName("UI Root");
+    zb::Object* root = engine().findByName("UI Root");
     for (int n = 0; n < blocksToGenerate && !blockColors.empty(); ++n) {
         int slot = 1;
         while (slot <= 5 && *slotFlag(slot)) ++slot;
@@ -38,7 +38,7 @@ void CopyGrid_Manager::CreateABlock(int blocksToGenerate) {
         }
         std::string colour;
         takeRandom(engine().random(), blockColors, colour);
-        zb::Object* block = engine().instantiateUnder(kTemplateFolder + std::string("flat_") + colour, uiRoot);
+        zb::Object* block = engine().instantiateUnder(kTemplateFolder + std::string("flat_") + colour, root);
         if (!block) continue;  // a missing template shows nothing; the colour is used up
         block->setLocalPosition({kSlotX[static_cast<size_t>(slot - 1)], kSlotY, 0});
         *slotFlag(slot) = true;

@@ -52,7 +52,10 @@ void PhoneGame_Manager::CheckScore() {
     if (auto* s = soundfx.get()) s->play();
     PlayNarration();
     if (score == targetScore) {
-        if (auto* shake = phoneShake.get()) shake->playForward();
+        if (auto* shake = phoneShake.get()) {
+            if (zb::Object* phone = shaken(*shake)) restRotation_ = phone->localRotation();
+            shake->playForward();
+        }
         playOver(soundfx, "SoundFx/phone-ring");
         callLater("GameEnd", kRingSeconds);
         show("");
@@ -64,8 +67,16 @@ void PhoneGame_Manager::CheckScore() {
 void PhoneGame_Manager::PlayNarration() { playOver(narration, "Lines/Numbers/" + shown()); }
 
 void PhoneGame_Manager::GameEnd() {
-    if (auto* shake = phoneShake.get()) shake->setEnabled(false);
+    if (auto* shake = phoneShake.get()) {
+        // The shake stops wherever it is; the phone stands as it stood before the ring.
+        shake->setEnabled(false);
+        if (zb::Object* phone = shaken(*shake)) phone->setLocalRotation(restRotation_);
+    }
     askForWin(0);
+}
+
+zb::Object* PhoneGame_Manager::shaken(zb::RotationTween& shake) {
+    return shake.target.get() ? shake.target.get() : shake.object();
 }
 
 std::string PhoneGame_Manager::shown() const {

@@ -1,5 +1,6 @@
 // The toy phone: the display asks for a number, the child presses its key. Six right keys,
-// each asked once, tick off six ticks; then the phone rings and shakes and the game is won.
+// each asked once, tick off six ticks; then the phone rings and shakes and the game is won,
+// the phone standing upright again once the ring is over.
 #pragma once
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     void GameEnd();
 
 private:
+    static zb::Object* shaken(zb::RotationTween& shake);
+    zb::Vec3 restRotation_;  // the phone's rotation before the ring
     std::string shown() const;
     void show(const std::string& text);
 };

@@ -7,7 +7,8 @@
 Fails (exit 1, one line per fault) when:
 - a manifest is malformed or two rows claim one output path;
 - a row has no built file;
-- a voice line is silent or not shorter than 6 s; a sound is silent or clips;
+- a voice line is silent, not shorter than 6 s, clips, or (three words or more) is
+  faster than WPM_MAX words a minute; a sound is silent or clips;
 - a picture is not a valid PNG (chunks, CRC, pixel data) of the stated size;
 - a path the code fixes (required.txt) has no manifest row;
 - a scene or template file (--scan) names a resource that is neither built content nor
@@ -18,7 +19,6 @@ import json
 import os
 import re
 import struct
-import subprocess
 import sys
 import zlib
 from concurrent.futures import ThreadPoolExecutor
@@ -26,24 +26,34 @@ from concurrent.futures import ThreadPoolExecutor
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+import audio  # noqa: E402
 import manifest  # noqa: E402
+import voices  # noqa: E402
 
 VOICE_MAX_S = 6.0
+# Words a minute over the heard part of a line (first to last audible 10 ms), for lines
+# of three words or more; [[...]] phoneme spans are no words. The build aims at 120.
+WPM_MAX = 135
+WPM_MIN_WORDS = 3
 SILENT_RMS = 0.005
 RESOURCE = re.compile(r"^(Lines|SoundFx|SoundFx_Patrol|Music|Textures|Games|Patients)/.*[^/]$")
 
 
 def audio_stats(path):
-    """-> (seconds, peak, rms) measured by sox."""
-    r = subprocess.run(["sox", path, "-n", "stat"], capture_output=True, text=True)
-    if r.returncode != 0:
-        raise ValueError(r.stderr.strip() or "sox cannot read it")
-    vals = {}
-    for line in r.stderr.splitlines():
-        k, _, v = line.partition(":")
-        vals[k.strip()] = v.strip()
-    peak = max(abs(float(vals["Maximum amplitude"])), abs(float(vals["Minimum amplitude"])))
-    return float(vals["Length (seconds)"]), peak, float(vals["RMS     amplitude"])
+    """-> (seconds, peak, rms, heard seconds)."""
+    try:
+        s = audio.stats(path)
+    except audio.AudioError as e:
+        raise ValueError(str(e))
+    return s["seconds"], s["peak"], s["rms"], s["heard"]
+
+
+def words_a_minute(words, heard):
+    """Pace of a voice row's words over its heard seconds; None when it has too few words."""
+    n = len(voices.spoken_words(words))
+    if n < WPM_MIN_WORDS or heard <= 0:
+        return None
+    return n * 60 / heard
 
 
 def png_size(path):
@@ -92,7 +102,7 @@ def check_row(row, built):
                 return [f"{row.where}: {row.output!r} is {got[0]}x{got[1]}, "
                         f"manifest says {want[0]}x{want[1]}"]
             return []
-        secs, peak, rms = audio_stats(path)
+        secs, peak, rms, heard = audio_stats(path)
     except (ValueError, KeyError, OSError) as e:
         return [f"{row.where}: {row.output!r} does not load: {e}"]
     faults = []
@@ -100,6 +110,10 @@ def check_row(row, built):
         faults.append(f"{row.where}: {row.output!r} is silent (RMS {rms:.4f})")
     if row.kind == "voices" and secs >= VOICE_MAX_S:
         faults.append(f"{row.where}: {row.output!r} lasts {secs:.2f} s (limit {VOICE_MAX_S} s)")
+    wpm = words_a_minute(row.fields[0], heard) if row.kind == "voices" else None
+    if wpm is not None and wpm > WPM_MAX:
+        faults.append(f"{row.where}: {row.output!r} comes at {wpm:.0f} words a minute "
+                      f"(limit {WPM_MAX}); shorten the line or slow it with speed=")
     if peak >= 0.999:
         faults.append(f"{row.where}: {row.output!r} clips (peak {peak:.3f})")
     return faults

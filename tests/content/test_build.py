@@ -14,12 +14,17 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
 sys.path.insert(0, HERE)
 import build  # noqa: E402
 import check_content  # noqa: E402
+import audio  # noqa: E402
 import manifest  # noqa: E402
+import voices  # noqa: E402
 
 ART = os.path.join(ROOT, "content", "art")
+FESTIVAL = voices.detect_engine()[0] == "festival"
 
 
-class TinyContent(unittest.TestCase):
+class Fixture(unittest.TestCase):
+    """A tiny manifest set in a temporary folder."""
+
     def setUp(self):
         self.tmp = tempfile.mkdtemp()
         self.man = os.path.join(self.tmp, "manifests")
@@ -38,16 +43,18 @@ class TinyContent(unittest.TestCase):
         with open(os.path.join(self.man, kind, name), "w", encoding="utf-8") as f:
             f.write(text)
 
-    def run_build(self):
+    def run_build(self, *extra):
         log = io.StringIO()
         with redirect_stdout(log), redirect_stderr(log):
             rc = build.main(["--out", self.out, "--manifests", self.man, "--art", ART,
-                             "--jobs", "2"])
+                             "--jobs", "2", *extra])
         return rc, log.getvalue()
 
     def mtime(self, path):
         return os.stat(os.path.join(self.out, path)).st_mtime_ns
 
+
+class TinyContent(Fixture):
     def test_builds_checks_and_rebuilds_only_what_changed(self):
         rc, log = self.run_build()
         self.assertEqual(rc, 0, log)
@@ -99,6 +106,84 @@ class TinyContent(unittest.TestCase):
         self.assertEqual(len(faults), 2, faults)
         self.assertTrue(any("64x48, manifest says 64x64" in f for f in faults))
         self.assertTrue(any("was not built" in f for f in faults))
+
+
+class VoiceLines(Fixture):
+    """What the voice build makes of a line: engine, pace, pauses, loudness, options."""
+
+    def faults(self):
+        return [f for r in manifest.read_all(self.man) for f in check_content.check_row(r, self.out)]
+
+    def test_fallback_is_announced_and_the_engine_is_part_of_the_key(self):
+        self.write("pictures", "")
+        self.write("sounds", "")
+        real = build.voices.detect_engine
+        build.voices.detect_engine = lambda *a: ("espeak", "Festival is not installed")
+        try:
+            rc, log = self.run_build()
+        finally:
+            build.voices.detect_engine = real
+        self.assertEqual(rc, 0, log)
+        self.assertIn("WARNING: Festival is not installed; voice lines fall back to espeak-ng", log)
+        self.assertIn("spoken by espeak", log)
+        self.assertEqual(self.faults(), [])
+        if FESTIVAL:  # the machine gains Festival: the line is spoken again, once
+            self.assertIn("1 built", self.run_build()[1])
+            rc, log = self.run_build()
+            self.assertIn("0 built", log)
+            self.assertNotIn("WARNING", log)
+
+    @unittest.skipUnless(FESTIVAL, "Festival with the us-slt voice is not installed")
+    def test_paced_paused_and_one_loudness(self):
+        self.write("pictures", "")
+        self.write("sounds", "")
+        # A quick monosyllabic line, a line with a comma, a lone letter, a line asked to
+        # come fast, and a phoneme row without words for Festival.
+        self.write("voices", "Lines/a\tPut all the eggs in the nest!\n"
+                             "Lines/b\tOkay, maybe next time!\n"
+                             "Lines/c\tB.\n"
+                             "Lines/d\tPut each toy in the chest of its colour!\tspeed=190\n"
+                             "Lines/e\t[[m::::]] Yum!\n")
+        rc, log = self.run_build()
+        self.assertEqual(rc, 1)
+        self.assertIn("voices/a.tsv:5: [[...]] is espeak-ng phoneme input", log)
+        faults = self.faults()
+        self.assertEqual(len(faults), 2, faults)
+        self.assertIn("voices/a.tsv:4: 'Lines/d.ogg' comes at", faults[0])
+        self.assertIn("'Lines/e.ogg' was not built", faults[1])
+        for name in "abc":
+            path = os.path.join(self.out, f"Lines/{name}.ogg")
+            self.assertAlmostEqual(audio.loudness(path), voices.LOUDNESS, delta=0.6, msg=name)
+            self.assertLess(audio.stats(path)["peak"], 0.95, name)
+        for name, words in (("a", 7), ("b", 4)):
+            heard = audio.stats(os.path.join(self.out, f"Lines/{name}.ogg"))["heard"]
+            self.assertTrue(110 <= words * 60 / heard <= 130, (name, words * 60 / heard))
+
+    @unittest.skipUnless(FESTIVAL, "Festival with the us-slt voice is not installed")
+    def test_what_festival_says(self):
+        for text, phones in (("A.", "ey"), ("W.", "d ah b ah l y uw"),
+                             ("Mmm! Yum!", "m | y ah m"), ("Tap, then go.", "t ae p | dh eh n g ow")):
+            self.assertEqual(voices.phones(text), phones, text)
+        self.assertIn("spelled: TV", voices.phones("TV"))
+
+    def test_option_faults_name_the_row(self):
+        self.write("pictures", "")
+        self.write("sounds", "")
+        for options, message in (("pitch=70", "pitch=70 is outside -12..12 semitones"),
+                                 ("colour=red", "unknown voice option 'colour'"),
+                                 ("speed=fast", "speed='fast' is not a number")):
+            self.write("voices", f"Lines/x\tHello!\t{options}\n")
+            rc, log = self.run_build("--engine", "espeak")
+            self.assertEqual(rc, 1, options)
+            self.assertIn(f"voices/a.tsv:1: {message}", log)
+        self.write("voices", 'Lines/x\tHello!\tfestival="Hi there\n')
+        rc, log = self.run_build()
+        self.assertIn("voices/a.tsv:1: option column: No closing quotation", log)
+
+    def test_words_counted_for_the_pace(self):
+        for text, n in (("[[m::::]] Yum!", 1), ("Let's count! Tap", 3), ("Tap the x-ray, then go!", 5),
+                        ("One o'clock!", 2), ("- !", 0)):
+            self.assertEqual(len(voices.spoken_words(text)), n, text)
 
 
 if __name__ == "__main__":

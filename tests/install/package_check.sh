@@ -17,11 +17,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null)
 deb=$(ls "$work"/zibbleton_*.deb)
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 install -y -qq "$deb" >/dev/null
 status=0
 /usr/bin/zibbleton --headless --data-dir "$work/data" --scene MainMenu --seconds 1 --screenshot "$work/menu.png" || status=$?
 [ -f /usr/share/applications/com.zibbleton.halloween.desktop ] || { echo "FAIL: no menu entry"; status=1; }
-DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq zibbleton >/dev/null
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 remove -y -qq zibbleton >/dev/null
 if [ -e /usr/bin/zibbleton ] || [ -d /usr/share/zibbleton ]; then echo "FAIL: files left after removal"; exit 1; fi
 [ $status -eq 0 ] && [ -s "$work/menu.png" ] || { echo "FAIL: the packaged program did not run"; exit 1; }
 echo "package check passed: $(basename "$deb")"

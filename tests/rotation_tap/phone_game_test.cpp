@@ -1,5 +1,5 @@
 // The toy phone on the real scene: six right keys, six different numbers from 1 to 9, a tick
-// each; then the ring and shake, and the dance 2.7 s after the sixth key.
+// each; then the ring and shake, the dance 2.7 s after the sixth key, and the phone upright again.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -65,6 +65,7 @@ TEST(PhoneGame, SixDifferentNumbersTickOffAndTheDanceFollowsTheRing) {
         ASSERT_EQ(wins.size(), 1u);
         EXPECT_NEAR(wins[0] - sixth, 2.7, 0.02);
         EXPECT_FALSE(shake(w).enabled()) << "the shaking stops when the dance starts";
+        EXPECT_EQ(w.get("UI Root/Phone").localRotation().z, 0.0f) << "the phone stands upright again";
         EXPECT_EQ(tapgames::chimes(w), 0);
         EXPECT_EQ(tapgames::appLines(w, "Lines/Congrats/"), 0) << "this game gives no praise line";
     }

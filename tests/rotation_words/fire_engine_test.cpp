@@ -1,10 +1,12 @@
 // The fire engine on its real scene: door, ladder and body dragged into place in any order
 // win; each part's light starts 0.1 s after its own drop and switches every 0.9 s, on through
-// the win dance; a part on the wrong place comes back and lights nothing.
+// the win dance; the body laid on its outline counts wherever the finger holds it; a part on
+// the wrong place comes back and lights nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "framework/custom_drag.h"
 #include "minigames/rotation/fire_engine_manager.h"
 #include "tests/rotation_words/words_world.h"
 
@@ -74,6 +76,58 @@ TEST(FireEngine, ThePartsGoInInAnyOrder) {
         EXPECT_EQ(manager(w).score, 3);
         EXPECT_EQ(w.count("call", "op", "WinDance"), 1);
     } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// Picks the body up at `grab` (relative to its centre) and lets go where the body lies exactly
+// on its outline, through touches that go by the hit test.
+void layBodyOnItsOutline(zb::test::World& w, const zb::Vec3& grab) {
+    zb::Object& body = w.get(part("body"));
+    const zb::Vec3 from = body.worldPosition() + grab;
+    const zb::Vec3 to = w.get(place("body")).worldPosition() + grab;
+    w.touchDown(from, 1);
+    w.frame();
+    w.touchMove(from + (to - from) * 0.5f, 1);
+    w.frame();
+    ASSERT_TRUE(body.get<Custom_Drag>()->dragging()) << "the finger holds the body";
+    w.touchMove(to, 1);
+    w.frame();
+    w.touchUp(to, 1);
+    w.frame();
+}
+
+TEST(FireEngine, TheBodyLaidOnItsOutlineCountsWhereverTheFingerHoldsIt) {
+    struct Grab {
+        const char* where;
+        zb::Vec3 at;  // from the body's centre; the body picture is 750 x 300
+    };
+    const Grab grabs[] = {
+        {"the middle", {0, 0, 0}},
+        {"the cab window", {235, 80, 0}},
+        {"the cab's door gap", {230, -16, 0}},
+        {"the light bar on the cab roof", {235, 138, 0}},
+        {"the tank's top edge", {-105, 65, 0}},
+        {"the tank's left end", {-355, 0, 0}},
+        {"the back wheel", {-225, -100, 0}},
+        {"the front wheel", {235, -100, 0}},
+        {"the bumper", {345, -65, 0}},
+    };
+    for (const Grab& g : grabs) {
+        SCOPED_TRACE(g.where);
+        zb::test::World w;
+        ASSERT_TRUE(w.load("FireEngineBuild"));
+        layBodyOnItsOutline(w, g.at);
+        EXPECT_EQ(manager(w).score, 1);
+        EXPECT_EQ(words::linesFrom(w, "Lines/TryAgain/"), 0);
+        EXPECT_EQ(w.get("UI Root/Engine/Body").worldPosition(), w.get("UI Root/Engine/Place_body").worldPosition());
+        // The door and the ladder still find their places over the laid body.
+        w.advance(1);
+        w.drag(part("door"), place("door"));
+        w.advance(0.5);
+        w.drag(part("ladder"), place("ladder"));
+        EXPECT_EQ(manager(w).score, 3);
+        w.advance(2);
+        EXPECT_EQ(w.count("call", "op", "WinDance"), 1);
+    }
 }
 
 TEST(FireEngine, APartOnTheWrongPlaceComesBackAndLightsNothing) {

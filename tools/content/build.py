@@ -30,7 +30,7 @@ import voices  # noqa: E402
 
 STAMPS = ".stamps.json"
 EMOJI_DIR = os.path.join(HERE, "node_modules", "@twemoji", "svg")
-TOOL_FILES = {"voices": ["voices.py"], "sounds": ["synth.py"], "pictures": ["pictures.py"]}
+TOOL_FILES = {"voices": ["voices.py", "audio.py"], "sounds": ["synth.py"], "pictures": ["pictures.py"]}
 
 
 def file_hash(path, cache={}):
@@ -42,7 +42,7 @@ def file_hash(path, cache={}):
     return cache[path]
 
 
-def row_key(row, art_dir):
+def row_key(row, art_dir, engine="festival"):
     """Hash of everything the row's output depends on."""
     h = hashlib.sha256()
     h.update(row.kind.encode())
@@ -50,7 +50,7 @@ def row_key(row, art_dir):
     for t in TOOL_FILES[row.kind]:
         h.update(file_hash(os.path.join(HERE, t)).encode())
     if row.kind == "voices":
-        h.update(json.dumps(voices.VOICE, sort_keys=True).encode())
+        h.update(voices.engine_key(engine).encode())
     if row.kind == "pictures":
         for f in pictures.input_files(row.fields[0], art_dir, EMOJI_DIR, row.where):
             if not os.path.isfile(f):
@@ -59,11 +59,13 @@ def row_key(row, art_dir):
     return h.hexdigest()
 
 
-def build_row(kind, path, fields, options, where, dest, art_dir):
-    """Runs in a worker process. Returns (output, error text or None)."""
+def build_row(kind, path, fields, options, where, dest, art_dir, engine="festival"):
+    """Runs in a worker process. Returns (output, error text or None, notes)."""
+    notes = []
     try:
         if kind == "voices":
-            voices.render(fields[0], options, dest, where)
+            made = voices.render(fields[0], options, dest, where, engine)
+            notes = [f"{where}: {n}" for n in made["notes"]]
         elif kind == "sounds":
             words = fields[0].split()
             level = "-9" if words[0] == "music" else "-3"
@@ -87,9 +89,9 @@ def build_row(kind, path, fields, options, where, dest, art_dir):
         else:
             pictures.render(fields[0], int(fields[1]), int(fields[2]), dest, art_dir,
                             EMOJI_DIR, where)
-        return path, None
+        return path, None, notes
     except Exception as e:  # reported with the row's place, the build goes on
-        return path, str(e)
+        return path, str(e), notes
 
 
 def ensure_node_modules():
@@ -107,6 +109,8 @@ def main(argv=None):
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     ap.add_argument("--only", default="", help="build only rows whose path starts so")
     ap.add_argument("--force", action="store_true", help="rebuild every row")
+    ap.add_argument("--engine", choices=("auto", "festival", "espeak"), default="auto",
+                    help="voice engine (auto: Festival when it and its voice are installed)")
     args = ap.parse_args(argv)
 
     started = time.time()
@@ -126,10 +130,20 @@ def main(argv=None):
     except (OSError, ValueError):
         old = {}
 
-    new, todo, errors = {}, [], []
+    engine = args.engine
+    if any(r.kind == "voices" for r in rows):
+        if engine == "auto":
+            engine, why = voices.detect_engine()
+            if why:
+                print(f"content: WARNING: {why}; voice lines fall back to espeak-ng "
+                      f"(install festival festvox-us-slt-hts for the real voice)", flush=True)
+        elif engine == "festival" and voices.detect_engine()[1]:
+            print(f"content: {voices.detect_engine()[1]}", file=sys.stderr)
+            return 1
+    new, todo, errors, notes = {}, [], [], []
     for r in rows:
         try:
-            key = row_key(r, args.art)
+            key = row_key(r, args.art, engine)
         except Exception as e:
             errors.append(str(e))
             continue
@@ -159,9 +173,10 @@ def main(argv=None):
     if todo:
         with ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
             futs = [pool.submit(build_row, r.kind, r.path, r.fields, r.options, r.where,
-                                dest, args.art) for r, dest in todo]
+                                dest, args.art, engine) for r, dest in todo]
             for fut in as_completed(futs):
-                path, err = fut.result()
+                path, err, row_notes = fut.result()
+                notes += row_notes
                 if err:
                     errors.append(err)
                     failed.add(path)
@@ -178,6 +193,10 @@ def main(argv=None):
     print(f"content: {len(todo) - len(failed)} built, {len(rows) - len(todo)} up to date "
           f"({counts['voices']} voices, {counts['sounds']} sounds, "
           f"{counts['pictures']} pictures) in {time.time() - started:.1f} s")
+    if counts["voices"]:
+        print(f"content: voice lines spoken by {engine}")
+    for n in sorted(notes):
+        print(f"content: note: {n}")
     for e in errors:
         print(f"content: error: {e}", file=sys.stderr)
     return 1 if errors else 0

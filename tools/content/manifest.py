@@ -4,6 +4,7 @@ Shared by the content build and the content check, so both read the rows the sam
 """
 import os
 import re
+import shlex
 from dataclasses import dataclass, field
 
 KINDS = ("voices", "sounds", "pictures")
@@ -68,7 +69,12 @@ def read_kind(manifest_dir, kind):
                     raise ManifestError(f"{where}: empty column")
                 row = Row(kind, path, fields, where)
                 if kind == "voices" and len(fields) > 1:
-                    row.options = parse_options(fields[1].split(), where)
+                    # Values with spaces are quoted: festival="Mm, yum!"
+                    try:
+                        words = shlex.split(fields[1])
+                    except ValueError as e:
+                        raise ManifestError(f"{where}: option column: {e}")
+                    row.options = parse_options(words, where)
                 if kind == "pictures":
                     for c in fields[1:3]:
                         if not c.isdigit() or not 1 <= int(c) <= 4096:

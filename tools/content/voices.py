@@ -1,67 +1,421 @@
-"""Voice lines: espeak-ng speaks the words, sox trims, normalises and writes OGG Vorbis."""
+"""Voice lines: Festival (HTS voice us-slt) speaks the words, sox shapes and stores them.
+
+Without Festival or the voice, espeak-ng speaks instead (the build says so). Either way a
+line is trimmed of silence, paced, brought to one loudness and stored as OGG Vorbis.
+
+    python3 tools/content/voices.py --phones [PREFIX]   # what Festival will say, as phones
+"""
+import array
+import json
+import math
 import os
+import re
+import shutil
 import subprocess
+import sys
 import tempfile
 
-# The house voice: a clear, friendly English female variant, slower than the default,
-# pitched a little up. A row may override any of these with its options column.
-VOICE = {"voice": "en-us+f3", "speed": "125", "pitch": "62", "gap": "4"}
-MAX_SECONDS = 5.6       # lines longer than this are sped up (tempo) to fit
-PEAK_DB = "-1.5"        # normalised peak level
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import audio  # noqa: E402
+
+FESTIVAL_VOICE = "cmu_us_slt_arctic_hts"
+# The house delivery. "rate" is the HTS speaking rate (1 = the voice's own pace, some
+# 200 words a minute on our lines; below 1 it lengthens every sound and keeps the pitch).
+# A line of three words or more is then measured and spoken again at the rate that
+# brings it to "pace" words a minute, unless it already lies within "band".
+HOUSE = {"rate": 0.55, "pace": 120, "band": (112, 128),
+         "comma": 0.25, "stop": 0.40}   # least pause (s) at a comma / between sentences
+# The fallback voice; "speed" is where espeak-ng's -s starts, paced like Festival's rate.
+ESPEAK = {"voice": "en-us+f3", "speed": "125", "pitch": "62", "gap": "4"}
+PACED_WORDS = 3         # lines of this many words or more are paced
+MAX_SECONDS = 5.6       # a line longer than this is sped up (tempo) to fit
+LOUDNESS = -16.0        # LUFS, every voice line
+PEAK_CEILING = -1.5     # dBFS; peaks that would pass it are limited (Vorbis adds a little)
 OGG_QUALITY = "3"
+RATE_LIMITS = (0.35, 1.2)   # the HTS rate is kept within these
+ESPEAK_SPEEDS = (80, 260)   # and espeak-ng's -s within these
+
+# Options of the third manifest column (key=value, values with spaces in quotes).
+OPTIONS = {
+    "speed": "words a minute for this line (both engines)",
+    "pitch": "semitones up (+) or down (-) from the house voice (both engines)",
+    "pause": "least pause at a comma, seconds (Festival)",
+    "festival": "words Festival says instead of the row's words",
+    "espeak": "words espeak-ng says instead of the row's words",
+    "voice": "espeak-ng voice (fallback only)",
+    "gap": "espeak-ng pause between words, 10 ms units (fallback only)",
+}
+
+_PHONEMES = re.compile(r"\[\[.*?\]\]")
+_LETTER = re.compile(r"^([A-Za-z])[.!?]?$")
 
 
 class VoiceError(Exception):
     pass
 
 
-def settings(options):
-    s = dict(VOICE)
-    for k, v in options.items():
-        if k not in VOICE:
-            raise VoiceError(f"unknown voice option {k!r} (known: {', '.join(VOICE)})")
-        s[k] = v
-    return s
+def spoken_words(text):
+    """The words a line says, for its pace: [[...]] phoneme spans are no words."""
+    return [w for w in _PHONEMES.sub(" ", text).split() if any(c.isalnum() for c in w)]
 
+
+def check_options(options, where="?"):
+    """Refuses unknown options and values that are no numbers, naming the row."""
+    out = {}
+    for k, v in options.items():
+        if k not in OPTIONS:
+            raise VoiceError(f"{where}: unknown voice option {k!r} (known: {', '.join(OPTIONS)})")
+        if k in ("speed", "pitch", "pause", "gap"):
+            try:
+                float(v)
+            except ValueError:
+                raise VoiceError(f"{where}: {k}={v!r} is not a number")
+        out[k] = v
+    for k, lo, hi, unit in (("speed", 60, 200, "words a minute"), ("pitch", -12, 12, "semitones"),
+                            ("pause", 0, 2, "seconds")):
+        if k in out and not lo <= float(out[k]) <= hi:
+            raise VoiceError(f"{where}: {k}={out[k]} is outside {lo}..{hi} {unit}")
+    return out
+
+
+# ---- choosing the engine -------------------------------------------------------------
+
+def detect_engine(festival="festival"):
+    """-> ("festival", None) or ("espeak", why Festival cannot be used)."""
+    if not shutil.which(festival):
+        return "espeak", "Festival is not installed"
+    try:
+        r = subprocess.run([festival, "--batch", f"(voice_{FESTIVAL_VOICE})",
+                            "(print 'zb-voice-ok)"], capture_output=True, text=True, timeout=60)
+    except (OSError, subprocess.SubprocessError) as e:
+        return "espeak", f"Festival does not run ({e})"
+    if "zb-voice-ok" not in r.stdout:
+        return "espeak", f"Festival has no voice {FESTIVAL_VOICE} (festvox-us-slt-hts)"
+    return "festival", None
+
+
+def engine_key(engine):
+    """What the built lines depend on besides the row and the code: the engine and its
+    settings, so a machine that gains Festival rebuilds its voice lines."""
+    return json.dumps({"engine": engine, "house": HOUSE, "espeak": ESPEAK,
+                       "loudness": LOUDNESS, "peak": PEAK_CEILING}, sort_keys=True)
+
+
+# ---- Festival ------------------------------------------------------------------------
+
+def _scheme_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+# Phrase breaks from punctuation only: a big break after . ! ? : ; and a small one at a
+# comma (the voice's own model drops most of them, so commas ran on).
+_SCRIPT = """
+(voice_{voice})
+(Parameter.set 'Phrase_Method 'cart_tree)
+(set! phrase_cart_tree
+ '((lisp_token_end_punc in ("?" "." ":" "!" ";"))
+   ((BB))
+   ((lisp_token_end_punc in (","))
+    ((B))
+    ((n.name is 0) ((BB)) ((NB))))))
+(set! hts_engine_params (append hts_engine_params (list (list "-r" {rate:.4f}))))
+{letter}
+;; A sound-word of consonants only ("Mmm", "Shh", "Hmm") is said as a word, not spelled
+;; letter by letter as Festival does with such tokens; all capitals ("TV") stay spelled.
+(set! zb_token_to_words token_to_words)
+(define (token_to_words token name)
+  (if (and (string-matches name "[A-Za-z]+")
+           (not (string-matches name ".*[AEIOUYaeiouy].*"))
+           (> (length name) 1)
+           (not (string-matches name "[A-Z]+")))
+      (list (downcase name))
+      (zb_token_to_words token name)))
+(set! zb_utt (utt.synth (Utterance Text {text})))
+(utt.save.wave zb_utt {wav} 'riff)
+(mapcar
+ (lambda (s)
+   (format t "SEG %s %.3f %s\\n" (item.name s) (item.feat s 'end)
+           (item.feat s 'p.R:SylStructure.parent.parent.pbreak)))
+ (utt.relation.items zb_utt 'Segment))
+(mapcar
+ (lambda (tk)
+   (let ((parts (mapcar item.name (item.daughters tk))))
+     (format t "TOKEN %s\\t%l\\n" (item.name tk) parts)))
+ (utt.relation.items zb_utt 'Token))
+"""
+
+
+def _festival(text, rate, wav, where):
+    """Speaks text into wav. -> (segments [(phone, end, break)], spelled tokens)."""
+    letter = ""
+    m = _LETTER.match(text.strip())
+    if m:
+        # A lone letter is its name: the lexicon's noun entry ("A" is "ey", not "uh").
+        c = m.group(1).lower()
+        letter = f'(lex.add.entry (list "{c}" nil (nth 2 (lex.lookup "{c}" \'n))))'
+    script = _SCRIPT.format(voice=FESTIVAL_VOICE, rate=rate, letter=letter,
+                            text=_scheme_string(text), wav=_scheme_string(wav))
+    path = wav + ".scm"
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(script)
+    try:
+        r = subprocess.run(["festival", "--batch", path], capture_output=True, text=True,
+                           timeout=120)
+    except subprocess.TimeoutExpired:
+        raise VoiceError(f"{where}: Festival did not finish")
+    if r.returncode != 0 or not os.path.isfile(wav):
+        err = (r.stderr.strip() or r.stdout.strip())[-300:]
+        raise VoiceError(f"{where}: Festival failed on {text!r}: {err}")
+    segs, spelled = [], []
+    for line in r.stdout.splitlines():
+        if line.startswith("SEG "):
+            _, name, end, brk = line.split(" ", 3)
+            segs.append((name, float(end), brk))
+        elif line.startswith("TOKEN "):
+            name, _, parts = line[6:].partition("\t")
+            letters = [p for p in parts.strip("()").replace('"', "").split() if p.isalpha()]
+            if len(letters) > 1 and all(len(p) == 1 for p in letters) and len(name) > 1:
+                spelled.append(name)
+    return segs, spelled
+
+
+def _pauses(segs, comma, stop):
+    """sox `pad` arguments that lengthen the pauses inside a line to at least comma / stop
+    seconds, inserted in the middle of the voice's own pause."""
+    pads = []
+    start = 0.0
+    for i, (name, end, brk) in enumerate(segs):
+        if name == "pau" and 0 < i < len(segs) - 1:
+            want = comma if brk == "B" else stop
+            extra = want - (end - start)
+            if extra > 0.005:
+                pads.append(f"{extra:.3f}@{(start + end) / 2:.3f}")
+        start = end
+    return pads
+
+
+# ---- espeak-ng -----------------------------------------------------------------------
+
+def _espeak(text, opts, speed, wav, where):
+    pitch = float(ESPEAK["pitch"]) + 4 * float(opts.get("pitch", 0))
+    cmd = ["espeak-ng", "-v", opts.get("voice", ESPEAK["voice"]), "-s", str(round(speed)),
+           "-p", str(int(min(99, max(0, pitch)))), "-g", str(int(float(opts.get("gap", ESPEAK["gap"])))),
+           "-w", wav, "--", text]
+    _run(cmd, where)
+
+
+# ---- the line ------------------------------------------------------------------------
 
 def _run(cmd, where):
-    r = subprocess.run(cmd, capture_output=True, text=True)
+    try:
+        r = subprocess.run(cmd, capture_output=True, text=True, timeout=120)
+    except (OSError, subprocess.SubprocessError) as e:
+        raise VoiceError(f"{where}: {cmd[0]} failed: {e}")
     if r.returncode != 0:
-        raise VoiceError(f"{where}: {' '.join(cmd[:2])} failed: {r.stderr.strip()}")
+        raise VoiceError(f"{where}: {' '.join(cmd[:2])} failed: {r.stderr.strip()[-300:]}")
     return r
 
 
-def duration(path):
-    r = subprocess.run(["soxi", "-D", path], capture_output=True, text=True)
-    return float(r.stdout.strip() or 0)
+def _clean(raw, out, extra, where):
+    """Trim silence at both ends (reverse trick), apply extra effects, 44.1 kHz mono."""
+    trim = ["silence", "1", "0.02", "0.5%"]
+    _run(["sox", raw, out, "channels", "1", "highpass", "70", *extra, *trim, "reverse",
+          *trim, "reverse", "rate", "44100"], where)
 
 
-def render(words, options, dest, where="?"):
-    s = settings(options)
+def _pace(words, heard):
+    return len(words) * 60 / heard if heard > 0 else 0.0
+
+
+def _paced(take, start, limits, opts, count, clean, where):
+    """take(rate) speaks the line into clean at an engine rate (Festival's HTS rate,
+    espeak-ng's -s). A line of PACED_WORDS words or more (or one with speed=) is spoken
+    again until its pace lies in the band; one too long to fit MAX_SECONDS at that pace
+    is aimed at the pace that just fits. -> (words a minute, what the last take returned)."""
+    target = float(opts.get("speed", HOUSE["pace"]))
+    paced = "speed" in opts or len(count) >= PACED_WORDS
+    if count:  # the heard part may take nearly all of MAX_SECONDS
+        target = max(target, len(count) * 60 / (MAX_SECONDS - 0.1))
+    if "speed" in opts:
+        lo, hi = target - 4, target + 4
+    elif target > HOUSE["pace"]:  # as calm as the line's length allows
+        lo, hi = target - 8, target
+    else:
+        lo, hi = HOUSE["band"]
+    rate, tried = start, []
+    for attempt in range(4):
+        got = take(rate)
+        wpm = _pace(count, audio.stats(clean)["heard"])
+        if os.environ.get("ZB_VOICE_TRACE"):
+            print(f"{where}: rate {rate:.3f} -> {wpm:.0f} words a minute", file=sys.stderr)
+        tried.append((rate, wpm))
+        if not paced or not count or lo <= wpm <= hi or attempt == 3:
+            break
+        if len(tried) >= 2 and abs(tried[-1][1] - tried[-2][1]) > 1:
+            (r1, w1), (r2, w2) = tried[-2:]
+            new = r2 + (target - w2) * (r2 - r1) / (w2 - w1)
+        else:
+            new = rate * (target / wpm) ** 1.3
+        new = min(limits[1], max(limits[0], new))
+        if abs(new - rate) < 0.003 * start:
+            break
+        rate = new
+    return wpm, got
+
+
+def _take(text, rate, shift, comma, raw, clean, where):
+    """One take at about this rate, trimmed to the voice by Festival's own timing (a
+    threshold would cut the weak end of "F" or "bus"), pauses lengthened. The voice now
+    and then overflows on a loud vowel ("F", "N" alone); such a take is spoken again at a
+    rate a few per cent off, which moves the overflow away."""
+    for nudge in (1.0, 1.06, 0.94, 1.12):
+        segs, spelled = _festival(text, rate * nudge, raw, where)
+        if audio.stats(raw)["peak"] < 0.999:
+            break
+    clipped = [] if audio.stats(raw)["peak"] < 0.999 else [
+        "the voice clips on this line at every rate tried; other words may help (festival=)"]
+    voiced = [i for i, (name, _, _) in enumerate(segs) if name != "pau"]
+    effects = list(shift)
+    if voiced:
+        first = segs[voiced[0] - 1][1] if voiced[0] > 0 else 0.0
+        start = max(0.0, first - 0.02)
+        end = segs[voiced[-1]][1] + 0.05
+        effects += ["trim", f"{start:.3f}", f"={end:.3f}"]
+        pads = _pauses([(n, e - start, b) for n, e, b in segs], comma, HOUSE["stop"])
+        if pads:
+            effects += ["pad", *pads]
+    _run(["sox", raw, clean, "channels", "1", "highpass", "70", *effects, "rate", "44100"],
+         where)
+    return segs, spelled, clipped
+
+
+def render(words, options, dest, where="?", engine="festival"):
+    """Speaks one row into dest (.ogg). options: the parsed option column.
+    -> dict of what was made: engine, seconds, heard, wpm, lufs, peak, notes."""
+    opts = check_options(options, where)
+    count = spoken_words(words)
+    text = opts.get(engine, words)
+    notes = []
     os.makedirs(os.path.dirname(dest) or ".", exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
         raw = os.path.join(tmp, "raw.wav")
         clean = os.path.join(tmp, "clean.wav")
-        _run(["espeak-ng", "-v", s["voice"], "-s", s["speed"], "-p", s["pitch"],
-              "-g", s["gap"], "-w", raw, "--", words], where)
-        # Trim silence at both ends (reverse trick), short fades, 44.1 kHz mono.
-        trim = ["silence", "1", "0.02", "0.5%"]
-        _run(["sox", raw, clean, "channels", "1", "highpass", "70", *trim, "reverse",
-              *trim, "reverse", "rate", "44100"], where)
-        length = duration(clean)
-        if length <= 0.05:
-            raise VoiceError(f"{where}: espeak-ng produced silence for {words!r}")
-        effects = []
-        if length > MAX_SECONDS:
-            effects = ["tempo", "-s", f"{length / MAX_SECONDS:.3f}"]
+        semitones = float(opts.get("pitch", 0))
+        shift = ["pitch", f"{semitones * 100:.0f}"] if semitones and engine == "festival" else []
+        if engine == "festival":
+            if _PHONEMES.search(text):
+                raise VoiceError(f"{where}: [[...]] is espeak-ng phoneme input; give this row "
+                                 f"festival=\"...\" words for Festival")
+            comma = float(opts.get("pause", HOUSE["comma"]))
+            wpm, (segs, spelled, clipped) = _paced(
+                lambda rate: _take(text, rate, shift, comma, raw, clean, where),
+                HOUSE["rate"], RATE_LIMITS, opts, count, clean, where)
+            notes += clipped
+            if spelled:
+                notes.append(f"Festival spells {', '.join(spelled)} letter by letter")
+        else:
+            def take(speed):
+                _espeak(text, opts, speed, raw, where)
+                _clean(raw, clean, [], where)
+            _paced(take, float(ESPEAK["speed"]), ESPEAK_SPEEDS, opts, count, clean, where)
+        info = audio.stats(clean)
+        if info["heard"] <= 0.05:
+            raise VoiceError(f"{where}: {engine} produced silence for {text!r}")
+        tempo = []
+        if info["seconds"] > MAX_SECONDS:
+            tempo = ["tempo", "-s", f"{info['seconds'] / MAX_SECONDS:.3f}"]
+            if info["seconds"] > MAX_SECONDS * 1.02:
+                notes.append(f"sped up {info['seconds'] / MAX_SECONDS:.2f}x to fit {MAX_SECONDS} s")
+        shaped = os.path.join(tmp, "shaped.wav")
+        _run(["sox", clean, "-b", "24", shaped, *tempo, "fade", "t", "0.01", "-0", "0.03",
+              "pad", "0.05", "0.12"], where)
         tmp_ogg = os.path.join(tmp, "out.ogg")
-        _run(["sox", clean, "-C", OGG_QUALITY, tmp_ogg, *effects, "fade", "t", "0.01", "-0",
-              "0.03", "pad", "0.05", "0.12", "gain", "-n", PEAK_DB], where)
+        _level(shaped, os.path.join(tmp, "level.wav"), tmp_ogg, where)
+        out = audio.stats(tmp_ogg)
+        out.update(engine=engine, lufs=audio.loudness(tmp_ogg),
+                   wpm=_pace(count, out["heard"]), words=len(count), notes=notes)
         _move(tmp_ogg, dest)
+    return out
+
+
+def _limit(samples, rate, ceiling):
+    """A look-ahead peak limiter: the gain ramps down over the 5 ms before a peak that
+    would pass the ceiling and recovers over some 60 ms after it. Works on 1 ms blocks."""
+    n = max(1, rate // 1000)
+    need = [min(1.0, ceiling / max(1e-9, max(map(abs, samples[i:i + n]))))
+            for i in range(0, len(samples), n)]
+    ahead, back = 5, 60
+    gains, g = [], 1.0
+    for i in range(len(need)):
+        # The gain here that reaches each coming block's need in a straight line.
+        want = min(need[j] + (1.0 - need[j]) * (j - i) / (ahead + 1)
+                   for j in range(i, min(len(need), i + ahead + 1)))
+        g = want if want < g else min(want, g + (1.0 - g) / back)
+        gains.append(g)
+    out = array.array("f", samples)
+    for b, g in enumerate(gains):
+        if g < 1.0:
+            nxt = gains[b + 1] if b + 1 < len(gains) else g
+            for j in range(b * n, min(len(out), b * n + n)):
+                k = g + (nxt - g) * (j - b * n) / n
+                x = out[j] * (k if nxt < g else g)  # falling: glide; recovering: hold
+                out[j] = max(-ceiling, min(ceiling, x))
+    return out
+
+
+def _level(src, work, ogg, where):
+    """One loudness for every line: gain to LOUDNESS; where that would put a peak over
+    PEAK_CEILING, the peak limiter holds it down (a few dB at most for speech) rather
+    than turning the line down below the others."""
+    original, rate = audio.decode(src)
+    gain = first = LOUDNESS - audio.loudness(src)
+    ceiling = 10 ** (PEAK_CEILING / 20)
+    for _ in range(4):  # the limiter costs a peaky line some loudness: make it up
+        scale = 10 ** (gain / 20)
+        samples = array.array("f", (x * scale for x in original))
+        if max(samples, default=0) > ceiling or -min(samples, default=0) > ceiling:
+            samples = _limit(samples, rate, ceiling)
+        _write(samples, rate, work, where)
+        miss = LOUDNESS - audio.loudness(work)
+        if abs(miss) < 0.2:
+            break
+        gain = min(gain + miss, first + 6.0)  # never more than 6 dB into the limiter
+    _run(["sox", work, "-C", OGG_QUALITY, ogg], where)
+
+
+def _write(samples, rate, wav, where):
+    try:
+        r = subprocess.run(["sox", "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1",
+                            "-r", str(rate), "-", "-b", "24", wav], input=samples.tobytes(),
+                           capture_output=True, timeout=120)
+    except (OSError, subprocess.SubprocessError) as e:
+        raise VoiceError(f"{where}: sox failed: {e}")
+    if r.returncode != 0:
+        raise VoiceError(f"{where}: sox failed: {r.stderr.decode(errors='replace')[-300:]}")
 
 
 def _move(src, dest):
     part = dest + ".part"
-    with open(src, "rb") as a, open(part, "wb") as b:
-        b.write(a.read())
+    shutil.copyfile(src, part)
     os.replace(part, dest)
+
+
+def phones(text):
+    """What Festival says for text: phones, '|' at pauses."""
+    with tempfile.TemporaryDirectory() as tmp:
+        segs, spelled = _festival(text, HOUSE["rate"], os.path.join(tmp, "p.wav"), "?")
+    out = " ".join("|" if n == "pau" else n for n, _, _ in segs[1:-1])
+    return out + (f"   (spelled: {', '.join(spelled)})" if spelled else "")
+
+
+if __name__ == "__main__":
+    import manifest
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    if sys.argv[1:2] != ["--phones"]:
+        print(__doc__)
+        sys.exit(2)
+    prefix = sys.argv[2] if len(sys.argv) > 2 else ""
+    for row in manifest.read_kind(os.path.join(root, "content", "manifests"), "voices"):
+        if row.path.startswith(prefix):
+            text = row.options.get("festival", row.fields[0])
+            print(f"{row.path}\t{text}\t{phones(text)}")

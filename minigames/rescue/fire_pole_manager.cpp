@@ -1,0 +1,116 @@
+#include "minigames/rescue/fire_pole_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "framework/take_random.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+
+void FirePole_Manager::bind(zb::Binder<FirePole_Manager>& b) {
+    b.field("counter", &FirePole_Manager::counter);
+    b.field("winningNumber", &FirePole_Manager::winningNumber);
+    b.field("lightTex", &FirePole_Manager::lightTex);
+    b.field("soundfx", &FirePole_Manager::soundfx);
+    b.field("narration", &FirePole_Manager::narration);
+    b.field("winningButton", &FirePole_Manager::winningButton);
+    b.field("startButton", &FirePole_Manager::startButton);
+    b.field("startTween", &FirePole_Manager::startTween);
+    b.field("oneToTenList", &FirePole_Manager::oneToTenList);
+    b.field("numberLabels", &FirePole_Manager::numberLabels);
+    b.field("numberObjects", &FirePole_Manager::numberObjects);
+    b.field("positionsList", &FirePole_Manager::positionsList);
+    b.field("newObjectPosition", &FirePole_Manager::newObjectPosition);
+    b.field("dinoSlide", &FirePole_Manager::dinoSlide);
+    b.field("normal", &FirePole_Manager::normal);
+    b.op("StartPressed", &FirePole_Manager::StartPressed);
+    b.op("CorrectAnswerPressed", &FirePole_Manager::CorrectAnswerPressed);
+    b.op("WrongAnswerPressed", &FirePole_Manager::WrongAnswerPressed);
+    b.op("NoseFlash", &FirePole_Manager::NoseFlash);
+    b.op("FlashOff", &FirePole_Manager::FlashOff);
+    b.op("ActivateUserButtons", &FirePole_Manager::ActivateUserButtons);
+    b.op("RandomizeObjectPositions", &FirePole_Manager::RandomizeObjectPositions);
+}
+
+void FirePole_Manager::started() {
+    winningNumber = engine().random().range(kFewest, kMost + 1);
+    oneToTenList.clear();
+    for (int n = 1; n <= 10; ++n)
+        if (n != winningNumber) oneToTenList.push_back(n);
+    for (auto& label : numberLabels) {
+        int n = 0;
+        if (!takeRandom(engine().random(), oneToTenList, n)) break;
+        if (auto* l = label.get()) l->setText(std::to_string(n));
+    }
+    if (!numberLabels.empty())
+        if (auto* l = numberLabels[0].get()) l->setText(std::to_string(winningNumber));
+    RandomizeObjectPositions();
+}
+
+void FirePole_Manager::RandomizeObjectPositions() {
+    const size_t n = numberObjects.size();
+    if (newObjectPosition.size() < n) {
+        engine().log().error("FirePole_Manager: newObjectPosition has " + std::to_string(newObjectPosition.size()) +
+                             " entries for " + std::to_string(n) + " answers; nothing moved");
+        return;
+    }
+    positionsList.clear();
+    for (auto& o : numberObjects) {
+        if (!o) {
+            engine().log().error("FirePole_Manager: an answer of numberObjects is missing; nothing moved");
+            return;
+        }
+        positionsList.push_back(o->worldPosition());
+    }
+    for (size_t i = 0; i < n; ++i) {
+        zb::Vec3 spot;
+        takeRandom(engine().random(), positionsList, spot);
+        newObjectPosition[i] = spot;
+    }
+    for (size_t i = 0; i < n; ++i) numberObjects[i]->setWorldPosition(newObjectPosition[i]);
+}
+
+void FirePole_Manager::StartPressed() {
+    counter = 0;
+    if (auto* light = lightTex.get()) light->setActive(false);
+    if (auto* pulse = startTween.get()) pulse->setEnabled(false);
+    if (auto* start = startButton.get()) start->setActive(false);
+    callLater("NoseFlash", 0.5f);
+}
+
+void FirePole_Manager::NoseFlash() {
+    ++counter;
+    if (auto* light = lightTex.get()) light->setActive(true);
+    if (auto* s = soundfx.get()) s->play();
+    if (!normal) playOver(narration, "Lines/Numbers/" + std::to_string(counter));
+    if (counter == winningNumber) {
+        callLater("ActivateUserButtons", 1.0f);  // the light stays on
+        return;
+    }
+    callLater("FlashOff", 1.0f);
+    callLater("NoseFlash", 2.0f);
+}
+
+void FirePole_Manager::FlashOff() {
+    if (auto* light = lightTex.get()) light->setActive(false);
+}
+
+void FirePole_Manager::ActivateUserButtons() {
+    if (auto* start = startButton.get()) start->setActive(true);
+    for (auto& o : numberObjects)
+        if (o) o->setActive(true);
+}
+
+void FirePole_Manager::CorrectAnswerPressed() {
+    if (auto* b = winningButton.get()) b->setEnabled(false);
+    const std::string line = "Lines/Numbers/" + std::to_string(winningNumber);
+    if (engine().resources().hasClip(line)) playOver(narration, line);
+    if (auto* start = startButton.get()) start->setActive(false);
+    addFireworks();
+    magicSoundFx();
+    if (auto* slide = dinoSlide.get()) slide->setEnabled(true);
+    playOver(soundfx, "SoundFx/Whistle");
+    appLater("WinDance", 1.5f);
+}
+
+void FirePole_Manager::WrongAnswerPressed() { userMadeAMistake(); }

@@ -1,0 +1,17 @@
+#include "minigames/rescue/firemen_helmet_manager.h"
+
+
+void FiremenHelmet_Manager::bind(zb::Binder<FiremenHelmet_Manager>& b) {
+    b.field("score", &FiremenHelmet_Manager::score);
+    b.field("levelNormal", &FiremenHelmet_Manager::levelNormal);
+    b.field("winningNumber", &FiremenHelmet_Manager::winningNumber);
+    b.op("CorrectMatch", &FiremenHelmet_Manager::CorrectMatch);
+}
+
+void FiremenHelmet_Manager::started() { winningNumber = levelTarget(levelNormal, kNormalTarget, kEasyTarget); }
+
+void FiremenHelmet_Manager::CorrectMatch() {
+    ++score;
+    correctAnswer();
+    praiseOrWin(*this, score, winningNumber, kTiming);
+}

@@ -1,0 +1,19 @@
+#include "minigames/rescue/hospital_dino.h"
+
+
+void HospitalDino::bind(zb::Binder<HospitalDino>& b) {
+    b.field("score", &HospitalDino::score);
+    b.field("targetScore", &HospitalDino::targetScore);
+    b.field("soundfx", &HospitalDino::soundfx);
+    b.field("levelNormal", &HospitalDino::levelNormal);
+    b.op("CorrectMatch", &HospitalDino::CorrectMatch);
+}
+
+void HospitalDino::started() { targetScore = levelTarget(levelNormal, kNormalTarget, kEasyTarget); }
+
+void HospitalDino::CorrectMatch() {
+    ++score;
+    correctAnswer();
+    if (auto* s = soundfx.get()) s->play();
+    praiseOrWin(*this, score, targetScore, kTiming);
+}

@@ -1,0 +1,78 @@
+#include "minigames/rescue/sick_dino_manager.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+
+namespace {
+
+struct Row {
+    const char* colour;
+    SickDino_Manager::Patient bySet[SickDino_Manager::kSets];
+};
+
+const Row kPatients[] = {
+    {"red", {{"trex", "trex"}, {"orange2", "orange"}, {"pink", "pink"}}},
+    {"yellow", {{"pink", "pink"}, {"orange1", "orange"}, {"trex", "trex"}}},
+    {"pink", {{"orange1", "orange"}, {"purple", "purple"}, {"orange1", "orange"}}},
+    {"blue", {{"purple", "purple"}, {"pink", "pink"}, {"blue", "blue"}}},
+    {"purple", {{"blue", "blue"}, {"blue", "blue"}, {"orange2", "orange"}}},
+    {"black", {{"orange2", "orange"}, {"trex", "trex"}, {"purple", "purple"}}},
+};
+
+}  // namespace
+
+void SickDino_Manager::bind(zb::Binder<SickDino_Manager>& b) {
+    b.field("narration", &SickDino_Manager::narration);
+    b.field("soundfx", &SickDino_Manager::soundfx);
+    b.field("score", &SickDino_Manager::score);
+    b.field("levelNormal", &SickDino_Manager::levelNormal);
+    b.field("winningNumber", &SickDino_Manager::winningNumber);
+    b.field("dino", &SickDino_Manager::dino);
+    b.field("templateSet", &SickDino_Manager::templateSet);
+    b.op("LoadToy", &SickDino_Manager::LoadToy);
+    b.op("CorrectMatch", &SickDino_Manager::CorrectMatch);
+    b.op("AudioWhenDragged", &SickDino_Manager::AudioWhenDragged);
+}
+
+const SickDino_Manager::Patient* SickDino_Manager::patientFor(int set, const std::string& colour) {
+    if (set < 1 || set > kSets) return nullptr;
+    for (const Row& row : kPatients)
+        if (colour == row.colour) return &row.bySet[set - 1];
+    return nullptr;
+}
+
+void SickDino_Manager::started() {
+    templateSet = engine().random().range(1, kSets + 1);
+    winningNumber = levelTarget(levelNormal, kNormalTarget, kEasyTarget);
+    LoadToy("sick_" + std::to_string(templateSet) + (levelNormal ? "" : "_easy"));
+}
+
+void SickDino_Manager::LoadToy(const std::string& toy) {
+    zb::Object* root = engine().findByName("UI Root");
+    if (!root) engine().log().error("SickDino_Manager: no object named \"UI Root\"; the dinosaurs are placed at the top");
+    const std::string path = "Games/SickDinos/" + toy;
+    if (root) engine().instantiateUnder(path, root);
+    else engine().instantiate(path);
+}
+
+void SickDino_Manager::CorrectMatch(const std::string& id) {
+    if (const Patient* p = patientFor(templateSet, id)) TextureDinosaurs(p->tag, p->picture);
+    ++score;
+    addFireworks();
+    if (auto* s = soundfx.get()) s->play();
+    magicSoundFx();
+    praiseOrWin(*this, score, winningNumber, kTiming);
+}
+
+void SickDino_Manager::TextureDinosaurs(const std::string& dinoID, const std::string& dinoFile) {
+    zb::Object* patient = engine().findTagged(dinoID);
+    zb::Picture* picture = patient ? patient->get<zb::Picture>() : nullptr;
+    if (!picture) {
+        engine().log().warn("SickDino_Manager: no dinosaur with a picture tagged \"" + dinoID + "\"");
+        return;
+    }
+    dino = picture;
+    picture->setTexture("Textures/SickDinos/happy_dino_" + dinoFile);
+}
+
+void SickDino_Manager::AudioWhenDragged(const std::string& id) { playOver(narration, "Lines/Colors/" + id); }

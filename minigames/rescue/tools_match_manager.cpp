@@ -1,0 +1,19 @@
+#include "minigames/rescue/tools_match_manager.h"
+
+
+void ToolsMatch_Manager::bind(zb::Binder<ToolsMatch_Manager>& b) {
+    b.field("score", &ToolsMatch_Manager::score);
+    b.field("targetScore", &ToolsMatch_Manager::targetScore);
+    b.field("soundfx", &ToolsMatch_Manager::soundfx);
+    b.field("levelNormal", &ToolsMatch_Manager::levelNormal);
+    b.op("CorrectMatch", &ToolsMatch_Manager::CorrectMatch);
+}
+
+void ToolsMatch_Manager::started() { targetScore = levelTarget(levelNormal, kNormalTarget, kEasyTarget); }
+
+void ToolsMatch_Manager::CorrectMatch() {
+    ++score;
+    correctAnswer();
+    if (auto* s = soundfx.get()) s->play();
+    praiseOrWin(*this, score, targetScore, kTiming);
+}
