@@ -174,6 +174,43 @@ TEST(PictureCache, TheWindowWaitsForItsFirstFrameThenHoldsNewPicturesForAWhileAt
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+TEST(PictureCache, ALargePictureShownAtOneOtherSizeIsCopiedAtThatSizeOnce) {
+    // Left half red, right half green, 8 x 8, shown 2400 x 1080 units wide in a 600 x 400 frame.
+    auto file = (scratch() / "halves.png").string();
+    Surface pic(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    SDL_Rect left{0, 0, 4, 8}, right{4, 0, 4, 8};
+    SDL_FillRect(pic.get(), &left, SDL_MapRGB(pic->format, 255, 0, 0));
+    SDL_FillRect(pic.get(), &right, SDL_MapRGB(pic->format, 0, 255, 0));
+    ASSERT_EQ(IMG_SavePNG(pic.get(), file.c_str()), 0);
+    auto halves = std::make_shared<zb::Texture>();
+    halves->path = "test/halves";
+    halves->file = file;
+    halves->width = halves->height = 8;
+
+    Surface out(SDL_CreateRGBSurfaceWithFormat(0, 600, 400, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(SDL_CreateSoftwareRenderer(out.get()),
+                                                                           SDL_DestroyRenderer);
+    zb::sdl::DrawListRenderer drawer(renderer.get(), nullptr);
+    auto at = [&](int x, int y) {
+        SDL_RenderPresent(renderer.get());
+        SDL_Color c;
+        SDL_GetRGB(static_cast<Uint32*>(out->pixels)[y * out->pitch / 4 + x], out->format, &c.r, &c.g, &c.b);
+        return c;
+    };
+    zb::DrawList list;
+    list.items.push_back(itemOf(halves));
+    for (int frame = 0; frame < 4; ++frame) {
+        ASSERT_TRUE(drawer.draw(list, 600, 400));
+        EXPECT_TRUE(is(at(150, 200), 255, 0, 0)) << "frame " << frame;
+        EXPECT_TRUE(is(at(450, 200), 0, 255, 0)) << "frame " << frame;
+    }
+    EXPECT_EQ(drawer.sizedCopies(), 1);
+    list.items[0].rotation = 10;  // turned: drawn from the picture itself, still right
+    ASSERT_TRUE(drawer.draw(list, 600, 400));
+    EXPECT_TRUE(is(at(100, 200), 255, 0, 0));
+    EXPECT_EQ(drawer.sizedCopies(), 1);
+}
+
 TEST(PictureCache, TheResourceCacheTellsOfEachPictureOnce) {
     auto red = picture("told", 255, 0, 0);
     zb::Log log;
