@@ -1,6 +1,8 @@
 // zibbleton: plays the game in a window, or headless for scripts, traces, screenshots and
 // content checks (see README, "Command line").
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,7 +10,9 @@
 #include "app/cli/game_setup.h"
 #include "app/cli/options.h"
 #include "app/cli/script.h"
+#include "app/cli/scene_tour.h"
 #include "app/cli/script_runner.h"
+#include "app/cli/start_pictures.h"
 #include "app/cli/trace_writer.h"
 #include "app/cli/validate.h"
 #include "app/cli/window_memory.h"
@@ -93,9 +97,11 @@ int runHeadless(const Options& o, Game& g) {
     return 0;
 }
 
-int runWindow(const Options& o, Game& g) {
+// leave: called once the window's shape is stored, to end the program there and then.
+int runWindow(const Options& o, Game& g, sdl::StartupMarks& marks, const std::function<void(int)>& leave) {
     Engine& e = *g.engine;
     sdl::PlatformOptions po;
+    if (o.startupTimes) po.marks = &marks;
     // The shape the player left the window in, unless the command line asks for one.
     WindowShape shape = recallWindow(e.preferences(), {false, po.width, po.height});
     if (o.sizeGiven) shape = {false, o.width, o.height};
@@ -107,28 +113,42 @@ int runWindow(const Options& o, Game& g) {
     po.native.extraSchemes = {"market", "amzn", "samsungapps", "appmarket"};
     if (o.frames > 0) po.maxFrames = o.frames;
     po.screenshotFile = o.screenshot;
+    std::unique_ptr<SceneTour> tour;
+    po.afterFrame = [&tour](double seconds, bool shown) {
+        if (tour) tour->afterFrame(seconds, shown);
+    };
     sdl::SdlPlatform platform(e, po);
+    // The start scene's pictures decode in the background while the window opens.
+    std::string start = o.scene.empty() ? "FirstScene" : o.scene;
+    auto early = startScenePictures(e, start);
+    marks.mark("start scene's pictures asked for");
     std::string err;
     if (!platform.open(err)) {
         std::fprintf(stderr, "zibbleton: cannot open a window: %s (try --headless)\n", err.c_str());
         return 2;
     }
-    std::string start = o.scene.empty() ? "FirstScene" : o.scene;
     if (!e.loadSceneNow(start)) {
         std::fprintf(stderr, "zibbleton: cannot start scene '%s'\n", start.c_str());
         return 2;
     }
+    early.clear();
+    marks.mark("start scene built");
+    if (o.tourFrames > 0) tour = std::make_unique<SceneTour>(e, o.tourFrames);
     platform.run([&] { return buildDrawList(e); });
+    marks.mark("run loop left");
+    if (tour) std::printf("%s", tour->report().c_str());
     WindowShape left;
     left.fullscreen = platform.window().fullscreen();
     if (!left.fullscreen) platform.window().windowSize(left.width, left.height);
     else left = {true, shape.width, shape.height};
     rememberWindow(e.preferences(), left);
+    leave(0);
     return 0;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+    sdl::StartupMarks marks;
     Options o;
     std::string err;
     if (!parseOptions(argc, argv, o, err)) {
@@ -173,5 +193,19 @@ int main(int argc, char** argv) {
                         v.templateFiles);
         return v.problems.empty() ? 0 : 1;
     }
-    return o.headless ? runHeadless(o, g) : runWindow(o, g);
+    if (o.headless) return runHeadless(o, g);
+    // Quitting does not wait for the audio device, the window and the display connection to be
+    // taken down one by one (most of a quit's time): preferences and data files are written as
+    // they change, so once the trace is flushed the system can reclaim the rest.
+    auto leave = [&](int rc) {
+        if (o.startupTimes) {
+            marks.mark("quit");
+            std::fprintf(stderr, "%s", marks.report().c_str());
+        }
+        trace.close();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(rc);
+    };
+    return runWindow(o, g, marks, leave);
 }

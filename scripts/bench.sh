@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process figures with public tools, then the Google Benchmark targets:
-#   start-up to the first frame, a whole headless cycle, peak memory, binary and content size.
+#   start-up to the first frame, a whole headless cycle, peak memory, binary and content size,
+#   then the window figures side by side with the peer program under one Xvfb (needs LÖVE, which
+#   this script installs when it is missing; the tests never need it). ZB_NO_WINDOW=1 skips them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -24,3 +26,28 @@ strip -o "$data/zibbleton.stripped" "$bin"
 du -b "$data/zibbleton.stripped" | awk '{printf "binary (stripped): %.1f MB\n", $1/1e6}'
 du -sb build/release/content | awk '{printf "content: %.1f MB\n", $1/1e6}'
 rm -rf "$data"
+
+[ "${ZB_NO_WINDOW:-0}" = 1 ] && exit 0
+echo "== in a window under Xvfb, side by side with the peer program (medians; the machine may be loaded)"
+peer=${PEER_DIR:-}
+for p in ../shared/peers/love-menu ../../shared/peers/love-menu /work/shared/peers/love-menu; do
+  [ -z "$peer" ] && [ -f "$p/main.lua" ] && peer=$(cd "$p" && pwd)
+done
+if [ -z "$peer" ]; then echo "no peer program found (set PEER_DIR): window figures skipped"; exit 0; fi
+need=()
+command -v love >/dev/null || need+=(love)
+command -v Xvfb >/dev/null || need+=(xvfb)
+if [ ${#need[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
+fi
+display=${ZB_BENCH_DISPLAY:-77}
+xvfb_pid=""
+if [ ! -e "/tmp/.X${display}-lock" ]; then
+  Xvfb ":$display" -screen 0 1440x1080x24 >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid"' EXIT
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+fi
+unset SDL_VIDEODRIVER
+DISPLAY=":$display" python3 bench/window_figures.py "$bin" "$peer" build/release/content

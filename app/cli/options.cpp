@@ -28,7 +28,10 @@ const char* usage() {
            "  --table-url URL       address of the remote percentage table\n"
            "  --content DIR         scene and template files\n"
            "  --assets DIR          built pictures and sounds\n"
-           "  --fullscreen          start full screen (F11 toggles)\n";
+           "  --fullscreen          start full screen (F11 toggles)\n"
+           "  --startup-times       print how long each start-up step of the window took\n"
+           "  --tour N              show every scene of the order in turn, N frames each, in the window,\n"
+           "                        and print the longest frame of each scene switch\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -61,6 +64,13 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
              o.frames = std::strtoll(v.c_str(), &end, 10);
              return !v.empty() && !*end && o.frames >= 0;
          }},
+        {"--tour", [&](const std::string& v) {
+             char* end = nullptr;
+             long n = std::strtol(v.c_str(), &end, 10);
+             if (v.empty() || *end || n < 1 || n > 100000) return false;
+             o.tourFrames = int(n);
+             return true;
+         }},
         {"--seconds", [&](const std::string& v) {
              char* end = nullptr;
              o.seconds = std::strtod(v.c_str(), &end);
@@ -69,6 +79,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     };
     std::map<std::string, bool*> flags = {{"--headless", &o.headless}, {"--validate", &o.validate},
                                           {"--list-scenes", &o.listScenes}, {"--list-scene-files", &o.listSceneFiles}, {"--fullscreen", &o.fullscreen},
+                                          {"--startup-times", &o.startupTimes},
                                           {"--help", &o.help}, {"-h", &o.help}};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

@@ -28,6 +28,8 @@ struct Options {
     std::string contentDir;                // scene and template files (default: the source tree's content/)
     std::string assetsDir;                 // built pictures and sounds (default: the build tree's content/)
     bool fullscreen = false;
+    bool startupTimes = false;             // print how long each start-up step took (window runs)
+    int tourFrames = 0;                    // > 0: show every scene of the order in turn for this many frames each
     bool help = false;
 };
 

@@ -47,9 +47,13 @@ bool TraceWriter::open(const std::string& file) {
     return out_ != nullptr;
 }
 
-TraceWriter::~TraceWriter() {
-    if (owned_) std::fclose(out_);
+TraceWriter::~TraceWriter() { close(); }
+
+void TraceWriter::close() {
+    if (owned_ && out_) std::fclose(out_);
     else if (out_) std::fflush(out_);
+    out_ = nullptr;
+    owned_ = false;
 }
 
 void TraceWriter::write(const TraceEvent& e) {

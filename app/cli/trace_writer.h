@@ -17,6 +17,8 @@ public:
     bool open(const std::string& file);
     ~TraceWriter();
     void write(const TraceEvent& e);
+    // Writes out what is buffered and closes the file (the destructor does it too).
+    void close();
 
 private:
     std::FILE* out_ = nullptr;

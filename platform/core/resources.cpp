@@ -72,6 +72,7 @@ std::shared_ptr<const Texture> Resources::texture(const std::string& path) {
         missing("picture", path);
     }
     textures_[path] = t;
+    if (t && textureListener_) textureListener_(*t);
     return t;
 }
 

@@ -2,6 +2,7 @@
 // sounds (OGG or WAV) and templates (JSON). Loads are cached; a missing resource is logged
 // once and reads as empty.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,6 +37,10 @@ public:
     const Value* templateData(const std::string& path, std::string* fileOut = nullptr);
     std::optional<std::string> templateFile(const std::string& path) const;
 
+    // Told of each picture found for the first time (on the thread that asked for it), so a
+    // backend can start decoding it in the background.
+    void setTextureListener(std::function<void(const Texture&)> listener) { textureListener_ = std::move(listener); }
+
     bool hasTexture(const std::string& path) const;
     bool hasClip(const std::string& path) const;
     bool hasTemplate(const std::string& path) const;
@@ -57,6 +62,7 @@ private:
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
     std::map<std::string, std::pair<std::string, std::unique_ptr<Value>>> templates_;
     std::set<std::string> reported_;
+    std::function<void(const Texture&)> textureListener_;
 };
 
 }  // namespace zb

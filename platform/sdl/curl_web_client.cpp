@@ -6,15 +6,13 @@
 #include <cerrno>
 #include <map>
 
-#include <curl/curl.h>
+#include "platform/sdl/curl_library.h"
 
 #include "platform/sdl/sdl_log.h"
 
 namespace zb::sdl {
 
 namespace {
-
-std::once_flag curlReady;
 
 bool httpUrl(const std::string& url) {
     std::string lower(url.substr(0, 8));
@@ -45,14 +43,26 @@ struct CurlWebClient::Transfer {
     }
 };
 
-CurlWebClient::CurlWebClient(Log* log, WebLimits limits) : log_(log), limits_(limits) {
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    multi_ = curl_multi_init();
+CurlWebClient::CurlWebClient(Log* log, WebLimits limits) : log_(log), limits_(limits) {}
+
+bool CurlWebClient::start() {
+    if (started_) return multi_ != nullptr;
+    started_ = true;
+    std::string error;
+    curl_ = curlLibrary(error);
+    if (!curl_) {
+        startError_ = error;
+        logLine(log_, LogLevel::Error, "web: " + error + "; downloads fail");
+        return false;
+    }
+    multi_ = curl_->multi_init();
     if (!multi_) {
+        startError_ = "downloads are not available";
         logLine(log_, LogLevel::Error, "web: libcurl does not start; downloads fail");
-        return;
+        return false;
     }
     worker_ = std::thread([this] { work(); });
+    return true;
 }
 
 CurlWebClient::~CurlWebClient() {
@@ -60,9 +70,9 @@ CurlWebClient::~CurlWebClient() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    if (multi_) curl_->multi_wakeup(static_cast<CURLM*>(multi_));
     if (worker_.joinable()) worker_.join();
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 std::shared_ptr<WebRequest> CurlWebClient::get(const std::string& url, WebRequest::Kind kind) {
@@ -75,15 +85,15 @@ std::shared_ptr<WebRequest> CurlWebClient::get(const std::string& url, WebReques
         push({id, "not an http(s) address", {}, 0});
         return request;
     }
-    if (!multi_) {
-        push({id, "downloads are not available", {}, 0});
+    if (!start()) {
+        push({id, startError_.empty() ? "downloads are not available" : startError_, {}, 0});
         return request;
     }
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({id, url, kind});
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    curl_->multi_wakeup(static_cast<CURLM*>(multi_));
     return request;
 }
 
@@ -119,7 +129,7 @@ void CurlWebClient::poll() {
 void CurlWebClient::finish(Transfer& t, int code) {
     Result r;
     r.id = t.id;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    curl_->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
     auto cc = static_cast<CURLcode>(code);
     if (r.status >= 400) {
         r.error = "HTTP " + std::to_string(r.status);
@@ -139,7 +149,7 @@ void CurlWebClient::finish(Transfer& t, int code) {
         switch (cc) {
             case CURLE_COULDNT_CONNECT: {
                 long os = 0;
-                curl_easy_getinfo(t.easy, CURLINFO_OS_ERRNO, &os);
+                curl_->easy_getinfo(t.easy, CURLINFO_OS_ERRNO, &os);
                 r.error = os == ECONNREFUSED ? "connection refused" : "could not connect";
                 break;
             }
@@ -151,9 +161,9 @@ void CurlWebClient::finish(Transfer& t, int code) {
             case CURLE_PEER_FAILED_VERIFICATION:
             case CURLE_SSL_CONNECT_ERROR:
             case CURLE_SSL_CACERT_BADFILE:
-                r.error = std::string("TLS failure: ") + (t.errorText[0] ? t.errorText : curl_easy_strerror(cc));
+                r.error = std::string("TLS failure: ") + (t.errorText[0] ? t.errorText : curl_->easy_strerror(cc));
                 break;
-            default: r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(cc); break;
+            default: r.error = t.errorText[0] ? t.errorText : curl_->easy_strerror(cc); break;
         }
     }
     push(std::move(r));
@@ -174,52 +184,52 @@ void CurlWebClient::work() {
             t->id = job.id;
             t->maxBytes = limits_.maxBytes;
             t->kind = job.kind;
-            t->easy = curl_easy_init();
+            t->easy = curl_->easy_init();
             if (!t->easy) {
                 push({job.id, "downloads are not available", {}, 0});
                 continue;
             }
             CURL* e = t->easy;
-            curl_easy_setopt(e, CURLOPT_URL, job.url.c_str());
-            curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-            curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-            curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-            curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
-            curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
-            curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
-            curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-            curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-            curl_easy_setopt(e, CURLOPT_USERAGENT, "Zibbleton");
-            curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-            curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onData);
-            curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-            if (curl_multi_add_handle(multi, e) != CURLM_OK) {
-                curl_easy_cleanup(e);
+            curl_->easy_setopt(e, CURLOPT_URL, job.url.c_str());
+            curl_->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+            curl_->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+            curl_->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_->easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+            curl_->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+            curl_->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+            curl_->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
+            curl_->easy_setopt(e, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
+            curl_->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
+            curl_->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+            curl_->easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+            curl_->easy_setopt(e, CURLOPT_USERAGENT, "Zibbleton");
+            curl_->easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+            curl_->easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onData);
+            curl_->easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+            if (curl_->multi_add_handle(multi, e) != CURLM_OK) {
+                curl_->easy_cleanup(e);
                 push({job.id, "downloads are not available", {}, 0});
                 continue;
             }
             running[e] = std::move(t);
         }
         int active = 0;
-        curl_multi_perform(multi, &active);
+        curl_->multi_perform(multi, &active);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* msg = curl_->multi_info_read(multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             auto it = running.find(msg->easy_handle);
             if (it == running.end()) continue;
             finish(*it->second, msg->data.result);
-            curl_multi_remove_handle(multi, it->first);
-            curl_easy_cleanup(it->first);
+            curl_->multi_remove_handle(multi, it->first);
+            curl_->easy_cleanup(it->first);
             running.erase(it);
         }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        curl_->multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     for (auto& [e, t] : running) {
-        curl_multi_remove_handle(multi, e);
-        curl_easy_cleanup(e);
+        curl_->multi_remove_handle(multi, e);
+        curl_->easy_cleanup(e);
     }
 }
 

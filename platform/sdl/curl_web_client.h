@@ -2,6 +2,7 @@
 // by side): http and https only, redirects only to http(s), TLS verified, connect and total
 // time-outs and a size cap. The worker queues finished downloads under a mutex; poll() on the
 // main thread copies them into their WebRequest and sets done. The main thread never waits.
+// libcurl itself is loaded at the first download (see curl_library.h).
 #pragma once
 #include <condition_variable>
 #include <deque>
@@ -16,6 +17,8 @@
 #include "platform/native/web.h"
 
 namespace zb::sdl {
+
+struct CurlLibrary;
 
 class CurlWebClient : public WebClient {
 public:
@@ -47,9 +50,14 @@ private:
     void work();
     void finish(Transfer& t, int code);
     void push(Result r);
+    // Loads libcurl and starts the worker, on the first download; false when it cannot.
+    bool start();
 
     Log* log_;
     WebLimits limits_;
+    const CurlLibrary* curl_ = nullptr;
+    bool started_ = false;
+    std::string startError_;
     void* multi_ = nullptr;  // CURLM*
     std::mutex mutex_;
     std::deque<Job> jobs_;

@@ -6,20 +6,26 @@
 #include <SDL.h>
 
 #include "platform/ui/draw_list_builder.h"
-#include "platform/ui/draw_list_builder.h"
 
 namespace zb::sdl {
 
 SdlPlatform::SdlPlatform(Engine& engine, PlatformOptions options)
     : engine_(engine),
       options_(std::move(options)),
-      window_(&engine.log()),
+      decoder_(options_.pictureThreads < 0 ? PictureDecoder::defaultThreads() : options_.pictureThreads),
+      window_(&engine.log(), &decoder_),
       audio_(&engine.log()),
       native_(&engine.log(), options_.native),
-      web_(std::make_unique<CurlWebClient>(&engine.log(), options_.web)) {}
+      web_(std::make_unique<CurlWebClient>(&engine.log(), options_.web)) {
+    // Every picture the engine meets starts decoding at once, in the background: the scene
+    // being built, or the start scene while the window opens.
+    if (decoder_.threads() > 0)
+        engine_.resources().setTextureListener([this](const Texture& t) { prefetchPicture(decoder_, t); });
+}
 
 SdlPlatform::~SdlPlatform() {
     // Detach before the parts go: the engine may outlive the platform.
+    engine_.resources().setTextureListener(nullptr);
     if (engine_.native() == &native_) engine_.setNative(nullptr);
     if (engine_.web() == web_.get()) engine_.setWeb(nullptr);
     engine_.mixer().setOutput(nullptr);
@@ -42,7 +48,12 @@ bool SdlPlatform::open(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
-    if (!window_.open(options_.title, options_.width, options_.height, options_.fullscreen, error)) return false;
+    mark("video started");
+    RendererChoice choice = chooseRenderer(RendererFacts::gather());
+    engine_.log().info("renderer: " + choice.reason);
+    if (!window_.open(options_.title, options_.width, options_.height, options_.fullscreen, error, choice.kind))
+        return false;
+    mark("window and renderer");
     native_.setWindow(window_.handle());
     engine_.setNative(&native_);
     engine_.setWeb(web_.get());
@@ -53,6 +64,7 @@ bool SdlPlatform::open(std::string& error) {
     } else if (!options_.sound) {
         engine_.log().info("sound: off");
     }
+    mark("audio device");
     updateGeometry();
     return true;
 }
@@ -92,6 +104,7 @@ bool SdlPlatform::step(double dt, const std::function<DrawList()>& drawList) {
     native_.poll();
     DrawList list = drawList ? drawList() : DrawList{};
     ++frames_;
+    if (frames_ == 1) mark("first frame stepped");
     bool last = options_.maxFrames > 0 && frames_ >= options_.maxFrames;
     if ((screenshotWanted_ || last) && !options_.screenshotFile.empty()) {
         std::string error;
@@ -101,8 +114,9 @@ bool SdlPlatform::step(double dt, const std::function<DrawList()>& drawList) {
             engine_.log().error("screenshot failed: " + error);
         screenshotWanted_ = false;
     } else {
-        window_.draw(list);
+        shown_ = window_.draw(list);
     }
+    if (frames_ == 1) mark("first frame drawn and shown");
     return !last && !engine_.quitRequested();
 }
 
@@ -119,7 +133,13 @@ void SdlPlatform::run(const std::function<DrawList()>& drawList) {
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double dt = 1.0 / 60;
-    while (step(dt, drawList)) {
+    for (;;) {
+        Uint64 begin = SDL_GetPerformanceCounter();
+        shown_ = true;
+        long long before = frames_;
+        bool more = step(dt, drawList);
+        if (options_.afterFrame && frames_ != before) options_.afterFrame(double(SDL_GetPerformanceCounter() - begin) / freq, shown_);
+        if (!more) break;
         // Without vsync (software drawing) keep to about 60 frames a second; paused, idle more.
         double target = engine_.paused() ? 0.05 : 1.0 / 60;
         double spent = double(SDL_GetPerformanceCounter() - last) / freq;

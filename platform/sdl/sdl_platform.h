@@ -12,7 +12,9 @@
 #include "platform/sdl/input_translator.h"
 #include "platform/sdl/sdl_audio_output.h"
 #include "platform/sdl/sdl_native_bridge.h"
+#include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/startup_marks.h"
 #include "platform/ui/draw_list.h"
 
 namespace zb::sdl {
@@ -26,6 +28,11 @@ struct PlatformOptions {
     WebLimits web;
     long long maxFrames = 0;          // > 0: stop after this many frames (checks, demos)
     std::string screenshotFile;       // F12 saves the window here; with maxFrames, also at the end
+    int pictureThreads = -1;          // picture decoding threads; -1: a few for this machine, 0: none
+    StartupMarks* marks = nullptr;    // when set, start-up steps are marked in it
+    // After each frame: the seconds it took (events, engine frame, drawing; not the wait for the
+    // next one) and whether it was shown or held (see SdlWindow::draw).
+    std::function<void(double seconds, bool shown)> afterFrame;
 };
 
 class SdlPlatform {
@@ -47,6 +54,7 @@ public:
     SdlWindow& window() { return window_; }
     SdlAudioOutput& audio() { return audio_; }
     SdlNativeBridge& native() { return native_; }
+    PictureDecoder& pictureDecoder() { return decoder_; }
     CurlWebClient& web() { return *web_; }
 
 private:
@@ -55,7 +63,10 @@ private:
 
     Engine& engine_;
     PlatformOptions options_;
+    void mark(const char* what) { if (options_.marks) options_.marks->mark(what); }
+
     bool sdlStarted_ = false;
+    PictureDecoder decoder_;  // before the window, whose pictures it decodes
     SdlWindow window_;
     SdlAudioOutput audio_;
     SdlNativeBridge native_;
@@ -63,6 +74,7 @@ private:
     InputTranslator input_;
     bool closing_ = false;
     bool screenshotWanted_ = false;
+    bool shown_ = true;  // whether the last frame was shown or held
     long long frames_ = 0;
 };
 

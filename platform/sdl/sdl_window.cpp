@@ -7,19 +7,20 @@
 
 namespace zb::sdl {
 
-SdlWindow::SdlWindow(Log* log) : log_(log) {}
+SdlWindow::SdlWindow(Log* log, PictureDecoder* decoder) : log_(log), decoder_(decoder) {}
 
 SdlWindow::~SdlWindow() { close(); }
 
 void SdlWindow::close() {
     drawer_.reset();  // its textures go before the renderer
+    presented_ = false;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr;
     window_ = nullptr;
 }
 
-bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, std::string& error) {
+bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, std::string& error, RendererKind kind) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
@@ -28,7 +29,16 @@ bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, st
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (kind == RendererKind::Software) {
+        // Draw straight into the window's own buffer: without this SDL first opens a hidden
+        // OpenGL window only to ask who made the driver.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        software_ = renderer_ != nullptr;
+        if (!renderer_)
+            logLine(log_, LogLevel::Warning, std::string("no software renderer, trying the others: ") + SDL_GetError());
+    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         logLine(log_, LogLevel::Warning, std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -45,7 +55,7 @@ bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, st
         software_ = software_ || (info.flags & SDL_RENDERER_SOFTWARE);
         logLine(log_, LogLevel::Info, std::string("window renderer: ") + (info.name ? info.name : "?"));
     }
-    drawer_ = std::make_unique<DrawListRenderer>(renderer_, log_);
+    drawer_ = std::make_unique<DrawListRenderer>(renderer_, log_, decoder_);
     return true;
 }
 
@@ -75,19 +85,27 @@ Viewport SdlWindow::viewport() const {
     return fitCanvas(w, h);
 }
 
-void SdlWindow::draw(const DrawList& list) {
-    if (!drawer_) return;
+bool SdlWindow::draw(const DrawList& list) {
+    if (!drawer_) return false;
     int w, h;
     outputSize(w, h);
-    drawer_->draw(list, w, h);
+    bool mayHold = presented_ && heldInARow_ < kMaxHeldFrames;
+    if (!drawer_->draw(list, w, h, mayHold)) {
+        ++heldInARow_;
+        ++heldTotal_;
+        return false;
+    }
     SDL_RenderPresent(renderer_);
+    presented_ = true;
+    heldInARow_ = 0;
+    return true;
 }
 
 bool SdlWindow::saveFrame(const DrawList& list, const std::string& file, std::string& error) {
     if (!drawer_) { error = "no window"; return false; }
     int w, h;
     outputSize(w, h);
-    drawer_->draw(list, w, h);  // the back buffer is undefined after present: draw again
+    drawer_->draw(list, w, h);  // the back buffer is undefined after present: draw again (all of it)
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) { error = std::string("no surface: ") + SDL_GetError(); return false; }
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
@@ -95,6 +113,7 @@ bool SdlWindow::saveFrame(const DrawList& list, const std::string& file, std::st
     else if (IMG_SavePNG(s, file.c_str()) != 0) { ok = false; error = "cannot write " + file + ": " + IMG_GetError(); }
     SDL_FreeSurface(s);
     SDL_RenderPresent(renderer_);
+    presented_ = true;
     return ok;
 }
 

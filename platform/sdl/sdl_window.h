@@ -1,5 +1,6 @@
-// The game window: resizable, fullscreen on request (F11), an accelerated SDL_Renderer with a
-// software one when that fails, drawing a DrawList letterboxed to the canvas rule.
+// The game window: resizable, fullscreen on request (F11), drawing a DrawList letterboxed to the
+// canvas rule with the renderer asked for (see renderer_choice.h): an accelerated SDL_Renderer,
+// or SDL's software one drawing into the window's buffer; the other when the first fails.
 #pragma once
 #include <memory>
 #include <string>
@@ -8,19 +9,22 @@
 
 #include "platform/core/log.h"
 #include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/ui/draw_list.h"
 
 namespace zb::sdl {
 
 class SdlWindow {
 public:
-    explicit SdlWindow(Log* log);
+    // decoder: where pictures are decoded in the background (null: when first drawn).
+    explicit SdlWindow(Log* log, PictureDecoder* decoder = nullptr);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Needs SDL's video system started. False with error set when no window can be made.
-    bool open(const std::string& title, int w, int h, bool fullscreen, std::string& error);
+    bool open(const std::string& title, int w, int h, bool fullscreen, std::string& error,
+              RendererKind kind = RendererKind::Gpu);
     bool isOpen() const { return window_ != nullptr; }
     // Destroys the renderer and the window (before SDL stops).
     void close();
@@ -32,8 +36,13 @@ public:
     // The canvas part of the drawable, in pixels.
     Viewport viewport() const;
 
-    // Draws the list and shows it.
-    void draw(const DrawList& list);
+    // Draws the list and shows it. While pictures of the list are still being decoded (a new
+    // scene), the last frame stays on screen instead, for at most kMaxHeldFrames in a row; the
+    // very first frame always waits for its pictures. False when the frame was held.
+    bool draw(const DrawList& list);
+    static constexpr int kMaxHeldFrames = 30;
+    long long heldFrames() const { return heldTotal_; }
+    DrawListRenderer* drawer() { return drawer_.get(); }
     // Draws the list, writes it as a PNG read back from the renderer, and shows it.
     bool saveFrame(const DrawList& list, const std::string& file, std::string& error);
 
@@ -46,6 +55,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<DrawListRenderer> drawer_;
     bool software_ = false;
+    PictureDecoder* decoder_;
+    bool presented_ = false;
+    int heldInARow_ = 0;
+    long long heldTotal_ = 0;
 };
 
 }  // namespace zb::sdl

@@ -1,0 +1,39 @@
+// A measuring run in the window: every scene of the order is shown in turn for a number of
+// frames, and for each switch the longest frame from the new scene's load until it is first
+// shown, and how many frames the old picture was held meanwhile (zibbleton --tour N).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+
+namespace zb::cli {
+
+class SceneTour {
+public:
+    SceneTour(Engine& engine, int framesPerScene);
+    // After each window frame: how long it took and whether it was shown.
+    void afterFrame(double seconds, bool shown);
+    bool finished() const { return next_ >= scenes_.size() && !switching_; }
+    std::string report() const;
+
+    struct Switch {
+        std::string scene;
+        double longest = 0;  // seconds
+        int held = 0;
+    };
+    const std::vector<Switch>& switches() const { return done_; }
+
+private:
+    Engine& engine_;
+    int framesPerScene_;
+    std::vector<std::string> scenes_;
+    size_t next_ = 0;
+    int framesHere_ = 0;
+    std::string lastScene_;
+    bool switching_ = false;
+    Switch current_;
+    std::vector<Switch> done_;
+};
+
+}  // namespace zb::cli

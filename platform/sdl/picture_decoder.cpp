@@ -1,0 +1,123 @@
+// Background picture decoding (see picture_decoder.h).
+#include "platform/sdl/picture_decoder.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace zb::sdl {
+
+SDL_Surface* decodePictureFile(const std::string& file, bool& opaque, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    // A palette or a colour key may carry transparency: those keep an alpha channel.
+    opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette && !SDL_HasColorKey(loaded);
+    Uint32 want = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (loaded->format->format == want) return loaded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, want, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) error = std::string("cannot convert: ") + SDL_GetError();
+    return converted;
+}
+
+DecodedPicture::~DecodedPicture() {
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool DecodedPicture::done() const {
+    std::lock_guard<std::mutex> lock(m_);
+    return done_;
+}
+
+void DecodedPicture::run() {
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        if (started_) return;
+        started_ = true;
+    }
+    bool opaque = false;
+    std::string error;
+    SDL_Surface* s = decodePictureFile(file_, opaque, error);
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        surface_ = s;
+        opaque_ = opaque;
+        error_ = std::move(error);
+        done_ = true;
+    }
+    cv_.notify_all();
+}
+
+void DecodedPicture::wait() {
+    run();  // nobody took it yet: decode it here rather than wait in line
+    std::unique_lock<std::mutex> lock(m_);
+    cv_.wait(lock, [this] { return done_; });
+}
+
+SDL_Surface* DecodedPicture::take() {
+    std::lock_guard<std::mutex> lock(m_);
+    if (!done_) return nullptr;
+    SDL_Surface* s = surface_;
+    surface_ = nullptr;
+    return s;
+}
+
+std::string DecodedPicture::error() const {
+    std::lock_guard<std::mutex> lock(m_);
+    return error_;
+}
+
+bool DecodedPicture::opaque() const {
+    std::lock_guard<std::mutex> lock(m_);
+    return opaque_;
+}
+
+int PictureDecoder::defaultThreads() {
+    unsigned n = std::thread::hardware_concurrency();
+    return int(std::clamp(n > 1 ? n - 1 : 1u, 1u, 4u));
+}
+
+PictureDecoder::PictureDecoder(int threads) {
+    if (threads > 0) IMG_Init(IMG_INIT_PNG);  // once, before any worker may load
+    for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        stopping_ = true;
+    }
+    cv_.notify_all();
+    for (auto& t : workers_) t.join();
+}
+
+std::shared_ptr<DecodedPicture> PictureDecoder::start(const std::string& file) {
+    auto job = std::make_shared<DecodedPicture>(file);
+    if (workers_.empty()) return job;
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        queue_.push_back(job);
+    }
+    cv_.notify_one();
+    return job;
+}
+
+void PictureDecoder::work() {
+    for (;;) {
+        std::shared_ptr<DecodedPicture> job;
+        {
+            std::unique_lock<std::mutex> lock(m_);
+            cv_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;  // jobs left are decoded by whoever waits for them
+            job = queue_.front().lock();
+            queue_.pop_front();
+        }
+        if (job) job->run();  // null: its picture was dropped before its turn
+    }
+}
+
+}  // namespace zb::sdl
