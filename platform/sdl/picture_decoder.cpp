@@ -83,7 +83,11 @@ int PictureDecoder::defaultThreads() {
 
 PictureDecoder::PictureDecoder(int threads) {
     if (threads > 0) IMG_Init(IMG_INIT_PNG);  // once, before any worker may load
-    for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+    // SDL keeps a thread's error text in storage of that thread: a worker frees its own as it ends.
+    for (int i = 0; i < threads; ++i) workers_.emplace_back([this] {
+        work();
+        SDL_TLSCleanup();
+    });
 }
 
 PictureDecoder::~PictureDecoder() {
