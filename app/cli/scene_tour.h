@@ -1,6 +1,7 @@
 // A measuring run in the window: every scene of the order is shown in turn for a number of
 // frames, and for each switch the longest frame from the new scene's load until it is first
-// shown, and how many frames the old picture was held meanwhile (zibbleton --tour N).
+// shown, how many frames the old picture was held meanwhile, and the longest of the frames
+// after that while the scene stays (zibbleton --tour N).
 #pragma once
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ public:
         std::string scene;
         double longest = 0;  // seconds
         int held = 0;
+        double steadyLongest = 0;  // seconds, the frames after the first shown one
     };
     const std::vector<Switch>& switches() const { return done_; }
 
@@ -32,6 +34,7 @@ private:
     int framesHere_ = 0;
     std::string lastScene_;
     bool switching_ = false;
+    bool steady_ = false;  // shown, the tour still on this scene
     Switch current_;
     std::vector<Switch> done_;
 };

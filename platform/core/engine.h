@@ -95,12 +95,12 @@ public:
     // Every scene file's name, listed in the order or not, sorted.
     std::vector<std::string> sceneNames() const;
     // The scene folders below the top one, by folder name, each with the scenes its order file
-    // lists that have a file.
+    // lists that have a file (read once per scene folder).
     struct SceneGroup {
         std::string name;
         std::vector<std::string> scenes;
     };
-    std::vector<SceneGroup> sceneGroups() const;
+    const std::vector<SceneGroup>& sceneGroups() const;
 
     // Objects.
     Object* createObject(const std::string& name, Object* parent = nullptr);
@@ -201,6 +201,7 @@ private:
     float screenW_ = 1920, screenH_ = 1080;
 
     std::string sceneFolder_;
+    mutable std::optional<std::vector<SceneGroup>> groups_;  // sceneGroups(), once read
     std::vector<std::string> sceneOrder_;
     std::string sceneName_;
     std::optional<std::string> requestedScene_;

@@ -36,6 +36,7 @@ std::vector<std::string> Engine::sceneSubfolders() const {
 
 void Engine::setSceneFolder(std::string folder) {
     sceneFolder_ = std::move(folder);
+    groups_.reset();
     // The folder's own order first (shell and rotation), then each pack folder's, by folder name.
     std::vector<std::string> order = readOrder(sceneFolder_ + "/order.txt");
     for (auto& sub : sceneSubfolders())
@@ -55,7 +56,8 @@ std::optional<std::string> Engine::sceneFile(const std::string& name) const {
     return std::nullopt;
 }
 
-std::vector<Engine::SceneGroup> Engine::sceneGroups() const {
+const std::vector<Engine::SceneGroup>& Engine::sceneGroups() const {
+    if (groups_) return *groups_;  // the content does not change while the game runs
     std::vector<SceneGroup> groups;
     std::error_code ec;
     for (auto& sub : sceneSubfolders()) {
@@ -64,7 +66,8 @@ std::vector<Engine::SceneGroup> Engine::sceneGroups() const {
             if (std::filesystem::is_regular_file(sceneFolder_ + "/" + sub + "/" + name + ".json", ec)) g.scenes.push_back(name);
         groups.push_back(std::move(g));
     }
-    return groups;
+    groups_ = std::move(groups);
+    return *groups_;
 }
 
 std::vector<std::string> Engine::sceneNames() const {

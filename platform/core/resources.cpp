@@ -94,6 +94,7 @@ std::shared_ptr<const AudioClip> Resources::clip(const std::string& path) {
         missing("sound", path);
     }
     clips_[path] = c;
+    if (c && clipListener_) clipListener_(*c);
     return c;
 }
 

@@ -40,6 +40,8 @@ public:
     // Told of each picture found for the first time (on the thread that asked for it), so a
     // backend can start decoding it in the background.
     void setTextureListener(std::function<void(const Texture&)> listener) { textureListener_ = std::move(listener); }
+    // The same for each sound found for the first time.
+    void setClipListener(std::function<void(const AudioClip&)> listener) { clipListener_ = std::move(listener); }
 
     bool hasTexture(const std::string& path) const;
     bool hasClip(const std::string& path) const;
@@ -63,6 +65,7 @@ private:
     std::map<std::string, std::pair<std::string, std::unique_ptr<Value>>> templates_;
     std::set<std::string> reported_;
     std::function<void(const Texture&)> textureListener_;
+    std::function<void(const AudioClip&)> clipListener_;
 };
 
 }  // namespace zb

@@ -45,32 +45,22 @@ struct CurlWebClient::Transfer {
 
 CurlWebClient::CurlWebClient(Log* log, WebLimits limits) : log_(log), limits_(limits) {}
 
-bool CurlWebClient::start() {
-    if (started_) return multi_ != nullptr;
+void CurlWebClient::start() {
+    if (started_) return;
     started_ = true;
-    std::string error;
-    curl_ = curlLibrary(error);
-    if (!curl_) {
-        startError_ = error;
-        logLine(log_, LogLevel::Error, "web: " + error + "; downloads fail");
-        return false;
-    }
-    multi_ = curl_->multi_init();
-    if (!multi_) {
-        startError_ = "downloads are not available";
-        logLine(log_, LogLevel::Error, "web: libcurl does not start; downloads fail");
-        return false;
-    }
+    // libcurl is loaded on the worker: loading it takes longer than a frame.
     worker_ = std::thread([this] { work(); });
-    return true;
 }
 
 CurlWebClient::~CurlWebClient() {
+    CURLM* multi = nullptr;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        multi = static_cast<CURLM*>(multi_);
     }
-    if (multi_) curl_->multi_wakeup(static_cast<CURLM*>(multi_));
+    if (multi) curl_->multi_wakeup(multi);
+    wake_.notify_all();
     if (worker_.joinable()) worker_.join();
     if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
 }
@@ -85,15 +75,15 @@ std::shared_ptr<WebRequest> CurlWebClient::get(const std::string& url, WebReques
         push({id, "not an http(s) address", {}, 0});
         return request;
     }
-    if (!start()) {
-        push({id, startError_.empty() ? "downloads are not available" : startError_, {}, 0});
-        return request;
-    }
+    start();
+    CURLM* multi = nullptr;
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({id, url, kind});
+        multi = static_cast<CURLM*>(multi_);
     }
-    curl_->multi_wakeup(static_cast<CURLM*>(multi_));
+    if (multi) curl_->multi_wakeup(multi);
+    else wake_.notify_all();
     return request;
 }
 
@@ -104,10 +94,13 @@ void CurlWebClient::push(Result r) {
 
 void CurlWebClient::poll() {
     std::vector<Result> ready;
+    std::string failed;
     {
         std::lock_guard lock(mutex_);
         ready.swap(results_);
+        if (!loadError_.empty() && !loadErrorTold_) failed = loadError_, loadErrorTold_ = true;
     }
+    if (!failed.empty()) logLine(log_, LogLevel::Error, "web: " + failed + "; downloads fail");
     for (auto& r : ready) {
         auto it = waiting_.find(r.id);
         if (it == waiting_.end()) continue;
@@ -169,7 +162,37 @@ void CurlWebClient::finish(Transfer& t, int code) {
     push(std::move(r));
 }
 
+bool CurlWebClient::load() {
+    std::string error;
+    const CurlLibrary* lib = curlLibrary(error);
+    CURLM* multi = lib ? lib->multi_init() : nullptr;
+    if (lib && !multi) error = "downloads are not available";
+    std::lock_guard lock(mutex_);
+    if (!multi) {
+        loadError_ = error.empty() ? "downloads are not available" : error;
+        return false;
+    }
+    curl_ = lib;
+    multi_ = multi;
+    return true;
+}
+
+void CurlWebClient::failAll() {
+    // Without libcurl every download fails with the reason, as it is asked for.
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (stopping_) return;
+        for (auto& job : jobs_) results_.push_back({job.id, loadError_, {}, 0});
+        jobs_.clear();
+    }
+}
+
 void CurlWebClient::work() {
+    if (!load()) {
+        failAll();
+        return;
+    }
     auto* multi = static_cast<CURLM*>(multi_);
     std::map<CURL*, std::unique_ptr<Transfer>> running;
     for (;;) {

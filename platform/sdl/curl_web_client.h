@@ -50,16 +50,21 @@ private:
     void work();
     void finish(Transfer& t, int code);
     void push(Result r);
-    // Loads libcurl and starts the worker, on the first download; false when it cannot.
-    bool start();
+    // Starts the worker, on the first download; it loads libcurl.
+    void start();
+    // On the worker: loads libcurl and makes the transfer list; false (loadError_ set) when it cannot.
+    bool load();
+    void failAll();
 
     Log* log_;
     WebLimits limits_;
     const CurlLibrary* curl_ = nullptr;
-    bool started_ = false;
-    std::string startError_;
-    void* multi_ = nullptr;  // CURLM*
+    bool started_ = false;    // main thread
+    void* multi_ = nullptr;   // CURLM*, set under mutex_ once loaded (curl_ with it)
     std::mutex mutex_;
+    std::condition_variable wake_;  // the worker, before libcurl is loaded or when it cannot be
+    std::string loadError_;
+    bool loadErrorTold_ = false;
     std::deque<Job> jobs_;
     std::vector<Result> results_;
     bool stopping_ = false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace zb::sdl {
 
@@ -18,99 +19,35 @@ SDL_RendererFlip flipOf(const DrawItem& item) {
 }
 
 constexpr int kMaxTextPixels = 400;  // larger labels are drawn scaled up from this size
-constexpr int kSizedMinPixels = 256 * 256;  // smaller pictures stretch cheaply enough
-constexpr int kSizedAfterFrames = 2;        // at one size this long: worth a copy
-constexpr size_t kSizedMax = 16;
 
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log* log, PictureDecoder* decoder)
-    : renderer_(renderer), log_(log), pictures_(renderer, log, decoder), texts_(renderer, log) {
+    : renderer_(renderer), log_(log), pictures_(renderer, log, decoder), texts_(renderer, log), sized_(renderer) {
     SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-                (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    copies_ = software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
 }
 
-DrawListRenderer::~DrawListRenderer() { forgetSized(true); }
-
-void DrawListRenderer::forgetSized(bool all) {
-    for (auto it = sized_.begin(); it != sized_.end();) {
-        if (all || it->second.picture.expired() || it->second.used + 120 < frame_) {
-            if (it->second.copy) SDL_DestroyTexture(it->second.copy);
-            it = sized_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-SDL_Texture* DrawListRenderer::sized(const DrawItem& item, SDL_Texture* tex, int w, int h) {
-    if (!software_ || item.rotation != 0 || w * h < kSizedMinPixels || w > 8192 || h > 8192) return nullptr;
-    int tw = 0, th = 0;
-    Uint32 format = 0;
-    if (SDL_QueryTexture(tex, &format, nullptr, &tw, &th) != 0 || (tw == w && th == h)) return nullptr;
-    auto found = sized_.find(item.texture.get());
-    if (found != sized_.end() && found->second.picture.lock() != item.texture) {  // another picture at that address
-        if (found->second.copy) SDL_DestroyTexture(found->second.copy);
-        sized_.erase(found);
-        found = sized_.end();
-    }
-    if (found == sized_.end()) {
-        if (sized_.size() >= kSizedMax) return nullptr;
-        found = sized_.emplace(item.texture.get(), Sized{item.texture}).first;
-    }
-    Sized& s = found->second;
-    s.used = frame_;
-    if (s.w != w || s.h != h) {
-        if (s.copy) SDL_DestroyTexture(s.copy);
-        s = Sized{item.texture, w, h, 0, nullptr, frame_};
-    }
-    if (s.copy) return s.copy;
-    if (++s.frames < kSizedAfterFrames) return nullptr;
-    // Made with the renderer itself, between frames' drawing: a copy stretched once, smoothly.
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!copy) return nullptr;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetTextureBlendMode(tex, &mode);
-    Uint8 alpha = 255, r = 255, g = 255, b = 255;
-    SDL_GetTextureAlphaMod(tex, &alpha);
-    SDL_GetTextureColorMod(tex, &r, &g, &b);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    bool ok = SDL_SetRenderTarget(renderer_, copy) == 0 && SDL_RenderCopy(renderer_, tex, nullptr, nullptr) == 0;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetTextureBlendMode(tex, mode);
-    SDL_SetTextureAlphaMod(tex, alpha);
-    SDL_SetTextureColorMod(tex, r, g, b);
-    if (!ok) {
-        SDL_DestroyTexture(copy);
-        software_ = false;  // this renderer cannot: stretch as before
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(copy, mode);
-    s.copy = copy;
-    ++sizedCopies_;
-    return copy;
-}
+DrawListRenderer::~DrawListRenderer() = default;
 
 bool DrawListRenderer::draw(const DrawList& list, int outW, int outH, bool mayHold) {
     bool pending = false;
     for (const DrawItem& item : list.items)  // uploads what has been decoded meanwhile
         if (item.texture && pictures_.prepare(*item.texture) == PictureCache::State::Pending) pending = true;
     if (pending && mayHold) return false;
-    ++frame_;
-    if (software_) {
+    if (copies_ && sized_.working()) {
         // Copies at the shown size are made before this frame's drawing starts.
+        sized_.beginFrame(outW, outH);
         Viewport vp = fitCanvas(outW, outH);
         float sc = vp.camera().scale();
         for (const DrawItem& item : list.items) {
             if (!item.texture || item.color.a <= 0 || item.scaleX == 0 || item.scaleY == 0) continue;
             if (SDL_Texture* tex = pictures_.get(*item.texture))
-                sized(item, tex, int(std::lround(item.width * std::fabs(item.scaleX) * sc)),
-                      int(std::lround(item.height * std::fabs(item.scaleY) * sc)));
+                sized_.note(item.texture, tex, int(std::lround(item.width * std::fabs(item.scaleX) * sc)),
+                            int(std::lround(item.height * std::fabs(item.scaleY) * sc)));
         }
-        forgetSized(false);
+        sized_.forgetUnused();
     }
     viewport_ = fitCanvas(outW, outH);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -144,23 +81,47 @@ void DrawListRenderer::drawPicture(const DrawItem& item, SDL_Texture* tex, float
     float h = item.height * std::fabs(item.scaleY) * scale;
     if (w <= 0 || h <= 0) return;
     int pw = int(std::lround(w)), ph = int(std::lround(h));
-    if (auto it = sized_.find(item.texture.get()); it != sized_.end() && it->second.copy && it->second.w == pw &&
-                                                   it->second.h == ph && item.rotation == 0 &&
-                                                   it->second.picture.lock() == item.texture) {
-        tex = it->second.copy;
+    if (SDL_Texture* atSize = copies_ ? sized_.find(item.texture, pw, ph) : nullptr) {
+        tex = atSize;
         w = float(pw);
         h = float(ph);
     }
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
-    SDL_SetTextureColorMod(tex, channel(item.color.r), channel(item.color.g), channel(item.color.b));
-    Uint8 alpha = channel(item.color.a);
-    SDL_SetTextureAlphaMod(tex, alpha);
+    SDL_Color tint{channel(item.color.r), channel(item.color.g), channel(item.color.b), channel(item.color.a)};
     // A picture without an alpha channel is copied unless it is faded.
     Uint32 format = 0;
     if (SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) == 0 && !SDL_ISPIXELFORMAT_ALPHA(format))
-        SDL_SetTextureBlendMode(tex, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(tex, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    copy(tex, dst, {w / 2, h / 2}, item, tint);
+}
+
+void DrawListRenderer::copy(SDL_Texture* tex, const SDL_FRect& dst, SDL_FPoint pivot, const DrawItem& item,
+                            SDL_Color tint) {
     // SDL turns clockwise on a y-down screen; the world turns counter-clockwise with y up.
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -double(item.rotation), nullptr, flipOf(item));
+    double degrees = -double(item.rotation);
+    if (degrees == 0 || !software_) {
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex, tint.a);
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, degrees, &pivot, flipOf(item));
+        return;
+    }
+    // Turned on the CPU: as two textured triangles, straight into the frame (a turned copy
+    // would be made in a temporary picture every frame).
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    float c = float(std::cos(degrees * std::numbers::pi / 180)), s = float(std::sin(degrees * std::numbers::pi / 180));
+    float px = dst.x + pivot.x, py = dst.y + pivot.y;
+    bool fx = item.scaleX < 0, fy = item.scaleY < 0;
+    SDL_Vertex v[4];
+    const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        float x = dst.x + corners[i][0] * dst.w - px, y = dst.y + corners[i][1] * dst.h - py;
+        v[i].position = {px + x * c - y * s, py + x * s + y * c};
+        v[i].color = tint;
+        v[i].tex_coord = {fx ? 1 - corners[i][0] : corners[i][0], fy ? 1 - corners[i][1] : corners[i][1]};
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }
 
 void DrawListRenderer::drawText(const DrawItem& item, float scale) {
@@ -186,8 +147,7 @@ void DrawListRenderer::drawText(const DrawItem& item, float scale) {
     if (item.scaleX < 0) ox = -ox;
     SDL_FRect dst{cx + ox - tw / 2, cy - th / 2, tw, th};
     SDL_FPoint pivot{cx - dst.x, cy - dst.y};  // turn about the box centre
-    SDL_SetTextureAlphaMod(e->texture, channel(item.color.a));
-    SDL_RenderCopyExF(renderer_, e->texture, nullptr, &dst, -double(item.rotation), &pivot, flipOf(item));
+    copy(e->texture, dst, pivot, item, {255, 255, 255, channel(item.color.a)});
 }
 
 }  // namespace zb::sdl

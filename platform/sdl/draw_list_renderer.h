@@ -1,9 +1,9 @@
 // Draws a DrawList onto an SDL_Renderer: black bars outside the canvas viewport, the list's
 // clear colour inside, then every item back to front with its tint, alpha, rotation and
 // mirroring. World units go to pixels through the canvas camera (world y up, SDL y down).
-// With a software renderer, a large picture drawn unturned at one size other than its own
-// frame after frame (a background shown wider, a panel) is drawn from a copy made once at that
-// size, instead of being stretched again every frame.
+// With a software renderer, a picture drawn at one size other than its own frame after frame
+// (a background shown wider, a button, a turning star) is drawn from a copy made once at that
+// size (see sized_copies.h), and turned pictures are drawn as two textured triangles.
 #pragma once
 #include <map>
 #include <memory>
@@ -12,6 +12,7 @@
 
 #include "platform/core/log.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/sized_copies.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/viewport.h"
 #include "platform/ui/draw_list.h"
@@ -28,33 +29,24 @@ public:
     bool draw(const DrawList& list, int outW, int outH, bool mayHold = false);
     PictureCache& pictures() { return pictures_; }
     // Copies at the shown size made so far (software renderer).
-    long long sizedCopies() const { return sizedCopies_; }
+    long long sizedCopies() const { return sized_.made(); }
     const Viewport& viewport() const { return viewport_; }
 
 private:
     void drawPicture(const DrawItem& item, SDL_Texture* tex, float scale);
     void drawText(const DrawItem& item, float scale);
-    // The copy of the picture at w x h pixels to draw instead, or null to draw it stretched.
-    SDL_Texture* sized(const DrawItem& item, SDL_Texture* tex, int w, int h);
-    void forgetSized(bool all);
-
-    struct Sized {
-        std::weak_ptr<const Texture> picture;
-        int w = 0, h = 0;            // the size last asked for
-        int frames = 0;              // frames in a row at that size
-        SDL_Texture* copy = nullptr; // at (w, h) once made
-        unsigned long long used = 0;
-    };
+    // Draws tex into dst, turned about pivot (relative to dst) by the item's rotation,
+    // mirrored as the item is, with tint's colour and alpha.
+    void copy(SDL_Texture* tex, const SDL_FRect& dst, SDL_FPoint pivot, const DrawItem& item, SDL_Color tint);
 
     SDL_Renderer* renderer_;
     Log* log_;
     PictureCache pictures_;
     TextCache texts_;
     Viewport viewport_;
+    SizedCopies sized_;  // declared after the caches: its copies go first
     bool software_ = false;
-    std::map<const Texture*, Sized> sized_;
-    unsigned long long frame_ = 0;
-    long long sizedCopies_ = 0;
+    bool copies_ = false;  // software, and able to draw into a picture
 
 public:
     ~DrawListRenderer();

@@ -1,23 +1,10 @@
 // Decoding, uploading and caching pictures for a renderer (see picture_cache.h).
 #include "platform/sdl/picture_cache.h"
 
+#include "platform/sdl/picture_data.h"
 #include "platform/sdl/sdl_log.h"
 
 namespace zb::sdl {
-
-// What a picture keeps in Texture::backendData.
-struct PictureData {
-    std::shared_ptr<DecodedPicture> decode;  // until uploaded
-    SDL_Texture* texture = nullptr;
-    std::weak_ptr<int> owner;  // the cache whose renderer made texture
-    bool unreadable = false;   // the file itself failed: no renderer tries again
-    PictureData() = default;
-    PictureData(const PictureData&) = delete;
-    PictureData& operator=(const PictureData&) = delete;
-    ~PictureData() {
-        if (texture && !owner.expired()) SDL_DestroyTexture(texture);
-    }
-};
 
 void prefetchPicture(PictureDecoder& decoder, const Texture& texture) {
     if (texture.backendData || texture.file.empty()) return;
@@ -51,6 +38,7 @@ void PictureCache::upload(const Texture& texture, PictureData& data) {
         logLine(log_, LogLevel::Error, "picture " + texture.path + " (" + texture.file + ") cannot be read: " + decode->error());
         return;
     }
+    if (decode->premultiplied()) unpremultiplyAlpha(surface);  // decoded for the CPU compositor
     data.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!data.texture) {

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/sdl/surface_disposal.h"
+
 namespace zb::sdl {
 
 SDL_Surface* decodePictureFile(const std::string& file, bool& opaque, std::string& error) {
@@ -24,8 +26,27 @@ SDL_Surface* decodePictureFile(const std::string& file, bool& opaque, std::strin
     return converted;
 }
 
+void premultiplyAlpha(SDL_Surface* s) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    SDL_PremultiplyAlpha(s->w, s->h, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
+                         s->pixels, s->pitch);
+}
+
+void unpremultiplyAlpha(SDL_Surface* s) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 p = row[x], a = p >> 24;
+            if (a == 0 || a == 255) continue;
+            auto up = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+            row[x] = (a << 24) | (up((p >> 16) & 255) << 16) | (up((p >> 8) & 255) << 8) | up(p & 255);
+        }
+    }
+}
+
 DecodedPicture::~DecodedPicture() {
-    if (surface_) SDL_FreeSurface(surface_);
+    disposeSurface(surface_);
 }
 
 bool DecodedPicture::done() const {
@@ -42,6 +63,7 @@ void DecodedPicture::run() {
     bool opaque = false;
     std::string error;
     SDL_Surface* s = decodePictureFile(file_, opaque, error);
+    if (premultiply_ && !opaque) premultiplyAlpha(s);
     {
         std::lock_guard<std::mutex> lock(m_);
         surface_ = s;
@@ -100,7 +122,7 @@ PictureDecoder::~PictureDecoder() {
 }
 
 std::shared_ptr<DecodedPicture> PictureDecoder::start(const std::string& file) {
-    auto job = std::make_shared<DecodedPicture>(file);
+    auto job = std::make_shared<DecodedPicture>(file, premultiply_);
     if (workers_.empty()) return job;
     {
         std::lock_guard<std::mutex> lock(m_);

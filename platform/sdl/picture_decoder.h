@@ -2,7 +2,8 @@
 // read while the window opens or while the frame goes on. A job is started and read on the main
 // thread; a worker only fills its job, under the job's lock, and says when it is done. Jobs
 // nobody holds any more are skipped. Surfaces come out in ARGB8888 (XRGB8888 for pictures
-// without an alpha channel), the format both SDL renderers draw fastest.
+// without an alpha channel), the format both SDL renderers draw fastest; for drawing on the CPU
+// (cpu_compositor.h) the decoder can be told to premultiply their colours by their alpha.
 #pragma once
 #include <condition_variable>
 #include <deque>
@@ -18,7 +19,8 @@ namespace zb::sdl {
 
 class DecodedPicture {
 public:
-    explicit DecodedPicture(std::string file) : file_(std::move(file)) {}
+    explicit DecodedPicture(std::string file, bool premultiply = false)
+        : file_(std::move(file)), premultiply_(premultiply) {}
     ~DecodedPicture();
     DecodedPicture(const DecodedPicture&) = delete;
     DecodedPicture& operator=(const DecodedPicture&) = delete;
@@ -32,12 +34,15 @@ public:
     SDL_Surface* take();
     std::string error() const;
     bool opaque() const;
+    // The colours of the surface are premultiplied by its alpha.
+    bool premultiplied() const { return premultiply_; }
 
     // Decodes now on the calling thread, unless it is started or done already.
     void run();
 
 private:
     std::string file_;
+    const bool premultiply_;
     mutable std::mutex m_;
     std::condition_variable cv_;
     bool started_ = false, done_ = false, opaque_ = false;
@@ -47,6 +52,10 @@ private:
 
 // Reads a picture file into a surface in the upload format; null with error set on failure.
 SDL_Surface* decodePictureFile(const std::string& file, bool& opaque, std::string& error);
+// Multiplies each colour of an ARGB8888 surface by its alpha, in place (once, for CPU drawing),
+// and back again.
+void premultiplyAlpha(SDL_Surface* s);
+void unpremultiplyAlpha(SDL_Surface* s);
 
 class PictureDecoder {
 public:
@@ -57,6 +66,9 @@ public:
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
     std::shared_ptr<DecodedPicture> start(const std::string& file);
+    // Pictures started from now on come out premultiplied (see DecodedPicture::premultiplied).
+    void setPremultiply(bool on) { premultiply_ = on; }
+    bool premultiply() const { return premultiply_; }
     int threads() const { return int(workers_.size()); }
     // The worker count for this machine: a few, leaving a core to the main thread.
     static int defaultThreads();
@@ -68,6 +80,7 @@ private:
     std::condition_variable cv_;
     std::deque<std::weak_ptr<DecodedPicture>> queue_;
     bool stopping_ = false;
+    bool premultiply_ = false;  // main thread only
     std::vector<std::thread> workers_;
 };
 

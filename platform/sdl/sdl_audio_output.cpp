@@ -8,18 +8,21 @@
 #include <SDL_mixer.h>
 
 #include "platform/sdl/sdl_log.h"
+#include "platform/sdl/sound_decoder.h"
+#include "platform/sdl/surface_disposal.h"
 
 namespace zb::sdl {
 
 namespace {
 
 struct ChunkData {
+    std::shared_ptr<DecodedSound> decode;  // until the worker has finished
     Mix_Chunk* chunk = nullptr;  // null: the file could not be decoded (reported once)
     std::weak_ptr<int> owner;
     ChunkData() = default;
     ChunkData(const ChunkData&) = delete;
     ChunkData& operator=(const ChunkData&) = delete;
-    ~ChunkData() { if (chunk) Mix_FreeChunk(chunk); }
+    ~ChunkData() { disposeChunk(chunk); }
 };
 
 }  // namespace
@@ -29,9 +32,12 @@ SdlAudioOutput::SdlAudioOutput(Log* log, int channels) : log_(log), channelCount
 SdlAudioOutput::~SdlAudioOutput() { close(); }
 
 void SdlAudioOutput::close() {
+    waiting_.clear();
+    decoder_.reset();  // its worker ends before the mixer it decodes for
     if (open_) {
         Mix_HaltChannel(-1);
         stopMusic();
+        finishDisposals();  // sounds let go are freed while the mixer still has its channels
         Mix_CloseAudio();
         Mix_Quit();
         channels_.clear();
@@ -58,22 +64,60 @@ bool SdlAudioOutput::open() {
         return false;
     }
     open_ = true;
+#ifndef __EMSCRIPTEN__
+    decoder_ = std::make_unique<SoundDecoder>();  // the page has one thread: it decodes when played
+#endif
     channelCount_ = Mix_AllocateChannels(channelCount_);
     channels_.assign(size_t(channelCount_), Channel{});
     return true;
 }
 
-Mix_Chunk* SdlAudioOutput::chunkOf(const AudioClip& clip) {
-    if (auto* data = static_cast<ChunkData*>(clip.backendData.get()); data && data->owner.lock() == life_)
-        return data->chunk;
+void SdlAudioOutput::prefetch(const AudioClip& clip) {
+    if (!open_ || !decoder_ || clip.file.empty()) return;
+    if (auto* data = static_cast<ChunkData*>(clip.backendData.get()); data && data->owner.lock() == life_) return;
     auto data = std::make_shared<ChunkData>();
     data->owner = life_;
-    data->chunk = Mix_LoadWAV(clip.file.c_str());  // any format SDL_mixer decodes, OGG included
-    if (!data->chunk)
-        logLine(log_, LogLevel::Error, "sound " + clip.path + " (" + clip.file + ") cannot be decoded: " + Mix_GetError());
-    Mix_Chunk* chunk = data->chunk;
+    data->decode = decoder_->start(clip.file);
     clip.backendData = std::move(data);
-    return chunk;
+}
+
+Mix_Chunk* SdlAudioOutput::chunkOf(const AudioClip& clip, bool& pending) {
+    pending = false;
+    auto* data = static_cast<ChunkData*>(clip.backendData.get());
+    if (!data || data->owner.lock() != life_) {
+        // Not met before (no scene named it): decoded here and now.
+        auto fresh = std::make_shared<ChunkData>();
+        fresh->owner = life_;
+        fresh->decode = std::make_shared<DecodedSound>(clip.file);
+        data = fresh.get();
+        clip.backendData = std::move(fresh);
+        data->decode->run();
+    }
+    if (data->decode) {
+        if (!data->decode->done()) {
+            pending = true;
+            return nullptr;
+        }
+        data->chunk = data->decode->take();
+        if (!data->chunk)
+            logLine(log_, LogLevel::Error, "sound " + clip.path + " (" + clip.file + ") cannot be decoded: " + data->decode->error());
+        data->decode.reset();
+    }
+    return data->chunk;
+}
+
+void SdlAudioOutput::poll() {
+    for (size_t i = 0; i < waiting_.size();) {
+        bool pending = false;
+        Mix_Chunk* chunk = chunkOf(*waiting_[i].clip, pending);
+        if (pending) {
+            ++i;
+            continue;
+        }
+        Voice v = std::move(waiting_[i]);
+        waiting_.erase(waiting_.begin() + long(i));
+        if (chunk) play(v, chunk);
+    }
 }
 
 void SdlAudioOutput::applyVolume(int channel) {
@@ -119,8 +163,16 @@ void SdlAudioOutput::start(const Voice& v) {
         startMusic(v);
         return;
     }
-    Mix_Chunk* chunk = chunkOf(*v.clip);
-    if (!chunk) return;
+    bool pending = false;
+    Mix_Chunk* chunk = chunkOf(*v.clip, pending);
+    if (pending) {
+        waiting_.push_back(v);  // started by poll() once its decode is done, a frame or two on
+        return;
+    }
+    if (chunk) play(v, chunk);
+}
+
+void SdlAudioOutput::play(const Voice& v, Mix_Chunk* chunk) {
     // Forget channels that finished by themselves so their voice ids do not linger.
     for (int i = 0; i < channelCount_; ++i)
         if (channels_[size_t(i)].voice && !Mix_Playing(i)) channels_[size_t(i)] = Channel{};
@@ -143,6 +195,7 @@ int SdlAudioOutput::channelOf(unsigned long long voiceId) const {
 }
 
 void SdlAudioOutput::stop(unsigned long long voiceId) {
+    std::erase_if(waiting_, [&](const Voice& w) { return w.id == voiceId; });
     if (voiceId && voiceId == musicVoice_) {
         stopMusic();
         return;

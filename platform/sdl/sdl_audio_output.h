@@ -1,5 +1,7 @@
 // The engine's voices played through SDL_mixer: each voice on a mixer channel, its clip decoded
 // once (OGG or WAV) and kept in AudioClip::backendData, loudness = group volume x voice volume.
+// A clip met beforehand (prefetch: a scene naming it) is decoded on a worker thread; a voice
+// whose clip is still being decoded starts at the first poll() after it is done.
 // Voices of the music group are streamed from their file instead (one at a time), so a long
 // track costs neither start-up time nor memory.
 // When no audio device opens the failure is logged once and every call does nothing.
@@ -12,6 +14,7 @@
 #include "platform/core/log.h"
 
 struct Mix_Chunk;
+namespace zb::sdl { class SoundDecoder; }
 struct _Mix_Music;
 
 namespace zb::sdl {
@@ -29,6 +32,12 @@ public:
     // Stops every channel and closes the device (before SDL stops).
     void close();
 
+    // Starts decoding the clip in the background (once the device is open).
+    void prefetch(const AudioClip& clip);
+    // Once a frame: starts the voices that waited for their decode.
+    void poll();
+    size_t waiting() const { return waiting_.size(); }
+
     void start(const Voice& v) override;
     void stop(unsigned long long voiceId) override;
     void setPaused(bool paused) override;
@@ -43,7 +52,9 @@ private:
         AudioGroup group = AudioGroup::Effects;
         float volume = 1;
     };
-    Mix_Chunk* chunkOf(const AudioClip& clip);
+    // The clip's chunk; null with pending set while its decode goes on.
+    Mix_Chunk* chunkOf(const AudioClip& clip, bool& pending);
+    void play(const Voice& v, Mix_Chunk* chunk);
     void startMusic(const Voice& v);
     void stopMusic();
     void applyMusicVolume();
@@ -59,6 +70,8 @@ private:
     std::vector<Channel> channels_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // chunks decoded for this device
     int busyReports_ = 0;
+    std::unique_ptr<SoundDecoder> decoder_;  // while the device is open
+    std::vector<Voice> waiting_;             // started while their clip decoded
     _Mix_Music* music_ = nullptr;         // the streamed music track, if one plays
     unsigned long long musicVoice_ = 0;
     float musicVolume_ = 1;

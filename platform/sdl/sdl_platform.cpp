@@ -16,7 +16,10 @@ SdlPlatform::SdlPlatform(Engine& engine, PlatformOptions options)
       window_(&engine.log(), &decoder_),
       audio_(&engine.log()),
       native_(&engine.log(), options_.native),
-      web_(std::make_unique<CurlWebClient>(&engine.log(), options_.web)) {
+      web_(std::make_unique<CurlWebClient>(&engine.log(), options_.web)),
+      choice_(chooseRenderer(RendererFacts::gather())) {
+    // Drawn on the CPU, pictures are premultiplied once, as they are decoded.
+    decoder_.setPremultiply(SdlWindow::drawsOnCpu(choice_.kind));
     // Every picture the engine meets starts decoding at once, in the background: the scene
     // being built, or the start scene while the window opens.
     if (decoder_.threads() > 0)
@@ -26,6 +29,7 @@ SdlPlatform::SdlPlatform(Engine& engine, PlatformOptions options)
 SdlPlatform::~SdlPlatform() {
     // Detach before the parts go: the engine may outlive the platform.
     engine_.resources().setTextureListener(nullptr);
+    engine_.resources().setClipListener(nullptr);
     if (engine_.native() == &native_) engine_.setNative(nullptr);
     if (engine_.web() == web_.get()) engine_.setWeb(nullptr);
     engine_.mixer().setOutput(nullptr);
@@ -49,9 +53,8 @@ bool SdlPlatform::open(std::string& error) {
     }
     sdlStarted_ = true;
     mark("video started");
-    RendererChoice choice = chooseRenderer(RendererFacts::gather());
-    engine_.log().info("renderer: " + choice.reason);
-    if (!window_.open(options_.title, options_.width, options_.height, options_.fullscreen, error, choice.kind))
+    engine_.log().info("renderer: " + choice_.reason);
+    if (!window_.open(options_.title, options_.width, options_.height, options_.fullscreen, error, choice_.kind))
         return false;
     mark("window and renderer");
     native_.setWindow(window_.handle());
@@ -59,6 +62,8 @@ bool SdlPlatform::open(std::string& error) {
     engine_.setWeb(web_.get());
     if (options_.sound && audio_.open()) {
         engine_.mixer().setOutput(&audio_);
+        // Every sound a scene names starts decoding as the scene is built.
+        engine_.resources().setClipListener([this](const AudioClip& c) { audio_.prefetch(c); });
         for (auto g : {AudioGroup::Voice, AudioGroup::Effects, AudioGroup::Music})
             audio_.setGroupVolume(g, engine_.mixer().groupVolume(g));
     } else if (!options_.sound) {
@@ -101,6 +106,7 @@ bool SdlPlatform::step(double dt, const std::function<DrawList()>& drawList) {
     if (closing_ || engine_.quitRequested()) return false;
     updateGeometry();
     engine_.frame(dt);
+    audio_.poll();
     native_.poll();
     DrawList list = drawList ? drawList() : DrawList{};
     ++frames_;

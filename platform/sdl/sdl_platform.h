@@ -71,6 +71,7 @@ private:
     SdlAudioOutput audio_;
     SdlNativeBridge native_;
     std::unique_ptr<CurlWebClient> web_;
+    RendererChoice choice_;  // made at once: the decoder's output depends on it
     InputTranslator input_;
     bool closing_ = false;
     bool screenshotWanted_ = false;

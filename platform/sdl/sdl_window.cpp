@@ -11,7 +11,26 @@ SdlWindow::SdlWindow(Log* log, PictureDecoder* decoder) : log_(log), decoder_(de
 
 SdlWindow::~SdlWindow() { close(); }
 
+bool SdlWindow::drawsOnCpu(RendererKind kind) {
+#ifdef ZB_CPU_DRAWING
+    return kind == RendererKind::Software;
+#else
+    (void)kind;
+    return false;
+#endif
+}
+
+long long SdlWindow::pictureUploads() const {
+#ifdef ZB_CPU_DRAWING
+    if (cpu_) return cpu_->pictures().loaded();
+#endif
+    return drawer_ ? drawer_->pictures().uploads() : 0;
+}
+
 void SdlWindow::close() {
+#ifdef ZB_CPU_DRAWING
+    cpu_.reset();
+#endif
     drawer_.reset();  // its textures go before the renderer
     presented_ = false;
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -29,6 +48,25 @@ bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, st
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
+#ifdef ZB_CPU_DRAWING
+    if (kind == RendererKind::Software) {
+        // The window's own buffer, drawn by the compositor; SDL's software renderer when its
+        // format is not one the compositor draws.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (CpuCompositor::supports(SDL_GetWindowPixelFormat(window_))) {
+            SDL_Surface* surface = SDL_GetWindowSurface(window_);
+            if (surface && CpuCompositor::supports(surface->format->format)) {
+                cpu_ = std::make_unique<CpuCompositor>(log_, decoder_);
+                software_ = true;
+                logLine(log_, LogLevel::Info,
+                        "window renderer: drawn on the CPU in " + std::to_string(cpu_->bands()) + " bands");
+                return true;
+            }
+            logLine(log_, LogLevel::Warning, std::string("the window's buffer is not usable: ") +
+                                                 (surface ? SDL_GetPixelFormatName(surface->format->format) : SDL_GetError()));
+        }
+    }
+#endif
     if (kind == RendererKind::Software) {
         // Draw straight into the window's own buffer: without this SDL first opens a hidden
         // OpenGL window only to ask who made the driver.
@@ -76,6 +114,15 @@ void SdlWindow::windowSize(int& w, int& h) const {
 
 void SdlWindow::outputSize(int& w, int& h) const {
     w = h = 0;
+#ifdef ZB_CPU_DRAWING
+    if (cpu_) {
+        if (SDL_Surface* s = SDL_GetWindowSurface(window_)) {
+            w = s->w;
+            h = s->h;
+        }
+        return;
+    }
+#endif
     if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) windowSize(w, h);
 }
 
@@ -86,10 +133,26 @@ Viewport SdlWindow::viewport() const {
 }
 
 bool SdlWindow::draw(const DrawList& list) {
+    bool mayHold = presented_ && heldInARow_ < kMaxHeldFrames;
+#ifdef ZB_CPU_DRAWING
+    if (cpu_) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after a resize
+        if (!surface) return false;
+        if (!cpu_->draw(list, surface, mayHold)) {
+            ++heldInARow_;
+            ++heldTotal_;
+            return false;
+        }
+        if (SDL_UpdateWindowSurface(window_) != 0)
+            logLine(log_, LogLevel::Warning, std::string("the window cannot be shown: ") + SDL_GetError());
+        presented_ = true;
+        heldInARow_ = 0;
+        return true;
+    }
+#endif
     if (!drawer_) return false;
     int w, h;
     outputSize(w, h);
-    bool mayHold = presented_ && heldInARow_ < kMaxHeldFrames;
     if (!drawer_->draw(list, w, h, mayHold)) {
         ++heldInARow_;
         ++heldTotal_;
@@ -102,6 +165,20 @@ bool SdlWindow::draw(const DrawList& list) {
 }
 
 bool SdlWindow::saveFrame(const DrawList& list, const std::string& file, std::string& error) {
+#ifdef ZB_CPU_DRAWING
+    if (cpu_) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface || !cpu_->draw(list, surface)) { error = std::string("cannot draw the window: ") + SDL_GetError(); return false; }
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        bool ok = rgba != nullptr;
+        if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
+        else if (IMG_SavePNG(rgba, file.c_str()) != 0) { ok = false; error = "cannot write " + file + ": " + IMG_GetError(); }
+        if (rgba) SDL_FreeSurface(rgba);
+        SDL_UpdateWindowSurface(window_);
+        presented_ = true;
+        return ok;
+    }
+#endif
     if (!drawer_) { error = "no window"; return false; }
     int w, h;
     outputSize(w, h);

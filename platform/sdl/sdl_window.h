@@ -1,6 +1,8 @@
 // The game window: resizable, fullscreen on request (F11), drawing a DrawList letterboxed to the
 // canvas rule with the renderer asked for (see renderer_choice.h): an accelerated SDL_Renderer,
-// or SDL's software one drawing into the window's buffer; the other when the first fails.
+// or, without a GPU, our own CPU compositor drawing into the window's buffer (cpu_compositor.h;
+// SDL's software renderer where the buffer's format is not one it draws); the other when the
+// first fails.
 #pragma once
 #include <memory>
 #include <string>
@@ -9,6 +11,9 @@
 
 #include "platform/core/log.h"
 #include "platform/sdl/draw_list_renderer.h"
+#ifdef ZB_CPU_DRAWING
+#include "platform/sdl/cpu_compositor.h"
+#endif
 #include "platform/sdl/renderer_choice.h"
 #include "platform/ui/draw_list.h"
 
@@ -43,6 +48,10 @@ public:
     static constexpr int kMaxHeldFrames = 30;
     long long heldFrames() const { return heldTotal_; }
     DrawListRenderer* drawer() { return drawer_.get(); }
+    // Pictures made ready for drawing so far (each once).
+    long long pictureUploads() const;
+    // Whether a window opened with this kind draws on the CPU with the compositor.
+    static bool drawsOnCpu(RendererKind kind);
     // Draws the list, writes it as a PNG read back from the renderer, and shows it.
     bool saveFrame(const DrawList& list, const std::string& file, std::string& error);
 
@@ -54,6 +63,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<DrawListRenderer> drawer_;
+#ifdef ZB_CPU_DRAWING
+    std::unique_ptr<CpuCompositor> cpu_;  // instead of renderer_ and drawer_
+#endif
     bool software_ = false;
     PictureDecoder* decoder_;
     bool presented_ = false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/sdl_log.h"
 
 namespace zb::sdl {
@@ -20,8 +21,15 @@ TextCache::TextCache(SDL_Renderer* renderer, Log* log) : renderer_(renderer), lo
     fontFile_ = findFontFile();
 }
 
+void TextCache::release(Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.surface) SDL_FreeSurface(e.surface);
+    e.texture = nullptr;
+    e.surface = nullptr;
+}
+
 TextCache::~TextCache() {
-    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : entries_) release(e);
     for (auto& [size, f] : fonts_) TTF_CloseFont(f);
     if (ttfReady_) TTF_Quit();
 }
@@ -54,7 +62,7 @@ TTF_Font* TextCache::font(int pixelSize) {
     }
     if (fonts_.size() >= kMaxFonts) {
         // Many sizes means the window changed size a lot: start over.
-        for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+        for (auto& [key, e] : entries_) release(e);
         entries_.clear();
         for (auto& [size, f] : fonts_) TTF_CloseFont(f);
         fonts_.clear();
@@ -69,6 +77,12 @@ TTF_Font* TextCache::font(int pixelSize) {
     return f;
 }
 
+bool TextCache::has(const std::string& text, int pixelSize, SDL_Color rgb, int wrapWidth, TextAlign align) const {
+    if (!ttfReady_ || fontFailed_) return true;  // nothing to wait for
+    Uint32 colour = (Uint32(rgb.r) << 16) | (Uint32(rgb.g) << 8) | Uint32(rgb.b);
+    return entries_.count(Key{text, pixelSize, colour, wrapWidth, static_cast<int>(align)}) > 0;
+}
+
 const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, SDL_Color rgb, int wrapWidth,
                                        TextAlign align) {
     if (text.empty() || pixelSize < 1) return nullptr;
@@ -76,7 +90,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, S
     Key key{text, pixelSize, colour, wrapWidth, static_cast<int>(align)};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
-        return it->second.texture ? &it->second : nullptr;
+        return it->second.texture || it->second.surface ? &it->second : nullptr;
     }
     TTF_Font* f = font(pixelSize);
     if (!f) return nullptr;
@@ -91,10 +105,21 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, S
         return nullptr;
     }
     Entry e;
-    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
     e.w = s->w;
     e.h = s->h;
     e.lastUsed = frame_;
+    if (!renderer_) {
+        SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb != s) SDL_FreeSurface(s);
+        if (!argb) {
+            logLine(log_, LogLevel::Warning, std::string("text surface: ") + SDL_GetError());
+            return nullptr;
+        }
+        premultiplyAlpha(argb);
+        e.surface = argb;
+        return &(entries_[key] = e);
+    }
+    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
     if (!e.texture) {
         logLine(log_, LogLevel::Warning, std::string("text texture: ") + SDL_GetError());
@@ -110,7 +135,7 @@ void TextCache::endFrame() {
     if (entries_.size() <= kKeepEntries) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            release(it->second);
             it = entries_.erase(it);
         } else {
             ++it;

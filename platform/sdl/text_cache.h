@@ -17,11 +17,13 @@ namespace zb::sdl {
 class TextCache {
 public:
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // with a renderer
+        SDL_Surface* surface = nullptr;  // without one: ARGB8888, premultiplied, for the CPU compositor
         int w = 0, h = 0;
         unsigned long long lastUsed = 0;
     };
 
+    // renderer null: entries are surfaces for drawing on the CPU.
     TextCache(SDL_Renderer* renderer, Log* log);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -30,6 +32,8 @@ public:
     // The rendered text in its colour, or null when the text is empty or cannot be rendered.
     // wrapWidth 0 breaks lines only at newlines.
     const Entry* get(const std::string& text, int pixelSize, SDL_Color rgb, int wrapWidth, TextAlign align);
+    // Whether that text is rendered already (or known to fail): get() would be quick.
+    bool has(const std::string& text, int pixelSize, SDL_Color rgb, int wrapWidth, TextAlign align) const;
     // Called once per frame: forgets entries unused for some frames when the cache is big.
     void endFrame();
     size_t size() const { return entries_.size(); }
@@ -40,6 +44,7 @@ public:
 private:
     using Key = std::tuple<std::string, int, Uint32, int, int>;
     TTF_Font* font(int pixelSize);
+    static void release(Entry& e);
 
     SDL_Renderer* renderer_;
     Log* log_;

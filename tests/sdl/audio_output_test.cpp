@@ -108,4 +108,36 @@ TEST(SdlAudioOutput, VoicesOnChannelsAtGroupTimesVoiceVolume) {
     unsetenv("SDL_AUDIODRIVER");
 }
 
+TEST(SdlAudioOutput, AClipMetBeforehandDecodesInTheBackgroundAndItsVoiceStartsOnceDecoded) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    zb::Log log;
+    zb::sdl::SdlAudioOutput out(&log);
+    ASSERT_TRUE(out.open());
+    auto clip = tone();
+    out.prefetch(*clip);
+    out.start(voice(1, clip, AudioGroup::Voice, 1));  // its decode may still be going on
+    for (int i = 0; i < 200 && out.channelOf(1) < 0; ++i) {
+        SDL_Delay(5);
+        out.poll();
+    }
+    EXPECT_GE(out.channelOf(1), 0);
+    EXPECT_EQ(out.waiting(), 0u);
+
+    // Stopped before its decode was done: it never plays.
+    auto other = tone();
+    other->path = "test/other";
+    out.prefetch(*other);
+    out.start(voice(2, other, AudioGroup::Effects, 1));
+    out.stop(2);
+    for (int i = 0; i < 20; ++i) {
+        SDL_Delay(5);
+        out.poll();
+    }
+    EXPECT_EQ(out.channelOf(2), -1);
+    EXPECT_EQ(out.waiting(), 0u);
+    EXPECT_EQ(log.errorCount(), 0);
+    out.close();
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 }  // namespace

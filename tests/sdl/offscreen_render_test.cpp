@@ -83,6 +83,9 @@ TEST(OffscreenRender, PicturesLandWhereTheCameraPutsThem) {
         {"half transparent over the clear colour", {0, 0}, 600, 300, 1, 0, {1, 1, 1, 0.5f},
          {{52, 54, {128, 0, 128}}}},
         {"tinted", {0, 0}, 600, 300, 1, 0, {0.5f, 1, 1, 1}, {{52, 54, {128, 0, 0}}}},
+        // Green tinted red is black, and it still hides the blue behind it.
+        {"tinted, covering what is behind", {0, 0}, 600, 300, 1, 0, {1, 0, 0, 1}, {{52, 54, kRed}, {92, 54, kBlack}}},
+        {"tinted and half transparent", {0, 0}, 600, 300, 1, 0, {1, 0, 0, 0.5f}, {{52, 54, {128, 0, 128}}, {92, 54, {0, 0, 128}}}},
     };
     auto tex = halves();
     for (auto& c : cases) {

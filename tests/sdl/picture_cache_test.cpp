@@ -169,7 +169,7 @@ TEST(PictureCache, TheWindowWaitsForItsFirstFrameThenHoldsNewPicturesForAWhileAt
         int held = 0;
         while (!window.draw(b) && held <= zb::sdl::SdlWindow::kMaxHeldFrames) ++held;
         EXPECT_EQ(held, zb::sdl::SdlWindow::kMaxHeldFrames) << "then it is drawn, waiting";
-        EXPECT_EQ(window.drawer()->pictures().uploads(), 2);
+        EXPECT_EQ(window.pictureUploads(), 2);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

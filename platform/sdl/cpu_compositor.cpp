@@ -1,0 +1,287 @@
+// Drawing a frame on the CPU with pixman, in bands (see cpu_compositor.h).
+#include "platform/sdl/cpu_compositor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <pixman.h>
+
+namespace zb::sdl {
+
+namespace {
+
+constexpr int kMaxTextPixels = 400;  // larger labels are drawn scaled up from this size
+constexpr Uint64 kTextMsPerFrame = 6;  // rendering new labels, while a frame may still be held
+
+Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+pixman_format_code_t pixmanFormat(Uint32 format) {
+    switch (format) {
+        case SDL_PIXELFORMAT_ARGB8888: return PIXMAN_a8r8g8b8;
+        case SDL_PIXELFORMAT_RGB888: return PIXMAN_x8r8g8b8;
+        case SDL_PIXELFORMAT_ABGR8888: return PIXMAN_a8b8g8r8;
+        case SDL_PIXELFORMAT_BGR888: return PIXMAN_x8b8g8r8;
+        default: return pixman_format_code_t(0);
+    }
+}
+
+// An opaque colour as a pixel of the target's format.
+uint32_t pixelOf(Uint32 format, const Color& c) {
+    uint32_t r = channel(c.r), g = channel(c.g), b = channel(c.b);
+    bool bgr = format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888;
+    return 0xff000000u | (bgr ? (b << 16) | (g << 8) | r : (r << 16) | (g << 8) | b);
+}
+
+pixman_image_t* wrap(SDL_Surface* s) {
+    return pixman_image_create_bits(pixmanFormat(s->format->format), s->w, s->h, static_cast<uint32_t*>(s->pixels),
+                                    s->pitch);
+}
+
+uint16_t wide(int v) { return uint16_t(v * 257); }
+
+}  // namespace
+
+CpuCompositor::CpuCompositor(Log* log, PictureDecoder* decoder, int threads)
+    : log_(log),
+      pictures_(log, decoder),
+      texts_(nullptr, log),
+      workers_(threads < 0 ? BandWorkers::defaultThreads() : threads) {}
+
+bool CpuCompositor::supports(Uint32 format) { return pixmanFormat(format) != 0; }
+
+void CpuCompositor::addPiece(SDL_Surface* source, const SDL_FRect& dst, SDL_FPoint pivot, double degrees, bool flipX,
+                             bool flipY, SDL_Color tint) {
+    if (!source || dst.w <= 0 || dst.h <= 0 || source->w <= 0 || source->h <= 0) return;
+    Piece p;
+    p.source = source;
+    p.r = tint.r;
+    p.g = tint.g;
+    p.b = tint.b;
+    p.a = tint.a;
+    // Forward: source (u, v) -> target. Mirror, scale to dst, then turn about the pivot.
+    double sx = dst.w / source->w, sy = dst.h / source->h;
+    double rad = degrees * std::numbers::pi / 180, c = std::cos(rad), s = std::sin(rad);
+    if (degrees == 0) c = 1, s = 0;
+    // Local point before turning: L = (dst.x - px + sx * u', dst.y - py + sy * v'), u' mirrored.
+    double lx0 = dst.x - pivot.x + (flipX ? dst.w : 0), ly0 = dst.y - pivot.y + (flipY ? dst.h : 0);
+    double lsx = flipX ? -sx : sx, lsy = flipY ? -sy : sy;
+    // target = P + R L: x = px + c lx - s ly, y = py + s lx + c ly, with lx = lx0 + lsx u, ly = ly0 + lsy v.
+    double A = c * lsx, B = -s * lsy, C = pivot.x + c * lx0 - s * ly0;
+    double D = s * lsx, E = c * lsy, F = pivot.y + s * lx0 + c * ly0;
+    double det = A * E - B * D;
+    if (std::fabs(det) < 1e-12) return;
+    p.toSource[0] = E / det;
+    p.toSource[1] = -B / det;
+    p.toSource[2] = (B * F - C * E) / det;
+    p.toSource[3] = -D / det;
+    p.toSource[4] = A / det;
+    p.toSource[5] = (C * D - A * F) / det;
+    double xs[4], ys[4];
+    int i = 0;
+    for (double u : {0.0, double(source->w)})
+        for (double v : {0.0, double(source->h)}) {
+            xs[i] = A * u + B * v + C;
+            ys[i++] = D * u + E * v + F;
+        }
+    p.x0 = int(std::floor(*std::min_element(xs, xs + 4)));
+    p.x1 = int(std::ceil(*std::max_element(xs, xs + 4)));
+    p.y0 = int(std::floor(*std::min_element(ys, ys + 4)));
+    p.y1 = int(std::ceil(*std::max_element(ys, ys + 4)));
+    // Inside the canvas viewport only (the bars stay black).
+    p.x0 = std::max(p.x0, viewport_.x);
+    p.y0 = std::max(p.y0, viewport_.y);
+    p.x1 = std::min(p.x1, viewport_.x + viewport_.w);
+    p.y1 = std::min(p.y1, viewport_.y + viewport_.h);
+    if (p.x0 >= p.x1 || p.y0 >= p.y1) return;
+    p.exact = s == 0 && A == 1 && E == 1 && C == std::floor(C) && F == std::floor(F);
+    pieces_.push_back(p);
+}
+
+void CpuCompositor::addPicture(const DrawItem& item, SDL_Surface* pixels, float scale) {
+    Vec3 s = viewport_.camera().worldToScreen(item.center);
+    float cx = float(viewport_.x) + s.x;
+    float cy = float(viewport_.y) + float(viewport_.h) - s.y;
+    float w = item.width * std::fabs(item.scaleX) * scale;
+    float h = item.height * std::fabs(item.scaleY) * scale;
+    if (w <= 0 || h <= 0) return;
+    // A picture drawn at its own size lands on whole pixels (it is not smeared over two).
+    float x = cx - w / 2, y = cy - h / 2;
+    if (std::lround(w) == pixels->w && std::lround(h) == pixels->h && item.rotation == 0) {
+        w = float(pixels->w);
+        h = float(pixels->h);
+        x = std::round(x);
+        y = std::round(y);
+    }
+    SDL_Color tint{channel(item.color.r), channel(item.color.g), channel(item.color.b), channel(item.color.a)};
+    // The world turns counter-clockwise with y up; the screen clockwise with y down.
+    addPiece(pixels, {x, y, w, h}, {cx, cy}, -double(item.rotation), item.scaleX < 0, item.scaleY < 0, tint);
+}
+
+bool CpuCompositor::TextAsk::of(const DrawItem& item, float scale, TextAsk& out) {
+    out.px = int(std::lround(item.fontSize * scale));
+    if (out.px < 2) return false;
+    out.up = 1;  // drawn larger than rendered when the label is huge
+    if (out.px > kMaxTextPixels) { out.up = float(out.px) / kMaxTextPixels; out.px = kMaxTextPixels; }
+    out.wrap = item.width > 0 ? int(std::lround(item.width * scale / out.up)) : 0;
+    out.rgb = SDL_Color{channel(item.color.r), channel(item.color.g), channel(item.color.b), 255};
+    return true;
+}
+
+void CpuCompositor::addText(const DrawItem& item, float scale) {
+    TextAsk ask;
+    if (!TextAsk::of(item, scale, ask)) return;
+    float up = ask.up;
+    const TextCache::Entry* e = texts_.get(item.text, ask.px, ask.rgb, ask.wrap, item.align);
+    if (!e || !e->surface) return;
+    float ax = std::fabs(item.scaleX), ay = std::fabs(item.scaleY);
+    Vec3 s = viewport_.camera().worldToScreen(item.center);
+    float cx = float(viewport_.x) + s.x;
+    float cy = float(viewport_.y) + float(viewport_.h) - s.y;
+    float tw = float(e->w) * up * ax, th = float(e->h) * up * ay;
+    float boxW = item.width * scale * ax;
+    // Horizontal place of the text block inside the box (unturned, before mirroring).
+    float ox = 0;
+    if (boxW > 0 && item.align == TextAlign::Left) ox = -boxW / 2 + tw / 2;
+    if (boxW > 0 && item.align == TextAlign::Right) ox = boxW / 2 - tw / 2;
+    if (item.scaleX < 0) ox = -ox;
+    float x = cx + ox - tw / 2, y = cy - th / 2;
+    if (up == 1 && ax == 1 && ay == 1 && item.rotation == 0) {
+        x = std::round(x);
+        y = std::round(y);
+    }
+    addPiece(e->surface, {x, y, tw, th}, {cx, cy}, -double(item.rotation), item.scaleX < 0, item.scaleY < 0,
+             {255, 255, 255, channel(item.color.a)});
+}
+
+bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold) {
+    if (!target || !supports(target->format->format)) return false;
+    viewport_ = fitCanvas(target->w, target->h);
+    float scale = viewport_.camera().scale();
+    bool pending = false;
+    for (const DrawItem& item : list.items)  // takes what has been decoded meanwhile
+        if (item.texture && pictures_.prepare(*item.texture) == CpuPictures::State::Pending) pending = true;
+    if (mayHold) {
+        // New labels are rendered a few milliseconds' worth a frame while the last frame stays.
+        const Uint64 start = SDL_GetPerformanceCounter(), budget = SDL_GetPerformanceFrequency() * kTextMsPerFrame / 1000;
+        for (const DrawItem& item : list.items) {
+            TextAsk ask;
+            if (item.texture || item.text.empty() || item.color.a <= 0 || !TextAsk::of(item, scale, ask)) continue;
+            if (texts_.has(item.text, ask.px, ask.rgb, ask.wrap, item.align)) continue;
+            if (SDL_GetPerformanceCounter() - start > budget) {
+                pending = true;
+                break;
+            }
+            texts_.get(item.text, ask.px, ask.rgb, ask.wrap, item.align);
+        }
+    }
+    if (pending && mayHold) return false;
+
+    pieces_.clear();
+    for (const DrawItem& item : list.items) {
+        if (item.color.a <= 0 || item.scaleX == 0 || item.scaleY == 0) continue;
+        if (item.texture) {
+            if (SDL_Surface* pixels = pictures_.get(*item.texture)) addPicture(item, pixels, scale);
+        } else if (!item.text.empty()) {
+            addText(item, scale);
+        }
+    }
+    texts_.endFrame();
+
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+    int n = workers_.bands();
+    // Bands of whole rows; small frames are not worth cutting.
+    if (target->h < 64 * n) n = std::max(1, target->h / 64);
+    workers_.run([&](int band) {
+        if (band >= n) return;
+        int y0 = target->h * band / n, y1 = target->h * (band + 1) / n;
+        if (y0 < y1) drawBand(target, y0, y1, list.clear);
+    });
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    return true;
+}
+
+void CpuCompositor::drawBand(SDL_Surface* target, int y0, int y1, const Color& clear) const {
+    Uint32 format = target->format->format;
+    auto* bits = reinterpret_cast<uint32_t*>(target->pixels);
+    int stride = target->pitch / 4;
+    // Black bars outside the canvas viewport, its clear colour inside (unless the first item
+    // is an opaque picture covering all of it).
+    uint32_t black = pixelOf(format, Color{0, 0, 0, 1});
+    int vy0 = std::max(y0, viewport_.y), vy1 = std::min(y1, viewport_.y + viewport_.h);
+    if (vy0 >= vy1) {
+        pixman_fill(bits, stride, 32, 0, y0, target->w, y1 - y0, black);
+    } else {
+        if (y0 < vy0) pixman_fill(bits, stride, 32, 0, y0, target->w, vy0 - y0, black);
+        if (vy1 < y1) pixman_fill(bits, stride, 32, 0, vy1, target->w, y1 - vy1, black);
+        int vx0 = std::max(0, viewport_.x), vx1 = std::min(target->w, viewport_.x + viewport_.w);
+        if (vx0 > 0) pixman_fill(bits, stride, 32, 0, vy0, vx0, vy1 - vy0, black);
+        if (vx1 < target->w) pixman_fill(bits, stride, 32, vx1, vy0, target->w - vx1, vy1 - vy0, black);
+        bool covered = false;
+        if (!pieces_.empty()) {
+            const Piece& p = pieces_.front();
+            covered = p.exact && p.source->format->format == SDL_PIXELFORMAT_RGB888 && p.a == 255 && p.r == 255 &&
+                      p.g == 255 && p.b == 255 && p.x0 <= vx0 && p.x1 >= vx1 && p.y0 <= vy0 && p.y1 >= vy1;
+        }
+        if (!covered && vx0 < vx1) pixman_fill(bits, stride, 32, vx0, vy0, vx1 - vx0, vy1 - vy0, pixelOf(format, clear));
+    }
+
+    // The whole target, of which this band touches only its rows: every band maps each item the
+    // same way, so the seams do not show.
+    pixman_image_t* dest = wrap(target);
+    if (!dest) return;
+    std::vector<uint32_t> scratch;
+    for (const Piece& p : pieces_) {
+        int py0 = std::max(p.y0, y0), py1 = std::min(p.y1, y1);
+        if (py0 >= py1) continue;
+        int bx = p.x0, by = py0, bw = p.x1 - p.x0, bh = py1 - py0;
+        pixman_image_t* src = wrap(p.source);
+        if (!src) continue;
+        int srcX = bx, srcY = by;
+        if (p.exact) {
+            // Whole-pixel offset: source pixel = target pixel + (toSource[2], toSource[5]).
+            srcX = bx + int(p.toSource[2]);
+            srcY = by + int(p.toSource[5]);
+        } else {
+            pixman_transform_t t;
+            const double* m = p.toSource;
+            t.matrix[0][0] = pixman_double_to_fixed(m[0]);
+            t.matrix[0][1] = pixman_double_to_fixed(m[1]);
+            t.matrix[0][2] = pixman_double_to_fixed(m[2]);
+            t.matrix[1][0] = pixman_double_to_fixed(m[3]);
+            t.matrix[1][1] = pixman_double_to_fixed(m[4]);
+            t.matrix[1][2] = pixman_double_to_fixed(m[5]);
+            t.matrix[2][0] = 0;
+            t.matrix[2][1] = 0;
+            t.matrix[2][2] = pixman_fixed_1;
+            pixman_image_set_transform(src, &t);
+            pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        }
+        bool tinted = p.r != 255 || p.g != 255 || p.b != 255;
+        if (!tinted) {
+            pixman_image_t* mask = nullptr;
+            if (p.a != 255) {
+                pixman_color_t ma{0, 0, 0, wide(p.a)};
+                mask = pixman_image_create_solid_fill(&ma);
+            }
+            pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dest, srcX, srcY, 0, 0, bx, by, bw, bh);
+            if (mask) pixman_image_unref(mask);
+        } else {
+            // Colours multiplied first (into a scratch picture), then laid over: a tint must not
+            // let the background through where the picture covers it.
+            scratch.assign(size_t(bw) * bh, 0);
+            pixman_image_t* tmp = pixman_image_create_bits(PIXMAN_a8r8g8b8, bw, bh, scratch.data(), bw * 4);
+            pixman_color_t mc{wide(p.r * p.a / 255), wide(p.g * p.a / 255), wide(p.b * p.a / 255), wide(p.a)};
+            pixman_image_t* mask = pixman_image_create_solid_fill(&mc);
+            pixman_image_set_component_alpha(mask, 1);
+            pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tmp, srcX, srcY, 0, 0, 0, 0, bw, bh);
+            pixman_image_composite32(PIXMAN_OP_OVER, tmp, nullptr, dest, 0, 0, 0, 0, bx, by, bw, bh);
+            pixman_image_unref(mask);
+            pixman_image_unref(tmp);
+        }
+        pixman_image_unref(src);
+    }
+    pixman_image_unref(dest);
+}
+
+}  // namespace zb::sdl

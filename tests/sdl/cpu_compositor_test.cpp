@@ -1,0 +1,134 @@
+// Drawing on the CPU in bands: a frame cut into bands on helper threads is the same, pixel for
+// pixel, as one drawn whole, with turned, stretched, tinted and faded pictures and labels that
+// cross the bands' seams; a window without a GPU draws with it and holds a new scene's first
+// frame while its pictures decode.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "platform/sdl/cpu_compositor.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+fs::path scratch() {
+    fs::path dir = fs::temp_directory_path() / ("zb_sdl_cpu_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+// A 16 x 16 picture of four coloured quarters with a soft (half transparent) border.
+std::shared_ptr<zb::Texture> quarters() {
+    auto file = (scratch() / "quarters.png").string();
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 128));
+    const Uint8 colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
+    for (int q = 0; q < 4; ++q) {
+        SDL_Rect r{1 + (q % 2) * 7, 1 + (q / 2) * 7, 7, 7};
+        SDL_FillRect(s.get(), &r, SDL_MapRGBA(s->format, colours[q][0], colours[q][1], colours[q][2], 255));
+    }
+    EXPECT_EQ(IMG_SavePNG(s.get(), file.c_str()), 0);
+    auto t = std::make_shared<zb::Texture>();
+    t->path = "test/quarters";
+    t->file = file;
+    t->width = t->height = 16;
+    return t;
+}
+
+zb::DrawList busyFrame(const std::shared_ptr<zb::Texture>& pic) {
+    zb::DrawList list;
+    list.clear = {0.2f, 0.1f, 0.3f, 1};
+    struct P { float x, y, w, h, sx, rot; zb::Color c; };
+    const P pictures[] = {
+        {0, 0, 1900, 1000, 1, 0, {1, 1, 1, 1}},           // stretched over every band
+        {-500, 200, 400, 400, 1, 33, {1, 1, 1, 1}},       // turned across a seam
+        {400, -150, 300, 500, -1, -71, {1, 0.5f, 0.2f, 0.8f}},  // mirrored, turned, tinted, faded
+        {100, 300, 160, 160, 1, 0, {1, 1, 1, 0.4f}},
+    };
+    for (const P& p : pictures) {
+        zb::DrawItem item;
+        item.texture = pic;
+        item.center = {p.x, p.y};
+        item.width = p.w;
+        item.height = p.h;
+        item.scaleX = p.sx;
+        item.rotation = p.rot;
+        item.color = p.c;
+        list.items.push_back(item);
+    }
+    zb::DrawItem label;
+    label.text = "Pop the balloon!";
+    label.fontSize = 120;
+    label.center = {0, 20};
+    label.width = 1200;
+    label.height = 200;
+    label.rotation = 8;
+    label.color = {1, 1, 0, 0.9f};
+    list.items.push_back(label);
+    return list;
+}
+
+TEST(CpuCompositor, BandsOnThreadsDrawTheSameFrameAsOneBand) {
+    auto pic = quarters();
+    zb::DrawList list = busyFrame(pic);
+    Surface whole(SDL_CreateRGBSurfaceWithFormat(0, 480, 270, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    Surface banded(SDL_CreateRGBSurfaceWithFormat(0, 480, 270, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    zb::sdl::CpuCompositor one(nullptr, nullptr, 0), four(nullptr, nullptr, 3);
+    ASSERT_EQ(one.bands(), 1);
+    ASSERT_EQ(four.bands(), 4);
+    for (int frame = 0; frame < 2; ++frame) {  // the second from the caches
+        ASSERT_TRUE(one.draw(list, whole.get()));
+        ASSERT_TRUE(four.draw(list, banded.get()));
+        int differing = 0;
+        for (int y = 0; y < 270; ++y)
+            differing += std::memcmp(static_cast<Uint8*>(whole->pixels) + y * whole->pitch,
+                                     static_cast<Uint8*>(banded->pixels) + y * banded->pitch, 480 * 4) != 0;
+        EXPECT_EQ(differing, 0) << "rows that differ, frame " << frame;
+    }
+    // And something was drawn: the picture's red quarter shows at the upper left.
+    Uint32 px = static_cast<Uint32*>(whole->pixels)[50 * whole->pitch / 4 + 200];
+    EXPECT_EQ(px, 0xffff0000u);
+}
+
+TEST(CpuCompositor, AWindowWithoutAGpuDrawsOnTheCpuAndHoldsANewSceneWhileItDecodes) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    zb::sdl::PictureDecoder noWorkers(0);
+    noWorkers.setPremultiply(true);
+    {
+        zb::sdl::SdlWindow window(nullptr, &noWorkers);
+        std::string error;
+        ASSERT_TRUE(window.open("test", 96, 54, false, error, zb::sdl::RendererKind::Software)) << error;
+        EXPECT_EQ(window.drawer(), nullptr) << "no SDL renderer";
+        auto first = quarters();
+        zb::DrawList a = busyFrame(first);
+        EXPECT_TRUE(window.draw(a)) << "the first frame waits for its pictures";
+        auto next = std::make_shared<zb::Texture>(*first);
+        next->backendData.reset();
+        next->path = "test/next";
+        zb::sdl::prefetchPicture(noWorkers, *next);  // never decoded by a worker: pending
+        zb::DrawList b = busyFrame(next);
+        int held = 0;
+        while (!window.draw(b) && held <= zb::sdl::SdlWindow::kMaxHeldFrames) ++held;
+        EXPECT_EQ(held, zb::sdl::SdlWindow::kMaxHeldFrames);
+        EXPECT_EQ(window.pictureUploads(), 2);
+        std::string shot = (scratch() / "window.png").string();
+        ASSERT_TRUE(window.saveFrame(b, shot, error)) << error;
+        Surface saved(IMG_Load(shot.c_str()), SDL_FreeSurface);
+        ASSERT_TRUE(saved);
+        int w = 0, h = 0;
+        window.outputSize(w, h);
+        EXPECT_EQ(saved->w, w);
+        EXPECT_EQ(saved->h, h);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
