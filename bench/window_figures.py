@@ -92,6 +92,7 @@ tour = subprocess.run([game, "--scene", "MainMenu", "--data-dir", data, "--size"
 summary = [l for l in tour.splitlines() if "switches:" in l]
 longest = re.search(r"longest frame of a switch ([\d.]+) ms \(median of switches ([\d.]+)", summary[0]) if summary else None
 held = [int(h) for h in re.findall(r"held (\d+) frames", tour)]
+after = re.search(r"after the switches: longest frame ([\d.]+) ms \(median of scenes ([\d.]+)", tour)
 
 print(f"window {size}, medians; machine load at the time: {os.getloadavg()[0]:.1f}")
 print(f"{'what':58} {'game':>10} {'peer':>10} {'ratio':>6}")
@@ -101,6 +102,9 @@ print(f"{'CPU per steady frame (ms, 600 frames less 1, 3 runs)':58} {game_frame:
 if longest:
     print(f"longest frame of a scene switch: {longest.group(1)} ms over {len(held)} switches "
           f"(median switch {longest.group(2)} ms; old picture held {statistics.median(held):.0f} frames at the median, {max(held)} at most)")
+if after:
+    print(f"longest frame while a scene stays (the tour's frames after each switch): {after.group(1)} ms "
+          f"(median over the scenes {after.group(2)} ms)")
 help_json = os.path.join(data, "help.json")
 subprocess.run(["hyperfine", "-N", "-w", "3", "-r", str(runs), "--export-json", help_json, f"{game} --help"],
                check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -51,6 +51,7 @@ private:
             busy_ = true;
             lock.unlock();
             for (Thing& t : batch) t.free(t.p);
+            SDL_TLSCleanup();  // an error text SDL kept for this thread (a sound freed after the device closed)
             lock.lock();
             busy_ = false;
             idle_.notify_all();
