@@ -15,5 +15,7 @@ struct AudioClip {
 
 // Reads a clip's length from an OGG Vorbis or WAV file; negative when it cannot be read.
 double readClipLength(const std::string& file);
+// The same for OGG Vorbis, read by opening the decoder (the slow way, for files whose pages do not say).
+double readClipLengthDecoding(const std::string& file);
 
 }  // namespace zb

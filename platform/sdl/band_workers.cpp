@@ -11,7 +11,7 @@ int BandWorkers::defaultThreads() {
 }
 
 BandWorkers::BandWorkers(int threads) {
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { work(i + 1); });
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
 BandWorkers::~BandWorkers() {
@@ -23,36 +23,40 @@ BandWorkers::~BandWorkers() {
     for (auto& t : threads_) t.join();
 }
 
-void BandWorkers::run(const std::function<void(int)>& job) {
-    if (threads_.empty()) {
-        job(0);
+void BandWorkers::take() {
+    for (int band; (band = next_.fetch_add(1)) < bands_;) (*job_)(band);
+}
+
+void BandWorkers::run(const std::function<void(int)>& job, int bands) {
+    if (threads_.empty() || bands <= 1) {
+        for (int band = 0; band < bands; ++band) job(band);
         return;
     }
     {
         std::lock_guard<std::mutex> lock(m_);
         job_ = &job;
+        bands_ = bands;
+        next_ = 0;
         running_ = int(threads_.size());
         ++round_;
     }
     start_.notify_all();
-    job(0);
+    take();
     std::unique_lock<std::mutex> lock(m_);
     finished_.wait(lock, [this] { return running_ == 0; });
     job_ = nullptr;
 }
 
-void BandWorkers::work(int band) {
+void BandWorkers::work() {
     unsigned long long seen = 0;
     for (;;) {
-        const std::function<void(int)>* job = nullptr;
         {
             std::unique_lock<std::mutex> lock(m_);
             start_.wait(lock, [&] { return stopping_ || round_ != seen; });
             if (stopping_) return;
             seen = round_;
-            job = job_;
         }
-        (*job)(band);
+        take();
         {
             std::lock_guard<std::mutex> lock(m_);
             --running_;

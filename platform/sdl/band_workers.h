@@ -1,6 +1,9 @@
-// A few threads that each draw one horizontal band of a frame: run(job) calls job(band) for
-// every band, one of them on the calling thread, and returns when all have finished.
+// A few threads that draw the horizontal bands of a frame: run(job, bands) calls job(band) for
+// every band, the helper threads and the calling thread each taking the next band not yet
+// taken (so a band crowded with pictures does not keep the others waiting), and returns when
+// all have finished.
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -17,17 +20,21 @@ public:
     BandWorkers(const BandWorkers&) = delete;
     BandWorkers& operator=(const BandWorkers&) = delete;
 
-    int bands() const { return int(threads_.size()) + 1; }
-    void run(const std::function<void(int band)>& job);
+    // Threads drawing at once, the caller's included.
+    int threads() const { return int(threads_.size()) + 1; }
+    void run(const std::function<void(int band)>& job, int bands);
     // Helper threads for this machine: one fewer than its cores, at most 7.
     static int defaultThreads();
 
 private:
-    void work(int band);
+    void work();
+    void take();  // runs bands until none is left
 
     std::mutex m_;
     std::condition_variable start_, finished_;
     const std::function<void(int)>* job_ = nullptr;
+    std::atomic<int> next_{0};
+    int bands_ = 0;
     unsigned long long round_ = 0;
     int running_ = 0;
     bool stopping_ = false;

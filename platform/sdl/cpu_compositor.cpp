@@ -12,7 +12,8 @@ namespace zb::sdl {
 namespace {
 
 constexpr int kMaxTextPixels = 400;  // larger labels are drawn scaled up from this size
-constexpr Uint64 kTextMsPerFrame = 6;  // rendering new labels, while a frame may still be held
+constexpr Uint64 kTextMsPerFrame = 3;
+constexpr int kBandsPerThread = 4;  // the busy rows of a frame spread over every thread  // rendering new labels, while a frame may still be held
 
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -189,14 +190,12 @@ bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold
     texts_.endFrame();
 
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-    int n = workers_.bands();
-    // Bands of whole rows; small frames are not worth cutting.
-    if (target->h < 64 * n) n = std::max(1, target->h / 64);
+    // Bands of whole rows, a few per thread, at least 16 rows high.
+    int n = workers_.threads() == 1 ? 1 : std::clamp(target->h / 16, 1, workers_.threads() * kBandsPerThread);
     workers_.run([&](int band) {
-        if (band >= n) return;
         int y0 = target->h * band / n, y1 = target->h * (band + 1) / n;
         if (y0 < y1) drawBand(target, y0, y1, list.clear);
-    });
+    }, n);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     return true;
 }

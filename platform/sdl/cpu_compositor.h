@@ -34,7 +34,8 @@ public:
     bool draw(const DrawList& list, SDL_Surface* target, bool mayHold = false);
     CpuPictures& pictures() { return pictures_; }
     const Viewport& viewport() const { return viewport_; }
-    int bands() const { return workers_.bands(); }
+    // Threads drawing a frame at once.
+    int threads() const { return workers_.threads(); }
 
     // One item as the bands draw it: a source of premultiplied pixels mapped onto the target.
     struct Piece {

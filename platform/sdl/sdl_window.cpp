@@ -59,7 +59,7 @@ bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, st
                 cpu_ = std::make_unique<CpuCompositor>(log_, decoder_);
                 software_ = true;
                 logLine(log_, LogLevel::Info,
-                        "window renderer: drawn on the CPU in " + std::to_string(cpu_->bands()) + " bands");
+                        "window renderer: drawn on the CPU by " + std::to_string(cpu_->threads()) + " threads");
                 return true;
             }
             logLine(log_, LogLevel::Warning, std::string("the window's buffer is not usable: ") +

@@ -82,8 +82,8 @@ TEST(CpuCompositor, BandsOnThreadsDrawTheSameFrameAsOneBand) {
     Surface whole(SDL_CreateRGBSurfaceWithFormat(0, 480, 270, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
     Surface banded(SDL_CreateRGBSurfaceWithFormat(0, 480, 270, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
     zb::sdl::CpuCompositor one(nullptr, nullptr, 0), four(nullptr, nullptr, 3);
-    ASSERT_EQ(one.bands(), 1);
-    ASSERT_EQ(four.bands(), 4);
+    ASSERT_EQ(one.threads(), 1);
+    ASSERT_EQ(four.threads(), 4);
     for (int frame = 0; frame < 2; ++frame) {  // the second from the caches
         ASSERT_TRUE(one.draw(list, whole.get()));
         ASSERT_TRUE(four.draw(list, banded.get()));
