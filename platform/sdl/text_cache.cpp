@@ -101,7 +101,9 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, S
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, Uint32(wrapWidth > 0 ? wrapWidth : 0));
     if (!s) {
         logLine(log_, LogLevel::Warning, "text \"" + text + "\" cannot be rendered: " + TTF_GetError());
-        entries_[key] = Entry{nullptr, 0, 0, frame_};  // do not try again every frame
+        Entry failed;
+        failed.lastUsed = frame_;
+        entries_[key] = failed;  // do not try again every frame
         return nullptr;
     }
     Entry e;
