@@ -7,11 +7,12 @@
 
 #include <pixman.h>
 
+#include "platform/sdl/label_layout.h"
+
 namespace zb::sdl {
 
 namespace {
 
-constexpr int kMaxTextPixels = 400;  // larger labels are drawn scaled up from this size
 constexpr Uint64 kTextMsPerFrame = 3;
 constexpr int kBandsPerThread = 4;  // the busy rows of a frame spread over every thread  // rendering new labels, while a frame may still be held
 
@@ -119,39 +120,17 @@ void CpuCompositor::addPicture(const DrawItem& item, SDL_Surface* pixels, float 
     addPiece(pixels, {x, y, w, h}, {cx, cy}, -double(item.rotation), item.scaleX < 0, item.scaleY < 0, tint);
 }
 
-bool CpuCompositor::TextAsk::of(const DrawItem& item, float scale, TextAsk& out) {
-    out.px = int(std::lround(item.fontSize * scale));
-    if (out.px < 2) return false;
-    out.up = 1;  // drawn larger than rendered when the label is huge
-    if (out.px > kMaxTextPixels) { out.up = float(out.px) / kMaxTextPixels; out.px = kMaxTextPixels; }
-    out.wrap = item.width > 0 ? int(std::lround(item.width * scale / out.up)) : 0;
-    out.rgb = SDL_Color{channel(item.color.r), channel(item.color.g), channel(item.color.b), 255};
-    return true;
-}
-
 void CpuCompositor::addText(const DrawItem& item, float scale) {
-    TextAsk ask;
-    if (!TextAsk::of(item, scale, ask)) return;
-    float up = ask.up;
+    LabelAsk ask;
+    if (!askLabel(item, scale, ask)) return;
     const TextCache::Entry* e = texts_.get(item.text, ask.px, ask.rgb, ask.wrap, item.align);
     if (!e || !e->surface) return;
-    float ax = std::fabs(item.scaleX), ay = std::fabs(item.scaleY);
-    Vec3 s = viewport_.camera().worldToScreen(item.center);
-    float cx = float(viewport_.x) + s.x;
-    float cy = float(viewport_.y) + float(viewport_.h) - s.y;
-    float tw = float(e->w) * up * ax, th = float(e->h) * up * ay;
-    float boxW = item.width * scale * ax;
-    // Horizontal place of the text block inside the box (unturned, before mirroring).
-    float ox = 0;
-    if (boxW > 0 && item.align == TextAlign::Left) ox = -boxW / 2 + tw / 2;
-    if (boxW > 0 && item.align == TextAlign::Right) ox = boxW / 2 - tw / 2;
-    if (item.scaleX < 0) ox = -ox;
-    float x = cx + ox - tw / 2, y = cy - th / 2;
-    if (up == 1 && ax == 1 && ay == 1 && item.rotation == 0) {
-        x = std::round(x);
-        y = std::round(y);
+    LabelPlace at = placeLabel(item, viewport_, ask, e->w, e->h);
+    if (ask.up == 1 && std::fabs(item.scaleX) == 1 && std::fabs(item.scaleY) == 1 && item.rotation == 0) {
+        at.dst.x = std::round(at.dst.x);  // drawn at its own size: on whole pixels
+        at.dst.y = std::round(at.dst.y);
     }
-    addPiece(e->surface, {x, y, tw, th}, {cx, cy}, -double(item.rotation), item.scaleX < 0, item.scaleY < 0,
+    addPiece(e->surface, at.dst, at.centre, -double(item.rotation), item.scaleX < 0, item.scaleY < 0,
              {255, 255, 255, channel(item.color.a)});
 }
 
@@ -166,8 +145,8 @@ bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold
         // New labels are rendered a few milliseconds' worth a frame while the last frame stays.
         const Uint64 start = SDL_GetPerformanceCounter(), budget = SDL_GetPerformanceFrequency() * kTextMsPerFrame / 1000;
         for (const DrawItem& item : list.items) {
-            TextAsk ask;
-            if (item.texture || item.text.empty() || item.color.a <= 0 || !TextAsk::of(item, scale, ask)) continue;
+            LabelAsk ask;
+            if (item.texture || item.text.empty() || item.color.a <= 0 || !askLabel(item, scale, ask)) continue;
             if (texts_.has(item.text, ask.px, ask.rgb, ask.wrap, item.align)) continue;
             if (SDL_GetPerformanceCounter() - start > budget) {
                 pending = true;

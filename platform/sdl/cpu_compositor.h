@@ -47,13 +47,6 @@ public:
     };
 
 private:
-    struct TextAsk {
-        int px = 0, wrap = 0;
-        float up = 1;
-        SDL_Color rgb{};
-        // The label's rendering as asked for at this scale; false when too small to draw.
-        static bool of(const DrawItem& item, float scale, TextAsk& out);
-    };
     void addPicture(const DrawItem& item, SDL_Surface* pixels, float scale);
     void addText(const DrawItem& item, float scale);
     // dst: where the unturned source lands; turned by degrees (clockwise on screen) about pivot.

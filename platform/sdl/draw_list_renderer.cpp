@@ -1,6 +1,8 @@
 // Drawing a frame's items (see draw_list_renderer.h).
 #include "platform/sdl/draw_list_renderer.h"
 
+#include "platform/sdl/label_layout.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -18,7 +20,6 @@ SDL_RendererFlip flipOf(const DrawItem& item) {
     return static_cast<SDL_RendererFlip>(flip);
 }
 
-constexpr int kMaxTextPixels = 400;  // larger labels are drawn scaled up from this size
 
 }  // namespace
 
@@ -125,29 +126,13 @@ void DrawListRenderer::copy(SDL_Texture* tex, const SDL_FRect& dst, SDL_FPoint p
 }
 
 void DrawListRenderer::drawText(const DrawItem& item, float scale) {
-    int px = int(std::lround(item.fontSize * scale));
-    if (px < 2) return;
-    float up = 1;  // drawn larger than rendered when the label is huge
-    if (px > kMaxTextPixels) { up = float(px) / kMaxTextPixels; px = kMaxTextPixels; }
-    int wrap = item.width > 0 ? int(std::lround(item.width * scale / up)) : 0;
-    SDL_Color rgb{channel(item.color.r), channel(item.color.g), channel(item.color.b), 255};
-    const TextCache::Entry* e = texts_.get(item.text, px, rgb, wrap, item.align);
+    LabelAsk ask;
+    if (!askLabel(item, scale, ask)) return;
+    const TextCache::Entry* e = texts_.get(item.text, ask.px, ask.rgb, ask.wrap, item.align);
     if (!e) return;
-
-    float ax = std::fabs(item.scaleX), ay = std::fabs(item.scaleY);
-    Vec3 s = viewport_.camera().worldToScreen(item.center);
-    float cx = float(viewport_.x) + s.x;
-    float cy = float(viewport_.y) + float(viewport_.h) - s.y;
-    float tw = float(e->w) * up * ax, th = float(e->h) * up * ay;
-    float boxW = item.width * scale * ax;
-    // Horizontal place of the text block inside the box (unrotated, before mirroring).
-    float ox = 0;
-    if (boxW > 0 && item.align == TextAlign::Left) ox = -boxW / 2 + tw / 2;
-    if (boxW > 0 && item.align == TextAlign::Right) ox = boxW / 2 - tw / 2;
-    if (item.scaleX < 0) ox = -ox;
-    SDL_FRect dst{cx + ox - tw / 2, cy - th / 2, tw, th};
-    SDL_FPoint pivot{cx - dst.x, cy - dst.y};  // turn about the box centre
-    copy(e->texture, dst, pivot, item, {255, 255, 255, channel(item.color.a)});
+    LabelPlace at = placeLabel(item, viewport_, ask, e->w, e->h);
+    SDL_FPoint pivot{at.centre.x - at.dst.x, at.centre.y - at.dst.y};  // turn about the box centre
+    copy(e->texture, at.dst, pivot, item, {255, 255, 255, channel(item.color.a)});
 }
 
 }  // namespace zb::sdl
