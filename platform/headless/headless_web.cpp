@@ -17,20 +17,13 @@ void HeadlessWeb::poll() {
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (--it->response.frames > 0) { ++it; continue; }
         auto& r = *it->request;
-        r.ok = it->response.ok;
-        r.error = it->response.ok ? "" : (it->response.error.empty() ? "failed" : it->response.error);
-        if (r.ok) {
-            if (r.kind == WebRequest::Kind::Text) r.text = it->response.body;
-            else r.bytes.assign(it->response.body.begin(), it->response.body.end());
-            r.status = 200;
-            std::string why;
-            if (r.kind == WebRequest::Kind::Picture && !checkPicture(r.bytes, limits.picture, why)) {
-                r.ok = false;
-                r.error = "picture refused: " + why;
-                r.bytes.clear();
-            }
-        }
-        r.done = true;
+        const Response& resp = it->response;
+        std::string error = resp.ok ? "" : (resp.error.empty() ? "failed" : resp.error);
+        std::string why;
+        if (resp.ok && r.kind == WebRequest::Kind::Picture &&
+            !checkPicture(std::vector<unsigned char>(resp.body.begin(), resp.body.end()), limits.picture, why))
+            error = "picture refused: " + why;
+        r.finish(resp.ok ? 200 : 0, std::move(error), resp.body);  // the body is kept only on success
         it = pending_.erase(it);
     }
 }

@@ -21,6 +21,18 @@ struct WebRequest {
     std::string text;               // Text: the body
     std::vector<unsigned char> bytes;  // Bytes: the body
     long status = 0;                // HTTP status when there was one
+
+    // Ends the request with what came back: the body kept as text or bytes by its kind when
+    // error is empty. Returns whether it succeeded.
+    bool finish(long httpStatus, std::string failure, std::string body) {
+        status = httpStatus;
+        error = std::move(failure);
+        ok = error.empty();
+        if (ok && kind == Kind::Text) text = std::move(body);
+        else if (ok) bytes.assign(body.begin(), body.end());
+        done = true;
+        return ok;
+    }
 };
 
 // Limits every download obeys.

@@ -7,7 +7,7 @@
 
 #include <pixman.h>
 
-#include "platform/sdl/label_layout.h"
+#include "platform/sdl/item_layout.h"
 
 namespace zb::sdl {
 
@@ -100,12 +100,8 @@ void CpuCompositor::addPiece(SDL_Surface* source, const SDL_FRect& dst, SDL_FPoi
     pieces_.push_back(p);
 }
 
-void CpuCompositor::addPicture(const DrawItem& item, SDL_Surface* pixels, float scale) {
-    Vec3 s = viewport_.camera().worldToScreen(item.center);
-    float cx = float(viewport_.x) + s.x;
-    float cy = float(viewport_.y) + float(viewport_.h) - s.y;
-    float w = item.width * std::fabs(item.scaleX) * scale;
-    float h = item.height * std::fabs(item.scaleY) * scale;
+void CpuCompositor::addPicture(const DrawItem& item, SDL_Surface* pixels) {
+    auto [cx, cy, w, h] = placeItem(item, viewport_);
     if (w <= 0 || h <= 0) return;
     // A picture drawn at its own size lands on whole pixels (it is not smeared over two).
     float x = cx - w / 2, y = cy - h / 2;
@@ -161,7 +157,7 @@ bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold
     for (const DrawItem& item : list.items) {
         if (item.color.a <= 0 || item.scaleX == 0 || item.scaleY == 0) continue;
         if (item.texture) {
-            if (SDL_Surface* pixels = pictures_.get(*item.texture)) addPicture(item, pixels, scale);
+            if (SDL_Surface* pixels = pictures_.get(*item.texture)) addPicture(item, pixels);
         } else if (!item.text.empty()) {
             addText(item, scale);
         }

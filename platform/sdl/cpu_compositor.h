@@ -47,7 +47,7 @@ public:
     };
 
 private:
-    void addPicture(const DrawItem& item, SDL_Surface* pixels, float scale);
+    void addPicture(const DrawItem& item, SDL_Surface* pixels);
     void addText(const DrawItem& item, float scale);
     // dst: where the unturned source lands; turned by degrees (clockwise on screen) about pivot.
     void addPiece(SDL_Surface* source, const SDL_FRect& dst, SDL_FPoint pivot, double degrees, bool flipX, bool flipY,

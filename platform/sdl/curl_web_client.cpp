@@ -105,16 +105,8 @@ void CurlWebClient::poll() {
         auto it = waiting_.find(r.id);
         if (it == waiting_.end()) continue;
         WebRequest& req = *it->second;
-        req.status = r.status;
-        req.error = std::move(r.error);
-        req.ok = req.error.empty();
-        if (req.ok) {
-            if (req.kind == WebRequest::Kind::Text) req.text = std::move(r.body);
-            else req.bytes.assign(r.body.begin(), r.body.end());
-        } else {
+        if (!req.finish(r.status, std::move(r.error), std::move(r.body)))
             logLine(log_, LogLevel::Warning, "download " + req.url.substr(0, 200) + " failed: " + req.error);
-        }
-        req.done = true;
         waiting_.erase(it);
     }
 }

@@ -1,7 +1,7 @@
 // Drawing a frame's items (see draw_list_renderer.h).
 #include "platform/sdl/draw_list_renderer.h"
 
-#include "platform/sdl/label_layout.h"
+#include "platform/sdl/item_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,20 +37,18 @@ bool DrawListRenderer::draw(const DrawList& list, int outW, int outH, bool mayHo
     for (const DrawItem& item : list.items)  // uploads what has been decoded meanwhile
         if (item.texture && pictures_.prepare(*item.texture) == PictureCache::State::Pending) pending = true;
     if (pending && mayHold) return false;
+    viewport_ = fitCanvas(outW, outH);
     if (copies_ && sized_.working()) {
         // Copies at the shown size are made before this frame's drawing starts.
         sized_.beginFrame(outW, outH);
-        Viewport vp = fitCanvas(outW, outH);
-        float sc = vp.camera().scale();
         for (const DrawItem& item : list.items) {
             if (!item.texture || item.color.a <= 0 || item.scaleX == 0 || item.scaleY == 0) continue;
+            ItemPlace at = placeItem(item, viewport_);
             if (SDL_Texture* tex = pictures_.get(*item.texture))
-                sized_.note(item.texture, tex, int(std::lround(item.width * std::fabs(item.scaleX) * sc)),
-                            int(std::lround(item.height * std::fabs(item.scaleY) * sc)));
+                sized_.note(item.texture, tex, int(std::lround(at.w)), int(std::lround(at.h)));
         }
         sized_.forgetUnused();
     }
-    viewport_ = fitCanvas(outW, outH);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -64,7 +62,7 @@ bool DrawListRenderer::draw(const DrawList& list, int outW, int outH, bool mayHo
     for (const DrawItem& item : list.items) {
         if (item.color.a <= 0 || item.scaleX == 0 || item.scaleY == 0) continue;
         if (item.texture) {
-            if (SDL_Texture* tex = pictures_.get(*item.texture)) drawPicture(item, tex, scale);
+            if (SDL_Texture* tex = pictures_.get(*item.texture)) drawPicture(item, tex);
         } else if (!item.text.empty()) {
             drawText(item, scale);
         }
@@ -74,12 +72,8 @@ bool DrawListRenderer::draw(const DrawList& list, int outW, int outH, bool mayHo
     return true;
 }
 
-void DrawListRenderer::drawPicture(const DrawItem& item, SDL_Texture* tex, float scale) {
-    Vec3 s = viewport_.camera().worldToScreen(item.center);
-    float cx = float(viewport_.x) + s.x;
-    float cy = float(viewport_.y) + float(viewport_.h) - s.y;
-    float w = item.width * std::fabs(item.scaleX) * scale;
-    float h = item.height * std::fabs(item.scaleY) * scale;
+void DrawListRenderer::drawPicture(const DrawItem& item, SDL_Texture* tex) {
+    auto [cx, cy, w, h] = placeItem(item, viewport_);
     if (w <= 0 || h <= 0) return;
     int pw = int(std::lround(w)), ph = int(std::lround(h));
     if (SDL_Texture* atSize = copies_ ? sized_.find(item.texture, pw, ph) : nullptr) {

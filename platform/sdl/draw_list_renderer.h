@@ -33,7 +33,7 @@ public:
     const Viewport& viewport() const { return viewport_; }
 
 private:
-    void drawPicture(const DrawItem& item, SDL_Texture* tex, float scale);
+    void drawPicture(const DrawItem& item, SDL_Texture* tex);
     void drawText(const DrawItem& item, float scale);
     // Draws tex into dst, turned about pivot (relative to dst) by the item's rotation,
     // mirrored as the item is, with tint's colour and alpha.

@@ -127,22 +127,14 @@ void FetchWebClient::poll() {
         auto it = waiting_.find(r.id);
         if (it == waiting_.end()) continue;
         WebRequest& req = *it->second;
-        req.status = r.status;
-        req.error = std::move(r.error);
         std::string why;
-        if (req.error.empty() && req.kind == WebRequest::Kind::Picture &&
+        if (r.error.empty() && req.kind == WebRequest::Kind::Picture &&
             !checkPicture(std::vector<unsigned char>(r.body.begin(), r.body.end()), limits_.picture, why)) {
-            req.error = "picture refused: " + why;
+            r.error = "picture refused: " + why;
             r.body.clear();
         }
-        req.ok = req.error.empty();
-        if (req.ok) {
-            if (req.kind == WebRequest::Kind::Text) req.text = std::move(r.body);
-            else req.bytes.assign(r.body.begin(), r.body.end());
-        } else {
+        if (!req.finish(r.status, std::move(r.error), std::move(r.body)))
             note(log_, LogLevel::Warning, "download " + req.url.substr(0, 200) + " failed: " + req.error);
-        }
-        req.done = true;
         waiting_.erase(it);
     }
 }

@@ -1,4 +1,5 @@
-// Where a label lands on screen, for every drawer of the SDL backend: the pixel size it is
+// Where a frame's item lands on screen, for every drawer of the SDL backend: its centre and
+// shown size in output pixels (world y up, screen y down); for a label also the pixel size it is
 // rendered at (huge labels are rendered smaller and drawn scaled up), its wrap width, and the
 // rectangle of its rendered text inside the label's box (aligned left, centred or right;
 // mirrored with the box), turned about the box's centre.
@@ -9,6 +10,12 @@
 #include "platform/ui/draw_list.h"
 
 namespace zb::sdl {
+
+struct ItemPlace {
+    float cx = 0, cy = 0;  // centre, output pixels
+    float w = 0, h = 0;    // shown size (mirroring left out), output pixels
+};
+ItemPlace placeItem(const DrawItem& item, const Viewport& viewport);
 
 struct LabelAsk {
     int px = 0;    // pixel size to render at

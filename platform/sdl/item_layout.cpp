@@ -1,5 +1,5 @@
-// Where a label lands on screen (see label_layout.h).
-#include "platform/sdl/label_layout.h"
+// Where a frame's item lands on screen (see item_layout.h).
+#include "platform/sdl/item_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +10,13 @@ namespace {
 constexpr int kMaxTextPixels = 400;  // larger labels are drawn scaled up from this size
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
+
+ItemPlace placeItem(const DrawItem& item, const Viewport& viewport) {
+    float scale = viewport.camera().scale();
+    Vec3 s = viewport.camera().worldToScreen(item.center);
+    return {float(viewport.x) + s.x, float(viewport.y) + float(viewport.h) - s.y,
+            item.width * std::fabs(item.scaleX) * scale, item.height * std::fabs(item.scaleY) * scale};
+}
 
 bool askLabel(const DrawItem& item, float scale, LabelAsk& out) {
     out.px = int(std::lround(item.fontSize * scale));
@@ -22,13 +29,9 @@ bool askLabel(const DrawItem& item, float scale, LabelAsk& out) {
 }
 
 LabelPlace placeLabel(const DrawItem& item, const Viewport& viewport, const LabelAsk& ask, int textW, int textH) {
-    float scale = viewport.camera().scale();
-    float ax = std::fabs(item.scaleX), ay = std::fabs(item.scaleY);
-    Vec3 s = viewport.camera().worldToScreen(item.center);
-    float cx = float(viewport.x) + s.x;
-    float cy = float(viewport.y) + float(viewport.h) - s.y;
-    float tw = float(textW) * ask.up * ax, th = float(textH) * ask.up * ay;
-    float boxW = item.width * scale * ax;
+    ItemPlace box = placeItem(item, viewport);
+    float cx = box.cx, cy = box.cy, boxW = box.w;
+    float tw = float(textW) * ask.up * std::fabs(item.scaleX), th = float(textH) * ask.up * std::fabs(item.scaleY);
     // Horizontal place of the text block inside the box (unturned, before mirroring).
     float ox = 0;
     if (boxW > 0 && item.align == TextAlign::Left) ox = -boxW / 2 + tw / 2;
