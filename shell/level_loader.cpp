@@ -26,7 +26,7 @@ void LevelLoader::started() {
         huaweiID = app->HuaweiID();
         samsungID = app->SamsungID();
     }
-    reviewCheckAtStart(*this);
+    if (reviewDueAtStart(engine())) ReviewAppPressed();
 }
 
 void LevelLoader::LoadNextGame() {
@@ -88,12 +88,16 @@ void LevelLoader::AgeNormal() {
     engine().requestScene("MainMenu");
 }
 
-void LevelLoader::ReviewAppPressed() { reviewAppPressed(*this); }
+void LevelLoader::ReviewAppPressed() { showReviewPrompt(engine()); }
 
 void LevelLoader::ContactUs() {
     zb::Weak<LevelLoader> self(this);
     GrownUpGate::ask(engine(), [self] {
-        if (LevelLoader* l = self.get()) contactUs(*l);
+        LevelLoader* l = self.get();
+        if (!l) return;
+        contactUs(l->engine(), l->huaweiID, l->samsungID, self, [self](zb::MailResult r) {
+            if (LevelLoader* still = self.get()) still->OnFinishedSharing(r);
+        });
     });
 }
 

@@ -3,7 +3,6 @@
 #include "platform/core/engine.h"
 #include "platform/native/system.h"
 #include "shell/contact_mail.h"
-#include "shell/level_loader.h"
 #include "shell/my_app_singleton.h"
 
 namespace {
@@ -15,18 +14,15 @@ const char* kNoMail = "No email account has been setup on this device";
 
 // The prompt comes at the end scene until it was answered with like or dislike, and at most
 // twice per run after "later".
-void reviewCheckAtStart(LevelLoader& loader) {
-    auto& e = loader.engine();
-    if (e.sceneName() == "FirstScene") return;
-    if (e.preferences().has("reviewed")) return;
+bool reviewDueAtStart(zb::Engine& e) {
+    if (e.sceneName() == "FirstScene") return false;
+    if (e.preferences().has("reviewed")) return false;
     auto* app = MyAppSingleton::Instance();
-    if (!app || app->reviewCounter > 1) return;
-    if (e.sceneName() != "GameEnd") return;
-    loader.ReviewAppPressed();
+    if (!app || app->reviewCounter > 1) return false;
+    return e.sceneName() == "GameEnd";
 }
 
-void reviewAppPressed(LevelLoader& loader) {
-    auto& e = loader.engine();
+void showReviewPrompt(zb::Engine& e) {
     if (auto* app = MyAppSingleton::Instance()) app->RequestReviewAudio();
     zb::Object* root = e.findByName("UI Root");
     if (!root) {
@@ -36,18 +32,17 @@ void reviewAppPressed(LevelLoader& loader) {
     e.instantiateUnder(kPopup, root);
 }
 
-void contactUs(LevelLoader& loader) {
-    auto& e = loader.engine();
+void contactUs(zb::Engine& e, const std::string& huaweiID, const std::string& samsungID,
+               zb::Weak<zb::Component> owner, std::function<void(zb::MailResult)> finished) {
     if (!zb::mailAvailable(e)) {
         zb::showAlert(e, "Error", kNoMail, "OK");
         return;
     }
-    zb::Weak<LevelLoader> self(&loader);
-    zb::composeMail(e, contactMail(storeFacts(e, loader.huaweiID, loader.samsungID)), [self](zb::MailResult r) {
-        LevelLoader* l = self.get();
-        if (!l) return;
-        // A desktop whose mail link opens nothing: the same alert as a device without mail.
-        if (r == zb::MailResult::Failed) zb::showAlert(l->engine(), "Error", kNoMail, "OK");
-        l->OnFinishedSharing(r);
-    });
+    zb::composeMail(e, contactMail(storeFacts(e, huaweiID, samsungID)),
+                    [&e, owner, finished = std::move(finished)](zb::MailResult r) {
+                        if (!owner) return;
+                        // A desktop whose mail link opens nothing: the same alert as a device without mail.
+                        if (r == zb::MailResult::Failed) zb::showAlert(e, "Error", kNoMail, "OK");
+                        if (finished) finished(r);
+                    });
 }
