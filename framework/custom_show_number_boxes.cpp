@@ -1,6 +1,5 @@
 #include "framework/custom_show_number_boxes.h"
 
-#include "minigames/fairground/rollacoaster_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "shell/my_app_singleton.h"
@@ -14,13 +13,31 @@ void Custom_ShowNumberBoxes::bind(zb::Binder<Custom_ShowNumberBoxes>& b) {
     b.op("CallScaleTeeth", &Custom_ShowNumberBoxes::CallScaleTeeth);
 }
 
+namespace {
+
+// The first component of the object tagged `tag` that is also an `As`.
+template <class As>
+zb::Component* firstOfKind(zb::Engine& e, const char* tag) {
+    zb::Object* o = e.findTagged(tag);
+    if (!o) return nullptr;
+    for (zb::Component* c : o->getAll<zb::Component>())
+        if (dynamic_cast<As*>(c)) return c;
+    return nullptr;
+}
+
+}  // namespace
+
 void Custom_ShowNumberBoxes::started() {
-    zb::Object* gc = engine().findTagged("GameController");
-    rollacoasterRef = gc ? gc->get<Rollacoaster_Manager>() : nullptr;
-    if (!rollacoasterRef) engine().log().error("Custom_ShowNumberBoxes: no Rollacoaster_Manager on \"GameController\"");
-    zb::Object* markers = engine().findTagged("ParticlePositions");
-    particleRef = markers ? markers->get<Rollacoaster_Particles>() : nullptr;
-    if (!particleRef) engine().log().error("Custom_ShowNumberBoxes: no Rollacoaster_Particles on \"ParticlePositions\"");
+    rollacoasterRef = firstOfKind<CountAlongGame>(engine(), "GameController");
+    if (!rollacoasterRef) engine().log().error("Custom_ShowNumberBoxes: no game that counts along on \"GameController\"");
+    particleRef = firstOfKind<CountAlongMarkers>(engine(), "ParticlePositions");
+    if (!particleRef) engine().log().error("Custom_ShowNumberBoxes: no fireworks markers on \"ParticlePositions\"");
+}
+
+CountAlongGame* Custom_ShowNumberBoxes::game() const { return dynamic_cast<CountAlongGame*>(rollacoasterRef.get()); }
+
+CountAlongMarkers* Custom_ShowNumberBoxes::markers() const {
+    return dynamic_cast<CountAlongMarkers*>(particleRef.get());
 }
 
 void Custom_ShowNumberBoxes::StartButtonPressed() {
@@ -33,19 +50,16 @@ void Custom_ShowNumberBoxes::CallScaleTeeth() { startRoutine(ScaleTeeth()); }
 
 zb::Routine Custom_ShowNumberBoxes::ScaleTeeth() {
     for (size_t i = 0; i < objectsToCount.size(); ++i) {
-        Rollacoaster_Manager* game = rollacoasterRef.get();
-        if (game && game->gameWin) continue;
+        CountAlongGame* counting = game();
+        if (counting && counting->countingOver()) continue;
         if (auto* o = objectsToCount[i].get()) o->setActive(true);
-        Rollacoaster_Particles* markers = particleRef.get();
-        zb::Object* marker = markers && i < markers->particles.size() ? markers->particles[i].get() : nullptr;
+        CountAlongMarkers* places = markers();
+        zb::Object* marker = places ? places->markerFor(i) : nullptr;
         // The burst goes where the marker is drawn, whatever its parents.
         if (marker) engine().instantiate("Prefabs/Fireworks", marker->worldPosition());
         else engine().log().warn("Custom_ShowNumberBoxes: no fireworks marker for object " + std::to_string(i + 1));
         if (auto* app = MyAppSingleton::Instance()) app->MagicSoundFx();
-        if (game) {
-            game->currentNumber = static_cast<int>(i) + 1;
-            game->Narration();
-        }
+        if (counting) counting->countRevealed(static_cast<int>(i) + 1);
         co_await zb::waitSeconds(kRevealPeriod);
     }
 }

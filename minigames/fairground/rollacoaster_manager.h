@@ -3,13 +3,14 @@
 #pragma once
 #include <vector>
 
+#include "framework/count_along.h"
 #include "minigames/fairground/fairground_game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/handle.h"
 #include "platform/core/vec.h"
 #include "platform/ui/label.h"
 
-class Rollacoaster_Manager : public FairgroundGame {
+class Rollacoaster_Manager : public FairgroundGame, public CountAlongGame {
 public:
     static void bind(zb::Binder<Rollacoaster_Manager>& b);
 
@@ -34,12 +35,21 @@ public:
     void WrongAnswerPressed();
     // Says currentNumber.
     void Narration();
+
+    // For the number boxes: the win stops their count; each revealed child is counted aloud.
+    bool countingOver() const override { return gameWin; }
+    void countRevealed(int n) override {
+        currentNumber = n;
+        Narration();
+    }
 };
 
 // On the particle-positions template: where the number boxes set off each child's fireworks.
-class Rollacoaster_Particles : public zb::Component {
+class Rollacoaster_Particles : public zb::Component, public CountAlongMarkers {
 public:
     static void bind(zb::Binder<Rollacoaster_Particles>& b) { b.field("particles", &Rollacoaster_Particles::particles); }
+
+    zb::Object* markerFor(std::size_t i) const override { return i < particles.size() ? particles[i].get() : nullptr; }
 
     std::vector<zb::Weak<zb::Object>> particles;  // one marker a child (template)
 };
