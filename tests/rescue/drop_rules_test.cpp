@@ -16,10 +16,7 @@
 namespace rescue {
 namespace {
 
-template <class T>
-T& manager(World& w) {
-    return *w.get("UI Root/GameController").get<T>();
-}
+using zb::test::manager;
 
 // Drags an item to the empty top of the screen: a pick-up and a wrong drop.
 void pickUp(World& w, const std::string& item) {

@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,11 +19,8 @@
 #include "minigames/trucks/clean_kids_tapped.h"
 #include "platform/ui/button.h"
 #include "platform/ui/collider.h"
-#include "tests/support/files.h"
-#include "tests/support/solver_kit.h"
+#include "tests/support/kit.h"
 #include "tests/support/solvers.h"
-#include "tests/support/trace_queries.h"
-#include "tests/support/world.h"
 
 namespace trucks {
 
@@ -72,28 +67,13 @@ inline std::string name(const testing::TestParamInfo<Game>& info) { return info.
 constexpr const char* kNarration = "UI Root/GameController/Narration";
 constexpr const char* kSoundFx = "UI Root/GameController/SoundFx";
 
-inline std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A world with the scene loaded; with the level flag off it plays a copy of the real scene file
 // whose only change is that flag.
 inline std::unique_ptr<zb::test::World> open(const std::string& scene, bool levelNormal = true,
                                              std::uint64_t seed = 1) {
     zb::test::World::Options o;
+    if (!levelNormal) o = zb::test::withFlag("trucks", scene, "levelNormal", false);
     o.seed = seed;
-    if (!levelNormal) {
-        std::string text = readText(zb::test::contentSource() + "/scenes/trucks/" + scene + ".json");
-        const std::string on = "\"levelNormal\": true", off = "\"levelNormal\": false";
-        auto at = text.find(on);
-        if (at == std::string::npos) throw std::runtime_error(scene + " sets no level flag");
-        text.replace(at, on.size(), off);
-        o.sceneFolder = zb::test::tempDir("trucks_" + scene);
-        zb::test::writeFile(o.sceneFolder + "/" + scene + ".json", text);
-    }
     auto w = std::make_unique<zb::test::World>(o);
     if (!w->load(scene)) throw std::runtime_error("cannot load " + scene);
     return w;
@@ -111,18 +91,9 @@ inline bool tappable(zb::Object& o) {
 
 // A free drag item and an open surface of its id, as paths; nullopt when none is left.
 inline std::optional<std::pair<std::string, std::string>> freeDrop(zb::test::World& w) {
-    std::optional<std::pair<std::string, std::string>> found;
-    w->forEachObject([&](zb::Object& o) {
-        auto* d = o.get<Custom_Drag>();
-        if (found || !d || !d->enabled() || !o.isActiveInTree()) return;
-        w->forEachObject([&](zb::Object& s) {
-            auto* sg = s.get<Surface_Generic>();
-            auto* col = s.get<zb::Collider>();
-            if (!found && sg && sg->id == d->id && s.isActiveInTree() && col && col->enabled())
-                found = std::make_pair(o.path(), s.path());
-        });
-    });
-    return found;
+    auto [item, surface] = zb::test::nextDrop(w);
+    if (!item) return std::nullopt;
+    return std::make_pair(item->path(), surface->path());
 }
 
 // One correct answer by real input. Returns what it names (the item's id, the flags' letter,
@@ -175,22 +146,8 @@ inline int target(zb::test::World& w, const Game& g, bool levelNormal) {
     return levelNormal ? g.normal : g.easy;
 }
 
-// Engine times of the chime, which every correct answer of these games plays once.
-inline std::vector<double> chimeTimes(const zb::test::World& w) {
-    std::vector<double> out;
-    for (auto& e : w.events)
-        if (e.ev == "play" && e.str("clip") == "SoundFx/magic-chime-01") out.push_back(e.t);
-    return out;
-}
-
-inline std::vector<double> praiseTimes(const zb::test::World& w) {
-    std::vector<double> out;
-    for (auto& e : w.events)
-        if (e.ev == "play" && e.str("source") == "AppObject/Voice" && e.str("clip").rfind("Lines/Congrats/", 0) == 0)
-            out.push_back(e.t);
-    return out;
-}
-
+using zb::test::chimeTimes;
+using zb::test::praiseTimes;
 using zb::test::callTimes;
 using zb::test::oneShotsOn;
 using zb::test::playsOn;
