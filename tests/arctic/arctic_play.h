@@ -7,11 +7,7 @@
 
 namespace arctic {
 
-using zb::test::World;
-
-using zb::test::chimeTimes;
-using zb::test::manager;
-using zb::test::praiseTimes;
+using namespace zb::test;  // the test kit
 
 inline void quiet(World& w) { zb::test::waitForQuietVoice(w); }
 

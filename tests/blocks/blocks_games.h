@@ -9,16 +9,7 @@
 
 namespace blocks {
 
-using zb::test::appLines;
-using zb::test::callTimes;
-using zb::test::chimes;
-using zb::test::dropNext;
-using zb::test::labelText;
-using zb::test::oneShotsOn;
-using zb::test::playsOn;
-using zb::test::praiseTimes;
-using zb::test::praises;
-using zb::test::waitForQuietVoice;
+using namespace zb::test;  // the test kit
 
 // A free drag item and an open surface with its id, as paths; empty strings when none is left.
 inline std::pair<std::string, std::string> nextDrop(zb::test::World& w) {

@@ -5,8 +5,6 @@
 
 namespace dino {
 
-using zb::test::appLineTimes;
-using zb::test::chimeTimes;
-using zb::test::manager;
+using namespace zb::test;  // the test kit
 
 }  // namespace dino

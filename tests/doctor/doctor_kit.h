@@ -5,10 +5,6 @@
 
 namespace doctor {
 
-using zb::test::World;
-using zb::test::manager;
-using zb::test::praises;
-using zb::test::tryAgains;
-using zb::test::waitForQuietVoice;
+using namespace zb::test;  // the test kit
 
 }  // namespace doctor

@@ -16,7 +16,7 @@
 
 namespace rescue {
 
-using zb::test::World;
+using namespace zb::test;  // the test kit
 
 inline std::string sceneText(const std::string& scene) { return zb::test::sceneText("rescue/" + scene); }
 
@@ -29,15 +29,6 @@ inline std::vector<std::string> packOrder() { return zb::test::packOrder("rescue
 
 // One correct drop by a real drag; false when no item has an open surface left.
 inline bool dropOne(World& w) { return zb::test::dropNext(w); }
-
-using zb::test::callTimes;
-using zb::test::chimes;
-using zb::test::danceTimes;
-using zb::test::fireworks;
-using zb::test::nextDrop;
-using zb::test::oneShotsOn;
-using zb::test::playsOn;
-using zb::test::praises;
 
 constexpr const char* kNarration = "UI Root/GameController/Narration";
 constexpr const char* kSoundFx = "UI Root/GameController/SoundFx";

@@ -5,11 +5,6 @@
 
 namespace tapgames {
 
-using zb::test::Play;
-using zb::test::appLines;
-using zb::test::callTimes;
-using zb::test::chimes;
-using zb::test::playsOn;
-using zb::test::waitForQuietVoice;
+using namespace zb::test;  // the test kit
 
 }  // namespace tapgames

@@ -7,11 +7,7 @@
 
 namespace words {
 
-using zb::test::callTimes;
-using zb::test::chimes;
-using zb::test::oneShotsOn;
-using zb::test::spawned;
-using zb::test::switches;
+using namespace zb::test;  // the test kit
 inline int linesFrom(const zb::test::World& w, const std::string& folder) { return zb::test::appLines(w, folder); }
 
 }  // namespace words

@@ -146,10 +146,6 @@ inline int target(zb::test::World& w, const Game& g, bool levelNormal) {
     return levelNormal ? g.normal : g.easy;
 }
 
-using zb::test::chimeTimes;
-using zb::test::praiseTimes;
-using zb::test::callTimes;
-using zb::test::oneShotsOn;
-using zb::test::playsOn;
+using namespace zb::test;  // the test kit
 
 }  // namespace trucks
