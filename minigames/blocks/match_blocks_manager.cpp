@@ -1,21 +1,6 @@
 #include "minigames/blocks/match_blocks_manager.h"
 
 #include "platform/core/object.h"
-#include "platform/ui/button.h"
-#include "platform/ui/camera.h"
-#include "platform/ui/tweens.h"
-
-namespace {
-
-void setButton(zb::Object* block, bool on) {
-    if (auto* b = block ? block->get<zb::Button>() : nullptr) b->setEnabled(on);
-}
-
-void setWobble(zb::Object* block, bool on) {
-    if (auto* t = block ? block->get<zb::RotationTween>() : nullptr) t->setEnabled(on);
-}
-
-}  // namespace
 
 void MatchBlocks_Manager::bind(zb::Binder<MatchBlocks_Manager>& b) {
     b.field("selectedBlocks", &MatchBlocks_Manager::selectedBlocks);
@@ -31,49 +16,26 @@ void MatchBlocks_Manager::bind(zb::Binder<MatchBlocks_Manager>& b) {
     b.op("ResetBlocks", &MatchBlocks_Manager::ResetBlocks);
 }
 
+PairTaps MatchBlocks_Manager::pair() {
+    return {selectedBlocks, selectedBlock1, selectedBlock2, id1, id2, finger1Pos, finger2Pos};
+}
+
 void MatchBlocks_Manager::BlockInput(zb::Object* block, const std::string& id) {
     if (!block || selectedBlocks >= 2) return;
-    ++selectedBlocks;
     if (auto* fx = soundfx.get()) fx->play();
-    zb::Vec3 finger;
-    if (!zb::touchPoint(engine(), true, finger)) finger = block->worldPosition();
-    if (selectedBlocks == 1) {
-        setWobble(block, true);
-        setButton(block, false);
-        id1 = id;
-        selectedBlock1 = block;
-        finger1Pos = finger;
-        return;
-    }
-    setButton(block, false);
-    id2 = id;
-    selectedBlock2 = block;
-    finger2Pos = finger;
-    CheckForMatch();
+    if (pair().take(engine(), *block, id)) CheckForMatch();
 }
 
 void MatchBlocks_Manager::CheckForMatch() {
-    if (id1 != id2) {
+    if (!pair().same()) {
         userMadeAMistake();
         ResetBlocks();
         return;
     }
-    engine().instantiate("Prefabs/Fireworks", finger1Pos);
-    engine().instantiate("Prefabs/Fireworks", finger2Pos);
+    pair().clearPair(engine());
     magicSoundFx();
-    if (auto* b = selectedBlock1.get()) b->destroy();
-    if (auto* b = selectedBlock2.get()) b->destroy();
-    selectedBlocks = 0;
     ++score;
     if (score == kTarget) askForWin(0);
 }
 
-void MatchBlocks_Manager::ResetBlocks() {
-    for (auto* block : {selectedBlock1.get(), selectedBlock2.get()}) {
-        if (!block) continue;
-        setWobble(block, false);
-        setButton(block, true);
-        block->setLocalRotation({0, 0, 0});
-    }
-    selectedBlocks = 0;
-}
+void MatchBlocks_Manager::ResetBlocks() { pair().reset(); }

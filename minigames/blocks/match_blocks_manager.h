@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/minigame.h"
+#include "framework/pair_taps.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/handle.h"
 #include "platform/core/vec.h"
@@ -30,4 +31,8 @@ public:
     void CheckForMatch();
     // Both chosen blocks back to rest and tappable again.
     void ResetBlocks();
+
+private:
+    // The try of two taps, on the fields above.
+    PairTaps pair();
 };

@@ -1,9 +1,5 @@
 #include "minigames/dinosaurs/alpha_egg_manager.h"
 
-#include "platform/ui/button.h"
-#include "platform/ui/camera.h"
-#include "platform/ui/tweens.h"
-
 AlphaEgg_Manager::AlphaEgg_Manager() : DinoScoringGame(kRules) {}
 
 void AlphaEgg_Manager::bind(zb::Binder<AlphaEgg_Manager>& b) {
@@ -21,66 +17,27 @@ void AlphaEgg_Manager::bind(zb::Binder<AlphaEgg_Manager>& b) {
     b.op("ResetBlocks", &AlphaEgg_Manager::ResetBlocks);
 }
 
-namespace {
-
-void setButton(zb::Object& egg, bool on) {
-    if (auto* button = egg.get<zb::Button>()) button->setEnabled(on);
-}
-
-void setShake(zb::Object& egg, bool on) {
-    if (auto* shake = egg.get<zb::RotationTween>()) shake->setEnabled(on);
-}
-
-}  // namespace
-
-zb::Vec3 AlphaEgg_Manager::tapPoint(zb::Object& egg) {
-    zb::Vec3 world;
-    if (zb::touchPoint(engine(), true, world)) return world;
-    return egg.worldPosition();
+PairTaps AlphaEgg_Manager::pair() {
+    return {selectedBlocks, selectedBlock1, selectedBlock2, id1, id2, finger1Pos, finger2Pos};
 }
 
 void AlphaEgg_Manager::BlockInput(zb::Object* block, const std::string& id) {
     if (!block) return;
-    ++selectedBlocks;
     if (auto* fx = soundfx.get()) fx->play();
     playOver(narration, "Lines/Alphabet/" + id);
-    if (selectedBlocks == 1) {
-        setShake(*block, true);
-        setButton(*block, false);
-        id1 = id;
-        selectedBlock1 = block;
-        finger1Pos = tapPoint(*block);
-    } else if (selectedBlocks == 2) {
-        setButton(*block, false);
-        id2 = id;
-        selectedBlock2 = block;
-        finger2Pos = tapPoint(*block);
-        CheckForMatch();
-    }
+    if (pair().take(engine(), *block, id)) CheckForMatch();
 }
 
 void AlphaEgg_Manager::CheckForMatch() {
-    if (id1 != id2) {
+    if (!pair().same()) {
         userMadeAMistake();
         ResetBlocks();
         return;
     }
-    engine().instantiate("Prefabs/Fireworks", finger1Pos);
-    engine().instantiate("Prefabs/Fireworks", finger2Pos);
+    pair().clearPair(engine());
     magicSoundFx();
-    for (auto* egg : {selectedBlock1.get(), selectedBlock2.get()})
-        if (egg) egg->destroy();
-    selectedBlocks = 0;
     ++score;
     praiseOrWin();
 }
 
-void AlphaEgg_Manager::ResetBlocks() {
-    for (auto* egg : {selectedBlock1.get(), selectedBlock2.get()}) {
-        if (!egg) continue;
-        setShake(*egg, false);
-        setButton(*egg, true);
-        egg->setLocalRotation({0, 0, 0});
-    }
-    selectedBlocks = 0;
-}
+void AlphaEgg_Manager::ResetBlocks() { pair().reset(); }

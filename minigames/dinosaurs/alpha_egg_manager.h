@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "framework/pair_taps.h"
 #include "minigames/dinosaurs/dino_scoring.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/handle.h"
@@ -34,6 +35,6 @@ public:
     void ResetBlocks();
 
 private:
-    // The touch point of the tap, or the egg's own place when nothing touches.
-    zb::Vec3 tapPoint(zb::Object& egg);
+    // The try of two taps, on the fields above.
+    PairTaps pair();
 };

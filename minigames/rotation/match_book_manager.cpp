@@ -2,10 +2,7 @@
 
 #include "minigames/rotation/match_book_book.h"
 #include "platform/core/object.h"
-#include "platform/ui/button.h"
-#include "platform/ui/camera.h"
 #include "platform/ui/label.h"
-#include "platform/ui/tweens.h"
 
 namespace {
 
@@ -13,14 +10,6 @@ namespace {
 constexpr zb::Vec3 kLabelPosition{-8, 6, 0};
 constexpr float kLabelWidth = 70;
 constexpr float kLabelHeight = 62;
-
-void setWobble(zb::Object& book, bool on) {
-    if (auto* t = book.get<zb::RotationTween>()) t->setEnabled(on);
-}
-
-void setButton(zb::Object& book, bool on) {
-    if (auto* b = book.get<zb::Button>()) b->setEnabled(on);
-}
 
 }  // namespace
 
@@ -48,6 +37,10 @@ void MatchBook_Manager::bind(zb::Binder<MatchBook_Manager>& b) {
     b.op("CheckForMatch", &MatchBook_Manager::CheckForMatch);
     b.op("ResetBlocks", &MatchBook_Manager::ResetBlocks);
     b.op("PlayNarration", &MatchBook_Manager::PlayNarration);
+}
+
+PairTaps MatchBook_Manager::pair() {
+    return {selectedBlocks, selectedBlock1, selectedBlock2, id1, id2, finger1Pos, finger2Pos};
 }
 
 void MatchBook_Manager::started() {
@@ -98,58 +91,26 @@ std::string MatchBook_Manager::GetCorrectLetter(const std::string& colour) const
     return {};
 }
 
-zb::Vec3 MatchBook_Manager::tapPoint(const zb::Object& block) {
-    zb::Vec3 p;
-    if (zb::touchPoint(engine(), true, p)) return p;
-    return block.worldPosition();
-}
-
 void MatchBook_Manager::BlockInput(zb::Object* block, const std::string& id) {
     if (!block) return;
-    ++selectedBlocks;
     if (auto* s = soundfx.get()) s->play();
-    if (selectedBlocks == 1) {
-        setWobble(*block, true);
-        setButton(*block, false);
-        id1 = id;
-        selectedBlock1 = block;
-        finger1Pos = tapPoint(*block);
-    } else if (selectedBlocks == 2) {
-        setButton(*block, false);
-        id2 = id;
-        selectedBlock2 = block;
-        finger2Pos = tapPoint(*block);
-        CheckForMatch();
-    }
+    if (pair().take(engine(), *block, id)) CheckForMatch();
 }
 
 void MatchBook_Manager::CheckForMatch() {
-    if (id1 != id2) {
+    if (!pair().same()) {
         userMadeAMistake();
         ResetBlocks();
         return;
     }
-    engine().instantiate("Prefabs/Fireworks", finger1Pos);
-    engine().instantiate("Prefabs/Fireworks", finger2Pos);
+    pair().clearPair(engine());
     PlayNarration(GetCorrectLetter(id1));
     magicSoundFx();
-    if (zb::Object* b = selectedBlock1.get()) b->destroy();
-    if (zb::Object* b = selectedBlock2.get()) b->destroy();
-    selectedBlocks = 0;
     ++score;
     if (score == kPairs) appLater("WinDance", 0.5f);
 }
 
-void MatchBook_Manager::ResetBlocks() {
-    for (auto* handle : {&selectedBlock1, &selectedBlock2}) {
-        zb::Object* b = handle->get();
-        if (!b) continue;
-        setWobble(*b, false);
-        setButton(*b, true);
-        b->setLocalRotation({0, 0, 0});
-    }
-    selectedBlocks = 0;
-}
+void MatchBook_Manager::ResetBlocks() { pair().reset(); }
 
 void MatchBook_Manager::PlayNarration(const std::string& currentLetter) {
     playOver(narration, "Lines/Alphabet/" + currentLetter);

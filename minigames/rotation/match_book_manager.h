@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/minigame.h"
+#include "framework/pair_taps.h"
 #include "platform/core/vec.h"
 
 class MatchBook_Manager : public MiniGame {
@@ -39,6 +40,7 @@ public:
     void PlayNarration(const std::string& currentLetter);
 
 private:
+    // The try of two taps, on the fields above.
+    PairTaps pair();
     void labelBook(zb::Object& book);
-    zb::Vec3 tapPoint(const zb::Object& block);
 };

@@ -1,21 +1,6 @@
 #include "minigames/trucks/alphabet_flags_manager.h"
 
 #include "platform/core/object.h"
-#include "platform/ui/button.h"
-#include "platform/ui/camera.h"
-#include "platform/ui/tweens.h"
-
-namespace {
-
-void setWobble(zb::Object& flag, bool on) {
-    if (auto* t = flag.get<zb::RotationTween>()) t->setEnabled(on);
-}
-
-void setButton(zb::Object& flag, bool on) {
-    if (auto* b = flag.get<zb::Button>()) b->setEnabled(on);
-}
-
-}  // namespace
 
 void AlphabetFlags_Manager::bind(zb::Binder<AlphabetFlags_Manager>& b) {
     b.field("selectedBlocks", &AlphabetFlags_Manager::selectedBlocks);
@@ -35,46 +20,27 @@ void AlphabetFlags_Manager::bind(zb::Binder<AlphabetFlags_Manager>& b) {
     b.op("ResetBlocks", &AlphabetFlags_Manager::ResetBlocks);
 }
 
-void AlphabetFlags_Manager::started() { winningNumber = levelNormal ? kNormalPairs : kEasyPairs; }
-
-zb::Vec3 AlphabetFlags_Manager::tapPoint(const zb::Object& block) {
-    zb::Vec3 p;
-    if (zb::touchPoint(engine(), true, p)) return p;
-    return block.worldPosition();
+PairTaps AlphabetFlags_Manager::pair() {
+    return {selectedBlocks, selectedBlock1, selectedBlock2, id1, id2, finger1Pos, finger2Pos};
 }
+
+void AlphabetFlags_Manager::started() { winningNumber = levelNormal ? kNormalPairs : kEasyPairs; }
 
 void AlphabetFlags_Manager::BlockInput(zb::Object* block, const std::string& id) {
     if (!block) return;
-    ++selectedBlocks;
     if (auto* s = soundfx.get()) s->play();
     if (alphabetAudio) playOver(narration, "Lines/Alphabet/" + id);
-    if (selectedBlocks == 1) {
-        setWobble(*block, true);
-        setButton(*block, false);
-        id1 = id;
-        selectedBlock1 = block;
-        finger1Pos = tapPoint(*block);
-    } else if (selectedBlocks == 2) {
-        setButton(*block, false);
-        id2 = id;
-        selectedBlock2 = block;
-        finger2Pos = tapPoint(*block);
-        CheckForMatch();
-    }
+    if (pair().take(engine(), *block, id)) CheckForMatch();
 }
 
 void AlphabetFlags_Manager::CheckForMatch() {
-    if (id1 != id2) {
+    if (!pair().same()) {
         userMadeAMistake();
         ResetBlocks();
         return;
     }
-    engine().instantiate("Prefabs/Fireworks", finger1Pos);
-    engine().instantiate("Prefabs/Fireworks", finger2Pos);
+    pair().clearPair(engine());
     magicSoundFx();
-    if (zb::Object* f = selectedBlock1.get()) f->destroy();
-    if (zb::Object* f = selectedBlock2.get()) f->destroy();
-    selectedBlocks = 0;
     ++score;
     if (score == winningNumber)
         appLater("WinDance", kWinDelay);
@@ -82,13 +48,4 @@ void AlphabetFlags_Manager::CheckForMatch() {
         userScoredAPoint();
 }
 
-void AlphabetFlags_Manager::ResetBlocks() {
-    for (auto* handle : {&selectedBlock1, &selectedBlock2}) {
-        zb::Object* f = handle->get();
-        if (!f) continue;
-        setWobble(*f, false);
-        setButton(*f, true);
-        f->setLocalRotation({0, 0, 0});
-    }
-    selectedBlocks = 0;
-}
+void AlphabetFlags_Manager::ResetBlocks() { pair().reset(); }

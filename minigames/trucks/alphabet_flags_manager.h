@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/minigame.h"
+#include "framework/pair_taps.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/handle.h"
 #include "platform/core/vec.h"
@@ -37,5 +38,6 @@ public:
     void ResetBlocks();
 
 private:
-    zb::Vec3 tapPoint(const zb::Object& block);
+    // The try of two taps, on the fields above.
+    PairTaps pair();
 };
