@@ -106,7 +106,7 @@ TEST(FlyingDinoAlpha, TheLetterIsSpokenLaterTheDinosaurFlapsAndAFoundLetterIsAMi
     auto spoken = zb::test::playsOn(w, "UI Root/GameController/Narration", true);
     ASSERT_EQ(spoken.size(), 1u);
     EXPECT_EQ(spoken[0].clip, "Lines/Alphabet/" + first);
-    EXPECT_NEAR(spoken[0].t - tapped, FlyingDinoAlpha_Manager::kLetterDelay, 0.02);
+    EXPECT_NEAR(spoken[0].t - tapped, 0.6, 0.02) << "the tapped letter is said 0.6 s after the tap";
     EXPECT_TRUE(w.get(dino).get<zb::Animator>()->enabled()) << "the found dinosaur flaps";
     EXPECT_TRUE(w.get("UI Root/Ticks/Tick1").get<zb::Picture>()->enabled());
     EXPECT_FALSE(w.get("UI Root/Ticks/Tick2").get<zb::Picture>()->enabled());

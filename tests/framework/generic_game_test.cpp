@@ -33,7 +33,7 @@ TEST(GenericGame, PlayingTheDemoToTheEndRequestsTheWinOnce) {
     for (auto& e : calls)
         if (e.str("op") == "WinDance") {
             ++wins;
-            EXPECT_NEAR(e.t - lastDrop, Custom_GenericGame::kWinDelay, 2 * zb::test::World::kStep);
+            EXPECT_NEAR(e.t - lastDrop, 0.6, 2 * zb::test::World::kStep) << "the win comes 0.6 s after the last drop";
         }
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(w.count("play", "clip", "Lines/Congrats/congrats3"), 0);  // no praise for the last one

@@ -124,7 +124,7 @@ TEST(Mugshot, EachPhotoFlashesInFrontOfItsOwnAnimalOnly) {
     auto ends = callTimes(w, "EndGame");
     auto drops = callTimes(w, "CorrectMatch");
     ASSERT_EQ(ends.size(), 1u);
-    EXPECT_NEAR(ends[0] - drops.back(), Mugshot_Manager::kEndDelay, 0.02);
+    EXPECT_NEAR(ends[0] - drops.back(), 0.7, 0.02) << "the photo session ends 0.7 s after the last drop";
     EXPECT_EQ(callTimes(w, "WinDance"), ends) << "EndGame asks for the dance at once";
 }
 

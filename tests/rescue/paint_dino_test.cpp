@@ -68,7 +68,7 @@ TEST_P(PaintDinoLevels, PaintingTheTargetsDinosaursShowsThePainterAndWinsSevenSe
     w.advance(6.5);
     auto wins = callTimes(w, "WinDance");
     ASSERT_EQ(wins.size(), 1u);
-    EXPECT_NEAR(wins[0] - last, PaintDino_Manager::kWinDelay, 0.02);
+    EXPECT_NEAR(wins[0] - last, 7.0, 0.02) << "the win comes 7 s after the last colour";
     EXPECT_GE(w.count("call", "op", "AnimationSound"), 1) << "the painter's animation raises its sound";
     EXPECT_GE(w.count("call", "op", "Giggle"), 1);
     EXPECT_GE(oneShotsOn(w, "UI Root/Painter/Sound").size(), 1u);

@@ -128,7 +128,7 @@ TEST_P(ToyWordWin, TheLastLetterCompletesTheWordSaysItAndWinsWithoutAChime) {
     EXPECT_EQ(praises(w), m.targetScore - 1);
     auto dances = danceTimes(w);
     ASSERT_EQ(dances.size(), 1u);
-    EXPECT_NEAR(dances[0] - last, ToyWord_Patrol_Manager::kWinDelay, 0.02);
+    EXPECT_NEAR(dances[0] - last, 0.7, 0.02) << "the dance comes 0.7 s after the last letter";
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, ToyWordWin, testing::Values("tank", "lion", "chicken"),
