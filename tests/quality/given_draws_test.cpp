@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "tests/support/kit.h"
+#include "tests/support/solvers.h"
 
 namespace {
 
@@ -175,5 +176,47 @@ INSTANTIATE_TEST_SUITE_P(Quizzes, AnswerShuffles,
                                          Shuffle{"Thermometer", "CorrectAnswerPressed"},
                                          Shuffle{"Fish", "CorrectAnswerPressed"}),
                          [](const testing::TestParamInfo<Shuffle>& info) { return info.param.scene; });
+
+}  // namespace
+
+namespace {
+
+// Games that draw one of several lines on each answer: over a few seeds, each line is heard by its
+// name, and nothing else from its folder.
+struct LineDraw {
+    std::string scene;
+    std::string folder;               // where the drawn lines live
+    std::set<std::string> lines;      // the lines the game draws from
+};
+
+void PrintTo(const LineDraw& d, std::ostream* os) { *os << d.scene; }
+
+class DrawnLines : public testing::TestWithParam<LineDraw> {};
+
+TEST_P(DrawnLines, EveryLineOfTheDrawIsHeardByName) {
+    const LineDraw& d = GetParam();
+    std::set<std::string> heard;
+    for (std::uint64_t seed = 1; seed <= 20 && heard != d.lines; ++seed) {
+        World::Options o;
+        o.seed = seed;
+        World w(o);
+        ASSERT_TRUE(w.load(d.scene));
+        ASSERT_TRUE(zb::test::solveScene(w, d.scene)) << d.scene << " is won with seed " << seed;
+        for (auto& e : w.events) {
+            if (e.ev != "play" || e.str("clip").rfind(d.folder, 0) != 0) continue;
+            ASSERT_TRUE(d.lines.count(e.str("clip"))) << d.scene << " played " << e.str("clip");
+            heard.insert(e.str("clip"));
+        }
+    }
+    EXPECT_EQ(heard, d.lines) << d.scene << ": each of its lines can be drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, DrawnLines,
+    testing::Values(LineDraw{"CottonCandy", "Lines/Misc/", {"Lines/Misc/delicous", "Lines/Misc/yummy", "Lines/Misc/yummyTummy"}},
+                    LineDraw{"FeedSweet",
+                             "Lines/Games/Yummy/",
+                             {"Lines/Games/Yummy/yummyForThe", "Lines/Games/Yummy/yummy", "Lines/Games/Yummy/mmm"}}),
+    [](const testing::TestParamInfo<LineDraw>& info) { return info.param.scene; });
 
 }  // namespace
