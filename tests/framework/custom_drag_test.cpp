@@ -124,6 +124,12 @@ TEST(CustomDrag, ACorrectDropWithoutLockCanBePickedUpAgain) {
     EXPECT_EQ(w.gameController().get<Custom_GenericGame>()->score, 1);
 }
 
+// The dog's spot renamed, and where it stands.
+Vec3 onSurfaceWithId(DemoWorld& w, const std::string& id) {
+    w.surface("DogSpot").get<Surface_Generic>()->id = id;
+    return w.surface("DogSpot").worldPosition();
+}
+
 TEST(CustomDrag, WrongDropsReturnTheItemAndRunTheTryAgainFeedback) {
     struct Case {
         const char* what;
@@ -134,6 +140,10 @@ TEST(CustomDrag, WrongDropsReturnTheItemAndRunTheTryAgainFeedback) {
         {"on something that is not a surface", [](DemoWorld& w) { return w.get("UI Root/Pumpkin").worldPosition(); }},
         {"on another item", [](DemoWorld& w) { return w.get("UI Root/Items/Dog").worldPosition(); }},
         {"on a surface with another id", [](DemoWorld& w) { return w.surface("DogSpot").worldPosition(); }},
+        // Ids match whole: neither one that starts with the item's id nor one the item's id starts with.
+        {"on a surface whose id starts with the item's",
+         [](DemoWorld& w) { return onSurfaceWithId(w, "cats"); }},
+        {"on a surface whose id the item's starts with", [](DemoWorld& w) { return onSurfaceWithId(w, "ca"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
