@@ -169,6 +169,15 @@ TEST(FairDrops, TheSixthKeyOpensTheCageWithTwoUnlockSounds) {
     EXPECT_TRUE(w.get("UI Root/Sparkles").isActive());
 }
 
+// The drop places still drawn.
+std::vector<std::string> shownPlaces(zb::test::World& w) {
+    std::vector<std::string> out;
+    w.engine().forEachObject([&](zb::Object& o) {
+        if (o.get<Surface_Generic>() && o.isActiveInTree()) out.push_back(o.path());
+    });
+    return out;
+}
+
 TEST(FairDrops, TheDressedGorillaAndTheFinishedClownReplaceTheirParts) {
     {
         zb::test::World w;
@@ -179,6 +188,7 @@ TEST(FairDrops, TheDressedGorillaAndTheFinishedClownReplaceTheirParts) {
             EXPECT_FALSE((*piece)->isActive()) << (*piece)->name() << " is part of the dressed picture now";
         EXPECT_EQ(w.get("UI Root/Gorilla").get<zb::Picture>()->textureName(), "Games/Stuntman/gorilla_dressed");
         EXPECT_TRUE(w.get("UI Root/Gorilla").get<zb::PositionTween>()->enabled()) << "and he rides off";
+        EXPECT_EQ(shownPlaces(w), std::vector<std::string>{}) << "no shadow place stays behind";
     }
     zb::test::World w;
     ASSERT_TRUE(w.load("MakeClown"));
@@ -193,6 +203,14 @@ TEST(FairDrops, TheDressedGorillaAndTheFinishedClownReplaceTheirParts) {
     auto names = zb::test::oneShotsOn(w, "UI Root/GameController/Shapes");
     EXPECT_EQ(names.size(), 8u) << "every part of this clown is a shape with a name";
     for (auto& part : w.get("GameController").get<MakeClown_Manager>()->faceParts) EXPECT_FALSE(part->isActive());
+    // The finished face replaces the parts on it; the hat and the bow tie stay where they were
+    // put, and no shadow place is left over the finished clown.
+    for (const char* kept : {"hat", "bowtie"}) {
+        zb::Object& o = w.get(std::string("UI Root/") + kept);
+        EXPECT_TRUE(o.isActiveInTree()) << kept;
+        EXPECT_EQ(o.worldPosition(), w->findByPath(std::string("UI Root/place_") + kept)->worldPosition()) << kept;
+    }
+    EXPECT_EQ(shownPlaces(w), std::vector<std::string>{}) << "no shadow place over the finished clown";
     EXPECT_EQ(w.get("UI Root/Clown").get<zb::Picture>()->textureName(), "Games/MakeClown/clown_complete");
     EXPECT_EQ(zb::test::oneShotsOn(w, "UI Root/GameController/Laugh"), std::vector<std::string>{"SoundFx/circus"});
     w.advance(0.5);
