@@ -15,6 +15,7 @@
 #include "platform/headless/selector.h"
 #include "minigames/fairground/padlock_escape_manager.h"
 #include "minigames/fairground/stuntman_manager.h"
+#include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/tweens.h"
 #include "tests/fairground/fair_play.h"
@@ -170,7 +171,7 @@ TEST(FairDrops, TheSixthKeyOpensTheCageWithTwoUnlockSounds) {
 }
 
 // The drop places still drawn.
-std::vector<std::string> shownPlaces(zb::test::World& w) {
+static std::vector<std::string> shownPlaces(zb::test::World& w) {
     std::vector<std::string> out;
     w.engine().forEachObject([&](zb::Object& o) {
         if (o.get<Surface_Generic>() && o.isActiveInTree()) out.push_back(o.path());
@@ -217,6 +218,21 @@ TEST(FairDrops, TheDressedGorillaAndTheFinishedClownReplaceTheirParts) {
     auto laugh = zb::test::playsOn(w, "UI Root/GameController/Laugh", false);
     ASSERT_EQ(laugh.size(), 1u);
     EXPECT_NEAR(laugh[0].t - last, 0.25, 0.02);
+}
+
+TEST(FairDrops, EachClockPlaceShowsItsNumberFaintlyBelowTheNumberThatGoesThere) {
+    zb::test::World w;
+    ASSERT_TRUE(w.load("FixClock"));
+    int places = 0;
+    w.engine().forEachObject([&](zb::Object& o) {
+        auto* place = o.get<Surface_Generic>();
+        if (!place) return;
+        ++places;
+        zb::Object* hint = o.child("Hint");
+        ASSERT_TRUE(hint) << o.path();
+        EXPECT_EQ(hint->get<zb::Label>()->text(), place->id) << o.path();
+    });
+    EXPECT_EQ(places, 12);
 }
 
 TEST(FairDrops, AClockNumberSaysItselfWhenPickedUp) {
