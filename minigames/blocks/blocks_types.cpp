@@ -5,6 +5,7 @@
 #include "minigames/blocks/block_tapped.h"
 #include "minigames/blocks/break_block_manager.h"
 #include "minigames/blocks/break_by_color_manager.h"
+#include "minigames/blocks/colour_sign.h"
 #include "minigames/blocks/copy_grid_manager.h"
 #include "minigames/blocks/cube_furnace_manager.h"
 #include "minigames/blocks/cubes_to_chests.h"
@@ -42,6 +43,7 @@ void registerBlocksTypes(zb::TypeRegistry& registry) {
     registry.add<BreakBlock_Manager>("BreakBlock_Manager");
     registry.add<BlockTapped>("BlockTapped");
     registry.add<BreakByColor_Manager>("BreakByColor_Manager");
+    registry.add<ColourSign>("ColourSign");
     registry.add<BlockTapColor>("BlockTapColor");
     registry.add<MatchBlocks_Manager>("MatchBlocks_Manager");
     registry.add<MatchBlock_Block>("MatchBlock_Block");

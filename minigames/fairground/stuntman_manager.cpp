@@ -1,5 +1,6 @@
 #include "minigames/fairground/stuntman_manager.h"
 
+#include "framework/surface_generic.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 
@@ -33,4 +34,7 @@ void Stuntman_Manager::CorrectMatch() {
 void Drag_Stuntman::succeed(Surface_Generic& surface) {
     if (auto* m = MiniGame::manager<Stuntman_Manager>(engine())) m->CorrectMatch();
     stayOn(surface);
+    // The piece now covers its shadow place; the place goes, so that no shadow stays behind
+    // when the dressed gorilla drives off.
+    surface.object()->setActive(false);
 }

@@ -16,6 +16,7 @@
 #include "minigames/rescue/sick_dino_manager.h"
 #include "minigames/rescue/tools_match_manager.h"
 #include "minigames/rescue/toy_word_patrol_manager.h"
+#include "minigames/rescue/wish_bubble.h"
 #include "platform/core/registry.h"
 
 void registerRescueTypes(zb::TypeRegistry& registry) {
@@ -35,4 +36,5 @@ void registerRescueTypes(zb::TypeRegistry& registry) {
     registry.add<PaintDino_Manager>("PaintDino_Manager");
     registry.add<PaintDino_Tapped>("PaintDino_Tapped");
     registry.add<PaintDino_PainterAnim>("PaintDino_PainterAnim");
+    registry.add<WishBubble>("WishBubble");
 }

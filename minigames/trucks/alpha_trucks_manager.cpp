@@ -2,6 +2,10 @@
 
 #include <cctype>
 
+#include "platform/core/engine.h"
+#include "shell/my_app_singleton.h"
+#include "shell/scene_components.h"
+
 namespace {
 
 const char* const kEasyLetters[] = {"A", "B", "C", "D", "E", "F"};
@@ -49,6 +53,28 @@ void AlphaTrucks_Manager::SetRanLetter() {
     if (auto* label = letterDisplay.get()) label->setText(letter);
     if (auto* surface = volcanoSurface.get()) surface->id = lowerCase(letter);
     letters.erase(letters.begin() + i);
+    asked_ = lowerCase(letter);
+    stopRoutines();
+    startRoutine(SayAskedLetter(firstAsk_ ? 0.3 : 0.6));
+    firstAsk_ = false;
+}
+
+bool AlphaTrucks_Manager::voiceBusy() {
+    if (auto* app = MyAppSingleton::Instance())
+        if (auto* voice = app->userMessageAudio.get(); voice && voice->isPlaying()) return true;
+    if (zb::Object* speaker = engine().findTagged("speaker"))
+        if (auto* s = speaker->get<Speaker_UserMessage>())
+            if (auto* line = s->userMessage.get(); line && line->isPlaying()) return true;
+    return false;
+}
+
+zb::Routine AlphaTrucks_Manager::SayAskedLetter(double after) {
+    co_await zb::waitSeconds(after);
+    while (voiceBusy()) co_await zb::waitSeconds(0.1);
+    if (auto* voice = narration.get()) {
+        voice->setClip("Lines/Alphabet/" + asked_);
+        voice->play();
+    }
 }
 
 void AlphaTrucks_Manager::CorrectMatch(const std::string&) {

@@ -1,6 +1,7 @@
 // The letter truck: a label asks for a letter and the child drags that letter crate onto the
 // truck. Each loaded letter lights one of three ticks; three letters, never the same one twice,
-// win. The level flag only widens the pile of letters (A to H instead of A to F).
+// win. The level flag only widens the pile of letters (A to H instead of A to F). Each asked
+// letter is also said, once no other voice is speaking.
 #pragma once
 #include <string>
 #include <vector>
@@ -36,4 +37,13 @@ public:
     // A letter crate was loaded; the id itself is not needed (the surface only took the asked one).
     void CorrectMatch(const std::string& id);
     void AudioWhenDragged(const std::string& id);
+
+private:
+    // Says the asked letter on narration after `after` seconds, once the instruction and the
+    // app object's lines are over.
+    zb::Routine SayAskedLetter(double after);
+    bool voiceBusy();
+
+    std::string asked_;  // the letter on the sign, lower case
+    bool firstAsk_ = true;
 };

@@ -1,6 +1,6 @@
 // The block-breaking games: three taps crack, crack more and break a block, its dust bursting
 // each time; the plain game speaks the colour of a block when it breaks and wins at five after
-// 0.5 s; the colour game names one colour, counts only its blocks and wins at three at once,
+// 0.5 s; the colour game names one colour (the sign shows it as blocks), counts only its blocks and wins at three at once,
 // and every other block is a try-again that leaves it as it was.
 #include <gtest/gtest.h>
 
@@ -101,6 +101,14 @@ TEST(BreakByColor, EachDrawnColourHasItsSignAndItsSpokenLine) {
         ASSERT_EQ(said.size(), 1u);
         EXPECT_EQ(said[0].clip, "Lines/UserMessages/14_" + c);
         EXPECT_EQ(w.find("BlockTapColor[id=" + c + "]#3") != nullptr, true) << "three blocks of " << c;
+        // Under the words, the sign shows small blocks of that colour, and of no other.
+        w.frame();
+        const zb::Color wanted = w.get("BlockTapColor[id=" + c + "]").get<zb::Picture>()->color();
+        for (auto& shown : w.get("UI Root/Sign").children()) {
+            EXPECT_EQ(shown->isActive(), shown->name() == c) << "the sign's " << shown->name() << " blocks";
+            if (shown->name() == c)
+                for (auto& swatch : shown->children()) EXPECT_EQ(swatch->get<zb::Picture>()->color(), wanted);
+        }
     }
     EXPECT_EQ(seen.size(), signs.size()) << "every colour can be drawn";
 }

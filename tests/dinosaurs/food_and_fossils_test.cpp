@@ -105,6 +105,11 @@ TEST_P(Fossils, BonesStayUntilTheFourthBringsTheWholeDinosaurFireworksAndARoar) 
     EXPECT_TRUE(m.fireworks.get()->isActive());
     EXPECT_EQ(m.dinoTex.get()->textureName(), c.whole);
     EXPECT_EQ(w.count("play", "clip", "SoundFx/roar"), 1) << "the roar comes only with the whole dinosaur";
+    // No slot shape is left over the whole dinosaur: each laid bone cleared its slot.
+    for (const char* bone : bones) {
+        auto* slot = w.get(std::string("UI Root/Holes/Slot_") + bone).get<zb::Picture>();
+        EXPECT_EQ(slot->textureName(), "Games/Fossils/slot_filled") << bone;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, Fossils,

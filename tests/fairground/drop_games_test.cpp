@@ -15,6 +15,7 @@
 #include "platform/headless/selector.h"
 #include "minigames/fairground/padlock_escape_manager.h"
 #include "minigames/fairground/stuntman_manager.h"
+#include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/tweens.h"
 #include "tests/fairground/fair_play.h"
@@ -169,6 +170,15 @@ TEST(FairDrops, TheSixthKeyOpensTheCageWithTwoUnlockSounds) {
     EXPECT_TRUE(w.get("UI Root/Sparkles").isActive());
 }
 
+// The drop places still drawn.
+static std::vector<std::string> shownPlaces(zb::test::World& w) {
+    std::vector<std::string> out;
+    w.engine().forEachObject([&](zb::Object& o) {
+        if (o.get<Surface_Generic>() && o.isActiveInTree()) out.push_back(o.path());
+    });
+    return out;
+}
+
 TEST(FairDrops, TheDressedGorillaAndTheFinishedClownReplaceTheirParts) {
     {
         zb::test::World w;
@@ -179,6 +189,7 @@ TEST(FairDrops, TheDressedGorillaAndTheFinishedClownReplaceTheirParts) {
             EXPECT_FALSE((*piece)->isActive()) << (*piece)->name() << " is part of the dressed picture now";
         EXPECT_EQ(w.get("UI Root/Gorilla").get<zb::Picture>()->textureName(), "Games/Stuntman/gorilla_dressed");
         EXPECT_TRUE(w.get("UI Root/Gorilla").get<zb::PositionTween>()->enabled()) << "and he rides off";
+        EXPECT_EQ(shownPlaces(w), std::vector<std::string>{}) << "no shadow place stays behind";
     }
     zb::test::World w;
     ASSERT_TRUE(w.load("MakeClown"));
@@ -193,12 +204,35 @@ TEST(FairDrops, TheDressedGorillaAndTheFinishedClownReplaceTheirParts) {
     auto names = zb::test::oneShotsOn(w, "UI Root/GameController/Shapes");
     EXPECT_EQ(names.size(), 8u) << "every part of this clown is a shape with a name";
     for (auto& part : w.get("GameController").get<MakeClown_Manager>()->faceParts) EXPECT_FALSE(part->isActive());
+    // The finished face replaces the parts on it; the hat and the bow tie stay where they were
+    // put, and no shadow place is left over the finished clown.
+    for (const char* kept : {"hat", "bowtie"}) {
+        zb::Object& o = w.get(std::string("UI Root/") + kept);
+        EXPECT_TRUE(o.isActiveInTree()) << kept;
+        EXPECT_EQ(o.worldPosition(), w->findByPath(std::string("UI Root/place_") + kept)->worldPosition()) << kept;
+    }
+    EXPECT_EQ(shownPlaces(w), std::vector<std::string>{}) << "no shadow place over the finished clown";
     EXPECT_EQ(w.get("UI Root/Clown").get<zb::Picture>()->textureName(), "Games/MakeClown/clown_complete");
     EXPECT_EQ(zb::test::oneShotsOn(w, "UI Root/GameController/Laugh"), std::vector<std::string>{"SoundFx/circus"});
     w.advance(0.5);
     auto laugh = zb::test::playsOn(w, "UI Root/GameController/Laugh", false);
     ASSERT_EQ(laugh.size(), 1u);
     EXPECT_NEAR(laugh[0].t - last, 0.25, 0.02);
+}
+
+TEST(FairDrops, EachClockPlaceShowsItsNumberFaintlyBelowTheNumberThatGoesThere) {
+    zb::test::World w;
+    ASSERT_TRUE(w.load("FixClock"));
+    int places = 0;
+    w.engine().forEachObject([&](zb::Object& o) {
+        auto* place = o.get<Surface_Generic>();
+        if (!place) return;
+        ++places;
+        zb::Object* hint = o.child("Hint");
+        ASSERT_TRUE(hint) << o.path();
+        EXPECT_EQ(hint->get<zb::Label>()->text(), place->id) << o.path();
+    });
+    EXPECT_EQ(places, 12);
 }
 
 TEST(FairDrops, AClockNumberSaysItselfWhenPickedUp) {

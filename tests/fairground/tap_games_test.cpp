@@ -96,6 +96,11 @@ TEST(KnockDuck, TheColourAskedForDecidesTheTargetAndAfterTheWinNoDuckCounts) {
         }
         w.advance(2);
         ASSERT_EQ(fair::winTimes(w).size(), 1u);
+        int standing = 0;
+        w.engine().forEachObject([&](zb::Object& o) {
+            if (auto* d = o.get<KnockDuck_Tapped>(); d && d->myColour == m->winningColour && o.isActiveInTree()) ++standing;
+        });
+        EXPECT_EQ(standing, 0) << "the dance waits for the last duck of the asked colour";
         int tryAgain = zb::test::appLines(w, "Lines/TryAgain/");
         fair::tapObject(w, *stays.get());
         fair::answerOnce(w, "KnockDuck");

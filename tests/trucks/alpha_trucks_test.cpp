@@ -1,6 +1,6 @@
 // The letter truck: the letter pile of each level, three different letters asked one after the
 // other, the sign and the truck's id changing only on a correct drop, one tick per letter, and
-// no fourth letter after the third.
+// no fourth letter after the third; each asked letter is said when no other voice speaks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,6 +59,39 @@ TEST(AlphaTrucks, ThreeDifferentLettersEachLightATickAndNoFourthIsAsked) {
     }
     EXPECT_EQ(sign(*w), asked) << "no fourth letter after the third";
     EXPECT_EQ(manager(*w).letters.size(), 8u - 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// The letter lines said on the game's narration (its own clip, not the pick-up one-shots).
+std::vector<zb::test::Play> saidLetters(zb::test::World& w) {
+    std::vector<zb::test::Play> out;
+    for (auto& p : zb::test::playsOn(w, "UI Root/GameController/Narration", false))
+        if (p.clip.rfind("Lines/Alphabet/", 0) == 0) out.push_back(p);
+    return out;
+}
+
+TEST(AlphaTrucks, TheAskedLetterIsSaidAfterTheInstructionAndEachNewOneAfterThePraise) {
+    auto w = trucks::open("AlphaTrucks");
+    w->advance(8);
+    auto said = saidLetters(*w);
+    ASSERT_EQ(said.size(), 1u) << "the first letter is said once";
+    EXPECT_EQ(said[0].clip, "Lines/Alphabet/" + trucks::lower(sign(*w)));
+    auto instruction = zb::test::playsOn(*w, "UI Root/Speaker/Message", false);
+    ASSERT_FALSE(instruction.empty());
+    EXPECT_GT(said[0].t, instruction[0].t + 1.0) << "not over the instruction";
+
+    w->clearEvents();
+    ASSERT_TRUE(trucks::answer(*w, trucks::game("AlphaTrucks")));
+    w->advance(8);
+    said = saidLetters(*w);
+    ASSERT_EQ(said.size(), 1u) << "the new letter is said once";
+    EXPECT_EQ(said[0].clip, "Lines/Alphabet/" + trucks::lower(sign(*w)));
+    auto praise = zb::test::playsOn(*w, "AppObject/Voice", false);
+    ASSERT_FALSE(praise.empty());
+    EXPECT_GT(said[0].t, praise[0].t + 0.5) << "after the praise, not over it";
 }
 
 }  // namespace
