@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     }
     std::string dataDir = o.dataDir;
     if (dataDir.empty() && !o.validate && !o.listScenes && !o.listSceneFiles) dataDir = preferenceFolder();
-    Game g = makeGame(o, dataDir);
+    Game g = makeGame(o);
     Engine& e = *g.engine;
     e.log().addSink([](LogLevel level, const std::string& text) {
         if (level != LogLevel::Info) std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
@@ -174,6 +174,7 @@ int main(int argc, char** argv) {
         }
         e.addTraceSink([&trace](const TraceEvent& ev) { trace.write(ev); });
     }
+    openDataFolder(e, dataDir);
     if (o.listScenes) {
         for (auto& s : e.sceneOrder()) std::printf("%s\n", s.c_str());
         return 0;

@@ -20,6 +20,50 @@ bool stringMember(const json& entry, const char* key, std::string& out) {
     return true;
 }
 
+// U+FFFD, what bytes that are not UTF-8 are read as.
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+// The text with every byte that does not belong to a valid UTF-8 sequence replaced by U+FFFD,
+// so one broken title cannot make the whole file unreadable.
+std::string validUtf8(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        unsigned char c = p[i];
+        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool ok = len > 0 && i + len <= n;
+        for (std::size_t k = 1; ok && k < len; ++k) ok = (p[i + k] & 0xC0) == 0x80;
+        if (ok && len > 1) {
+            unsigned cp = c & (0xFF >> (len + 1));
+            for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (p[i + k] & 0x3F);
+            static const unsigned least[5] = {0, 0, 0x80, 0x800, 0x10000};
+            ok = cp >= least[len] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        }
+        if (ok) {
+            out.append(text, i, len);
+            i += len;
+        } else {
+            out += kReplacement;
+            ++i;
+        }
+    }
+    return out;
+}
+
+// Why an entry is left out, or "" when it can be listed.
+std::string entryFault(const json& entry, AppItem& item) {
+    if (!entry.is_object()) return "it is not an object";
+    if (!stringMember(entry, "AppTitle", item.AppTitle) || !stringMember(entry, "IconUrl", item.IconUrl) ||
+        !stringMember(entry, "Id", item.Id))
+        return "a title, icon address or id that is not text";
+    for (const std::string* s : {&item.AppTitle, &item.IconUrl, &item.Id})
+        if (s->find(kReplacement) != std::string::npos) return "text that is not valid UTF-8";
+    if (!storeIdAllowed(item.Id)) return "its app id is not a store identifier";
+    return "";
+}
+
 std::optional<MoreAppsDescriptor> fail(zb::Log* log) {
     if (log) log->error("MoreAppsPage: Json parse error");
     return std::nullopt;
@@ -45,11 +89,11 @@ bool storeIdAllowed(const std::string& id) {
             return false;
         }
     }
-    return !id.empty() && !segmentStart;
+    return !id.empty() && id.size() <= kMaxStoreIdLength && !segmentStart;
 }
 
 std::optional<MoreAppsDescriptor> parseDescriptor(const std::string& text, const std::string& suffix, zb::Log* log) {
-    json doc = json::parse(text, nullptr, false);
+    json doc = json::parse(validUtf8(text), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return fail(log);
     auto version = doc.find(KEY_VERSION);
     if (version == doc.end() || !version->is_number_integer()) return fail(log);
@@ -68,13 +112,10 @@ std::optional<MoreAppsDescriptor> parseDescriptor(const std::string& text, const
         if (!list->is_array()) return fail(log);
         int index = 0;
         for (const json& entry : *list) {
-            if (!entry.is_object()) return fail(log);
             AppItem item;
-            if (!stringMember(entry, "AppTitle", item.AppTitle) || !stringMember(entry, "IconUrl", item.IconUrl) ||
-                !stringMember(entry, "Id", item.Id))
-                return fail(log);
-            if (!storeIdAllowed(item.Id)) {
-                if (log) log->warn("MoreAppsPage: entry " + std::to_string(index) + " left out: its app id is not a store identifier");
+            std::string fault = entryFault(entry, item);
+            if (!fault.empty()) {
+                if (log) log->warn("MoreAppsPage: entry " + std::to_string(index) + " left out: " + fault);
             } else {
                 d.Items.push_back(std::move(item));
             }

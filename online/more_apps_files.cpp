@@ -1,8 +1,11 @@
 #include "online/more_apps_files.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <map>
 
+#include "platform/core/data_folder.h"
 #include "platform/core/picture_check.h"
 #include "platform/native/web.h"
 
@@ -29,7 +32,64 @@ bool pngHeader(const unsigned char* p, std::size_t n, int& w, int& h) {
     return true;
 }
 
+// What the picture check found for a stored icon, valid as long as the file's size and time are
+// the same: a page built again (or opened again in one run) does not decode it again.
+struct CheckedIcon {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time;
+    bool ok = false;
+    std::string why;
+};
+
+std::map<std::string, CheckedIcon>& checkedIcons() {
+    static std::map<std::string, CheckedIcon> checked;
+    return checked;
+}
+
+int& iconChecksRun() {
+    static int n = 0;
+    return n;
+}
+
+bool storedIconSafe(const std::string& file, std::string& why) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    auto time = std::filesystem::last_write_time(file, ec);
+    if (ec) {
+        why = "cannot read '" + file + "'";
+        return false;
+    }
+    auto& memo = checkedIcons();
+    if (auto it = memo.find(file); it != memo.end() && it->second.size == size && it->second.time == time) {
+        why = it->second.why;
+        return it->second.ok;
+    }
+    ++iconChecksRun();
+    CheckedIcon c{size, time, zb::checkPictureFile(file, zb::WebLimits{}.picture, why), why};
+    memo[file] = c;
+    return c.ok;
+}
+
 }  // namespace
+
+const zb::DataFolder& folder(zb::Engine& engine) { return engine.dataFolder(); }
+
+void removeUnfinishedWrites(zb::Engine& engine) {
+    std::string dir = folder(engine).path("MoreApps");
+    if (dir.empty()) return;
+    if (int n = zb::removeStaleTemporariesIn(dir))
+        engine.log().info("MoreAppsPage: removed " + std::to_string(n) + " unfinished writes");
+}
+
+int storedIconChecks() { return iconChecksRun(); }
+
+void rememberCheckedIcon(zb::Engine& engine, int index) {
+    std::string file = folder(engine).path(iconFileName(index));
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    auto time = std::filesystem::last_write_time(file, ec);
+    if (!ec) checkedIcons()[file] = CheckedIcon{size, time, true, ""};
+}
 
 std::string settingsFileName() { return "MoreApps/descriptor.json"; }
 
@@ -42,7 +102,7 @@ bool isPngIcon(const std::vector<unsigned char>& bytes) {
 
 std::shared_ptr<const zb::Texture> loadIcon(zb::Engine& engine, int index) {
     std::string name = iconFileName(index);
-    std::string file = engine.dataFolder().path(name);
+    std::string file = folder(engine).path(name);
     if (file.empty()) return nullptr;
     std::ifstream in(file, std::ios::binary);
     unsigned char head[kHeaderBytes] = {};
@@ -51,7 +111,7 @@ std::shared_ptr<const zb::Texture> loadIcon(zb::Engine& engine, int index) {
     if (!pngHeader(head, kHeaderBytes, t->width, t->height)) return nullptr;
     // A stored file is from outside too: it is drawn only when it decodes within the icon cap.
     std::string why;
-    if (!zb::checkPictureFile(file, zb::WebLimits{}.picture, why)) {
+    if (!storedIconSafe(file, why)) {
         engine.log().warn("MoreAppsPage: stored icon " + std::to_string(index) + " refused: " + why);
         return nullptr;
     }

@@ -9,20 +9,32 @@
 
 #include "platform/core/resources.h"
 
-namespace zb { class Engine; }
+namespace zb { class Engine; class DataFolder; }
 
 namespace moreapps {
 
 constexpr std::size_t kMaxIconBytes = 1 << 20;  // bytes; a larger icon is refused
 
-// Data-folder names.
+// The folder the page's files live in.
+const zb::DataFolder& folder(zb::Engine& engine);
+// Removes what writes killed before their rename left in the page's folder (a write of this
+// process, or of another that still runs, is left alone).
+void removeUnfinishedWrites(zb::Engine& engine);
+
+// Names in that folder.
 std::string settingsFileName();         // the stored descriptor
 std::string iconFileName(int index);    // the icon of list index `index`
 
 // True when bytes are a PNG (its signature and header) no larger than kMaxIconBytes.
 bool isPngIcon(const std::vector<unsigned char>& bytes);
 
-// The stored icon of an index as a picture; null when there is none or it is not a PNG.
+// The stored icon of an index as a picture; null when there is none or it is not a PNG that
+// decodes within the icon cap. The decode runs once per file as stored (size and time).
 std::shared_ptr<const zb::Texture> loadIcon(zb::Engine& engine, int index);
+// Notes that the stored icon of an index was just checked (a downloaded picture is checked on
+// its way in), so showing it does not decode it again.
+void rememberCheckedIcon(zb::Engine& engine, int index);
+// How many stored icons this run has decoded to check them.
+int storedIconChecks();
 
 }  // namespace moreapps

@@ -1,5 +1,7 @@
 #include "online/more_apps_handler.h"
 
+#include <algorithm>
+
 #include "online/more_apps_files.h"
 #include "online/more_apps_list_view.h"
 #include "online/more_apps_static_items.h"
@@ -38,6 +40,7 @@ void MoreAppsHandler::showButtonIfListed() {
 }
 
 void MoreAppsHandler::started() {
+    moreapps::removeUnfinishedWrites(engine());
     if (configFileUrl.empty()) configFileUrl = BuildSettings::current().moreAppsUrl;
     if (zb::Object* btn = _moreAppsBtn.get()) btn->setActive(false);
     MoreAppsListView* list = listView();
@@ -49,7 +52,7 @@ void MoreAppsHandler::started() {
             startRoutine(updateUI(false));
         } else {
             // A damaged file would otherwise block the page for good: start over without it.
-            engine().dataFolder().remove(moreapps::settingsFileName());
+            moreapps::folder(engine()).remove(moreapps::settingsFileName());
             engine().log().warn("MoreAppsPage: stored descriptor file does not parse; removed, downloading it again");
             checkForUpdates();
         }
@@ -71,7 +74,7 @@ void MoreAppsHandler::loadStaticItems() {
 }
 
 void MoreAppsHandler::loadConfig() {
-    auto text = engine().dataFolder().readText(moreapps::settingsFileName());
+    auto text = moreapps::folder(engine()).readText(moreapps::settingsFileName());
     _currentDesc = text ? parseResponse(*text, engine().log()) : std::nullopt;
 }
 
@@ -93,7 +96,7 @@ zb::Routine MoreAppsHandler::DownloadJsonDescriptor() {
 
 zb::Routine MoreAppsHandler::updateMoreAppsPage(std::string responseJson) {
     auto& log = engine().log();
-    auto& data = engine().dataFolder();
+    auto& data = moreapps::folder(engine());
     std::optional<MoreAppsDescriptor> fresh = parseResponse(responseJson, log);
     if (!fresh) {
         log.error("MoreAppsPage: Error parsing downloaded descriptor file");
@@ -129,64 +132,98 @@ zb::Routine MoreAppsHandler::updateUI(bool forceReplace) {
     }
     MoreAppsDescriptor desc = *_currentDesc;  // this build's copy
     const int count = desc.AppsCount;
-    // Icons that are wanted download a few at a time, the whole refresh under one deadline, so
-    // stalled icons cannot hold back the good ones for long.
-    std::vector<std::shared_ptr<zb::WebRequest>> requests(static_cast<size_t>(count));
-    std::vector<bool> wanted(static_cast<size_t>(count), false);
+    std::vector<bool> shown(static_cast<size_t>(count), false);  // a row whose icon is stored
+    std::vector<int> queue;                                        // icons to fetch, in order
     {
         MoreAppsListView* list = listView();
         if (!list) co_return;
-        for (int i = 0; i < count; ++i) wanted[static_cast<size_t>(i)] = forceReplace || !list->iconFileExists(i);
-    }
-    const double deadline = engine().now() + kRefreshSeconds;
-    int next = 0, running = 0;
-    for (;;) {
         for (int i = 0; i < count; ++i) {
-            auto& r = requests[static_cast<size_t>(i)];
-            if (r && r->done) {
-                if (!storeIcon(i, *r)) failIcon(i);
-                r.reset();
-                --running;
-            }
+            if (!forceReplace && list->iconFileExists(i)) shown[static_cast<size_t>(i)] = true;
+            else queue.push_back(i);
         }
-        while (running < kIconsAtOnce && next < count) {
-            int i = next++;
-            if (!wanted[static_cast<size_t>(i)]) continue;
-            requests[static_cast<size_t>(i)] =
-                zb::download(engine(), desc.Items[static_cast<size_t>(i)].IconUrl, zb::WebRequest::Kind::Picture);
-            ++running;
-        }
-        if (running == 0 && next >= count) break;
-        if (engine().now() >= deadline) {
-            for (int i = 0; i < count; ++i)
-                if (requests[static_cast<size_t>(i)] || (i >= next && wanted[static_cast<size_t>(i)])) {
-                    engine().log().warn("MoreAppsPage: icon " + std::to_string(i) + " not loaded before the refresh deadline");
-                    failIcon(i);
-                }
-            break;
-        }
-        co_await zb::waitFrame();
     }
-    MoreAppsListView* list = listView();
-    if (!list) co_return;
-    bool cleared = false;
-    for (int i = 0; i < count; ++i) {
-        if (!list->iconFileExists(i)) continue;
-        if (!cleared) {
-            list->clearList();
-            cleared = true;
-        }
-        const AppItem& item = desc.Items[static_cast<size_t>(i)];
-        list->addItem({list->loadIcon(i), item.AppTitle, getBtnAction(item.Id)});
+    // Rows whose icons are stored show at once; the others join as their icons arrive.
+    if (std::find(shown.begin(), shown.end(), true) != shown.end()) showRows(desc, shown);
+    IconFetches fetches(*this, desc, std::move(queue));
+    while (!fetches.finished()) {
+        if (fetches.step(shown)) showRows(desc, shown);
+        if (fetches.finished()) break;
+        co_await zb::waitFrame();
     }
     showButtonIfListed();
     if (!forceReplace && !_updatesChecked) checkForUpdates();
 }
 
+void MoreAppsHandler::showRows(const MoreAppsDescriptor& desc, const std::vector<bool>& shown) {
+    MoreAppsListView* list = listView();
+    if (!list) return;
+    // Built again in the descriptor's order, where the reader had scrolled to.
+    float scroll = list->scroll();
+    list->clearList();
+    for (int i = 0; i < desc.AppsCount; ++i) {
+        if (!shown[static_cast<size_t>(i)]) continue;
+        const AppItem& item = desc.Items[static_cast<size_t>(i)];
+        list->addItem({list->loadIcon(i), item.AppTitle, getBtnAction(item.Id)});
+    }
+    list->setScroll(scroll);
+}
+
+MoreAppsHandler::IconFetches::IconFetches(MoreAppsHandler& page, const MoreAppsDescriptor& desc, std::vector<int> queue)
+    : page_(page), desc_(desc), queue_(std::move(queue)), deadline_(zb::webSeconds(page.engine()) + kRefreshSeconds) {}
+
+bool MoreAppsHandler::IconFetches::step(std::vector<bool>& shown) {
+    zb::Engine& e = page_.engine();
+    const double now = zb::webSeconds(e);
+    bool arrived = false;
+    for (auto it = running_.begin(); it != running_.end();) {
+        if (it->request->done) {
+            if (page_.storeIcon(it->index, *it->request)) {
+                shown[static_cast<size_t>(it->index)] = true;
+                arrived = true;
+            } else {
+                page_.failIcon(it->index);
+            }
+        } else if (now - it->started >= kIconTimeoutSeconds) {
+            e.log().warn("MoreAppsPage: icon " + std::to_string(it->index) + " given up after " +
+                         std::to_string(static_cast<int>(kIconTimeoutSeconds)) + " s");
+            page_.failIcon(it->index);
+        } else {
+            ++it;
+            continue;
+        }
+        it = running_.erase(it);
+    }
+    if (now >= deadline_) {
+        for (const Fetch& f : running_) giveUp(f.index);
+        for (int i : queue_) giveUp(i);
+        running_.clear();
+        queue_.clear();
+        return arrived;
+    }
+    // A download that has not finished after kStallSeconds no longer holds its place, so icons
+    // that stall cannot keep the others waiting; kMaxIconDownloads bounds them all.
+    auto headway = [&] {
+        int n = 0;
+        for (const Fetch& f : running_) n += now - f.started < kStallSeconds;
+        return n;
+    };
+    while (!queue_.empty() && headway() < kIconsAtOnce && static_cast<int>(running_.size()) < kMaxIconDownloads) {
+        int i = queue_.front();
+        queue_.erase(queue_.begin());
+        running_.push_back({i, now, zb::download(e, desc_.Items[static_cast<size_t>(i)].IconUrl, zb::WebRequest::Kind::Picture)});
+    }
+    return arrived;
+}
+
+void MoreAppsHandler::IconFetches::giveUp(int index) {
+    page_.engine().log().warn("MoreAppsPage: icon " + std::to_string(index) + " not loaded before the refresh deadline");
+    page_.failIcon(index);
+}
+
 void MoreAppsHandler::failIcon(int index) {
     engine().log().warn("MoreAppsPage: Failded to load image");
     // An old icon left here would show for another app on the next start.
-    engine().dataFolder().remove(moreapps::iconFileName(index));
+    moreapps::folder(engine()).remove(moreapps::iconFileName(index));
 }
 
 bool MoreAppsHandler::storeIcon(int index, const zb::WebRequest& req) {
@@ -199,10 +236,12 @@ bool MoreAppsHandler::storeIcon(int index, const zb::WebRequest& req) {
                             std::to_string(moreapps::kMaxIconBytes) + " bytes; not stored");
         return false;
     }
-    if (!engine().dataFolder().writeBytes(moreapps::iconFileName(index), req.bytes)) {
+    if (!moreapps::folder(engine()).writeBytes(moreapps::iconFileName(index), req.bytes)) {
         engine().log().error("MoreAppsPage: could not store icon " + std::to_string(index));
         return false;
     }
+    // The download was decoded on its way in: showing it needs no second check.
+    moreapps::rememberCheckedIcon(engine(), index);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "online/descriptor_parser.h"
 #include "online/more_apps_records.h"
@@ -52,12 +53,18 @@ public:
 
     zb::Routine DownloadJsonDescriptor();
     zb::Routine updateMoreAppsPage(std::string responseJson);
-    // Downloads the icons that are missing (all of them when forceReplace), then shows the rows
-    // whose icon is stored, in the descriptor's order.
+    // Shows the rows whose icon is stored at once (none when forceReplace), then downloads the
+    // missing icons (all of them when forceReplace), each row joining as its icon arrives, in the
+    // descriptor's order.
     zb::Routine updateUI(bool forceReplace);
 
-    static constexpr int kIconsAtOnce = 4;          // icon downloads running together
-    static constexpr double kRefreshSeconds = 30;   // deadline for all icons of one refresh
+    // Icon downloads. Times are seconds on the web's steady clock (zb::webSeconds), never the
+    // engine's: a headless run's frames pass faster than the network.
+    static constexpr int kIconsAtOnce = 4;             // downloads making headway together
+    static constexpr double kStallSeconds = 2;         // after this an unfinished one stops holding its place
+    static constexpr int kMaxIconDownloads = 16;       // unfinished downloads at most, stalled ones included
+    static constexpr double kIconTimeoutSeconds = 20;  // one icon is given up after this
+    static constexpr double kRefreshSeconds = 30;      // deadline for all icons of one refresh
 
     // Opens the store page of `id` when run (the flavour's link scheme).
     std::function<void()> getBtnAction(const std::string& id);
@@ -65,7 +72,32 @@ public:
     const std::string& storeUrl() const { return storeUrl_; }
 
 private:
+    // The icon downloads of one refresh, stepped once a frame.
+    class IconFetches {
+    public:
+        IconFetches(MoreAppsHandler& page, const MoreAppsDescriptor& desc, std::vector<int> queue);
+        // Takes what finished (true when an icon arrived: its entry of shown is set), gives up on
+        // what took too long, starts what may start.
+        bool step(std::vector<bool>& shown);
+        bool finished() const { return queue_.empty() && running_.empty(); }
+
+    private:
+        struct Fetch {
+            int index;
+            double started;
+            std::shared_ptr<zb::WebRequest> request;
+        };
+        void giveUp(int index);
+        MoreAppsHandler& page_;
+        const MoreAppsDescriptor& desc_;
+        std::vector<int> queue_;
+        std::vector<Fetch> running_;
+        double deadline_;
+    };
+
     MoreAppsListView* listView() const;
+    // Lists the rows whose entry of shown is set, in the descriptor's order.
+    void showRows(const MoreAppsDescriptor& desc, const std::vector<bool>& shown);
     // Stores a finished icon download; false (logged) when it failed or is not an icon.
     bool storeIcon(int index, const zb::WebRequest& req);
     // Logs a failed icon and removes the stored one of that index.

@@ -37,16 +37,25 @@ int MoreAppsListView::itemCount() const {
     return l ? l->rowCount() : 0;
 }
 
-std::string MoreAppsListView::settingsFilePath() const { return engine().dataFolder().path(moreapps::settingsFileName()); }
+float MoreAppsListView::scroll() const {
+    zb::ScrollList* l = list();
+    return l ? l->scroll() : 0;
+}
 
-bool MoreAppsListView::settingsFileExists() const { return engine().dataFolder().exists(moreapps::settingsFileName()); }
+void MoreAppsListView::setScroll(float s) {
+    if (zb::ScrollList* l = list()) l->setScroll(s);
+}
+
+std::string MoreAppsListView::settingsFilePath() const { return moreapps::folder(engine()).path(moreapps::settingsFileName()); }
+
+bool MoreAppsListView::settingsFileExists() const { return moreapps::folder(engine()).exists(moreapps::settingsFileName()); }
 
 std::string MoreAppsListView::iconFilePath(int index) const {
-    return engine().dataFolder().path(moreapps::iconFileName(index));
+    return moreapps::folder(engine()).path(moreapps::iconFileName(index));
 }
 
 bool MoreAppsListView::iconFileExists(int index) const {
-    return engine().dataFolder().exists(moreapps::iconFileName(index));
+    return moreapps::folder(engine()).exists(moreapps::iconFileName(index));
 }
 
 std::shared_ptr<const zb::Texture> MoreAppsListView::loadIcon(int index) const { return moreapps::loadIcon(engine(), index); }

@@ -19,6 +19,9 @@ public:
     bool addItem(const moreapps::ItemContainer& item);
     void clearList();
     int itemCount() const;
+    // How far the list is scrolled (0 without a ScrollList).
+    float scroll() const;
+    void setScroll(float s);
 
     // The local descriptor file, and the stored icons by list index.
     std::string settingsFilePath() const;

@@ -152,6 +152,7 @@ void MyAppSingleton::sceneLoaded(const std::string& scene) {
     // A win whose scene the child has left (back key, menu) no longer hands over to a next
     // mini-game, and a win asked for there and not yet begun does not begin here.
     if (handOverPending_ || isCalling("WinDance") || isCalling("WinDanceWren")) dropHandOver();
+    cancelCalls("UserScoredAPoint");  // praise asked for in the scene just left
     if (scene == "MainMenu" && startedDone) ResetGameList();
     if (scene == "MainMenu") PackCycle::clear();  // the play button plays the rotation
 }

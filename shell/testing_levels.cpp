@@ -1,5 +1,6 @@
 #include "shell/testing_levels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/engine.h"
@@ -9,13 +10,15 @@ void Testing_Levels::bind(zb::Binder<Testing_Levels>& b) {
     b.op("Up", &Testing_Levels::Up).op("Down", &Testing_Levels::Down).op("LoadTestLevel", &Testing_Levels::LoadTestLevel);
 }
 
+// The number stays a scene's: from 0 to the last of the scene order.
 void Testing_Levels::Up() {
-    if (testLevel != 16) ++testLevel;
+    int last = static_cast<int>(engine().sceneOrder().size()) - 1;
+    testLevel = std::clamp(testLevel + 1, 0, std::max(last, 0));
     show();
 }
 
 void Testing_Levels::Down() {
-    if (testLevel != 1) --testLevel;
+    testLevel = std::max(testLevel - 1, 0);
     show();
 }
 

@@ -1,5 +1,6 @@
 // A scene picker for trying scenes by their number in the app's scene order: Up and Down
-// change the number shown on a label, LoadTestLevel opens that scene.
+// change the number shown on a label (within the order: 0 to its last), LoadTestLevel opens
+// that scene.
 #pragma once
 #include "platform/core/component.h"
 #include "platform/core/registry.h"

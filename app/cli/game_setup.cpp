@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/all_types.h"
+#include "platform/core/data_folder.h"
 #include "shell/build_settings.h"
 #include "shell/scene_order.h"
 
@@ -42,7 +43,7 @@ std::string assetsDir(const Options& o) {
     return share.empty() ? ZIB_CONTENT_BUILT : share + "/assets";
 }
 
-Game makeGame(const Options& o, const std::string& dataDir) {
+Game makeGame(const Options& o) {
     Game g;
     g.engine = std::make_unique<Engine>(gameRegistry(), o.seed);
     Engine& e = *g.engine;
@@ -50,12 +51,6 @@ Game makeGame(const Options& o, const std::string& dataDir) {
     e.resources().setTemplateRoots({contentDir(o) + "/templates"});
     e.setSceneFolder(contentDir(o) + "/scenes");
     placeRotationInOrder(e);
-    if (!dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
-        e.dataFolder().setRoot(dataDir);
-        e.preferences().open(dataDir + "/preferences.json");
-    }
     e.platform().appId = o.appId.empty() ? ZIB_APP_ID : o.appId;
 #if defined(__ANDROID__)
     e.platform().platform = "android";
@@ -71,6 +66,19 @@ Game makeGame(const Options& o, const std::string& dataDir) {
     if (!o.moreAppsUrl.empty()) s.moreAppsUrl = o.moreAppsUrl;
     if (!o.tableUrl.empty()) s.tableUrl = o.tableUrl;
     g.ui = installUi(e);
+    return g;
+}
+
+void openDataFolder(Engine& e, const std::string& dataDir) {
+    if (dataDir.empty()) return;
+    if (!createFolders(dataDir)) e.log().error("cannot create the data folder '" + dataDir + "'");
+    e.dataFolder().setRoot(dataDir);
+    e.preferences().open(dataDir + "/preferences.json");
+}
+
+Game makeGame(const Options& o, const std::string& dataDir) {
+    Game g = makeGame(o);
+    openDataFolder(*g.engine, dataDir);
     return g;
 }
 

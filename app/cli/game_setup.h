@@ -18,7 +18,12 @@ struct Game {
 const TypeRegistry& gameRegistry();
 std::string contentDir(const Options& o);   // scene and template files
 std::string assetsDir(const Options& o);    // built pictures and sounds
-// dataDir: where preferences and data files live ("" keeps preferences in memory).
+// An engine with everything but its data folder.
+Game makeGame(const Options& o);
+// Opens the data folder and the preference file in it ("" keeps preferences in memory). Call it
+// once the log and the trace are attached: reading the file may have something to say.
+void openDataFolder(Engine& e, const std::string& dataDir);
+// Both at once, for a caller that attaches nothing to the log first.
 Game makeGame(const Options& o, const std::string& dataDir);
 
 }  // namespace zb::cli

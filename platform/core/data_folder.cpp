@@ -15,6 +15,28 @@ namespace zb {
 
 namespace fs = std::filesystem;
 
+namespace {
+void syncFolder(const std::string& folder) {
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+}  // namespace
+
+bool createFolders(const std::string& folder) {
+    if (folder.empty()) return true;
+    std::error_code ec;
+    fs::path path(folder);
+    if (fs::is_directory(path, ec)) return true;
+    fs::path parent = path.parent_path();
+    if (!parent.empty() && parent != path && !createFolders(parent.string())) return false;
+    if (!fs::create_directory(path, ec) && !fs::is_directory(path, ec)) return false;
+    syncFolder(parent.string());
+    return true;
+}
+
 bool writeFileAtomically(const std::string& file, const std::string& data) {
     std::string tmp = file + ".tmp" + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -29,31 +51,48 @@ bool writeFileAtomically(const std::string& file, const std::string& data) {
     if (::rename(tmp.c_str(), file.c_str()) != 0) { ::unlink(tmp.c_str()); return false; }
     // The rename lives in the folder: sync it too, or a power cut may bring back the old file or
     // none at all.
-    std::string folder = fs::path(file).parent_path().string();
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    syncFolder(fs::path(file).parent_path().string());
     return true;
 }
 
-int removeStaleTemporaries(const std::string& file) {
-    fs::path target(file);
-    std::string prefix = target.filename().string() + ".tmp";
+namespace {
+
+// True when `name` is `prefix` + ".tmp" + the id of a process that no longer runs: what a write
+// killed before its rename leaves behind. A writer that still runs may be about to rename its
+// file, so its temporary is not stale.
+bool staleTemporary(const std::string& name, const std::string& prefix) {
+    std::string mark = prefix + ".tmp";
+    if (name.size() <= mark.size() || name.compare(0, mark.size(), mark) != 0) return false;
+    std::string digits = name.substr(mark.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) return false;
+    pid_t writer = static_cast<pid_t>(std::stol(digits));
+    return writer != ::getpid() && !(::kill(writer, 0) == 0 || errno == EPERM);
+}
+
+// Removes the stale temporaries in `folder` whose target name `matches`.
+template <class Matches>
+int removeStale(const fs::path& folder, Matches matches) {
     std::error_code ec;
     int removed = 0;
-    for (auto& ent : fs::directory_iterator(target.parent_path(), ec)) {
+    for (auto& ent : fs::directory_iterator(folder, ec)) {
         std::string name = ent.path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
-        std::string digits = name.substr(prefix.size());
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
-        pid_t writer = static_cast<pid_t>(std::stol(digits));
-        // A writer that still runs may be about to rename its file: leave it alone.
-        if (writer == ::getpid() || (::kill(writer, 0) == 0 || errno == EPERM)) continue;
+        std::size_t tmp = name.rfind(".tmp");
+        if (tmp == std::string::npos || !matches(name.substr(0, tmp)) || !staleTemporary(name, name.substr(0, tmp))) continue;
         if (fs::remove(ent.path(), ec)) ++removed;
     }
     return removed;
+}
+
+}  // namespace
+
+int removeStaleTemporaries(const std::string& file) {
+    fs::path target(file);
+    std::string own = target.filename().string();
+    return removeStale(target.parent_path(), [&](const std::string& name) { return name == own; });
+}
+
+int removeStaleTemporariesIn(const std::string& folder) {
+    return removeStale(fs::path(folder), [](const std::string&) { return true; });
 }
 
 bool DataFolder::safeName(const std::string& name) { return Resources::safePath(name); }
@@ -82,9 +121,7 @@ std::optional<std::string> DataFolder::readText(const std::string& name) const {
 bool DataFolder::writeText(const std::string& name, const std::string& text) const {
     auto p = path(name);
     if (p.empty()) return false;
-    std::error_code ec;
-    fs::create_directories(fs::path(p).parent_path(), ec);
-    return writeFileAtomically(p, text);
+    return createFolders(fs::path(p).parent_path().string()) && writeFileAtomically(p, text);
 }
 
 bool DataFolder::writeBytes(const std::string& name, const std::vector<unsigned char>& bytes) const {

@@ -24,10 +24,15 @@ private:
     std::string root_;
 };
 
+// Creates a folder and the missing ones above it, each made durable (its parent synced), so a
+// power cut cannot lose a folder that a file was just written into. False when it cannot.
+bool createFolders(const std::string& folder);
 // Writes a file atomically: temporary file, flush to disk, rename over the old one.
 bool writeFileAtomically(const std::string& file, const std::string& data);
 // Removes the temporary files of writes to `file` that were killed before their rename (their
 // writer no longer runs); returns how many.
 int removeStaleTemporaries(const std::string& file);
+// The same for the writes of every file in `folder`.
+int removeStaleTemporariesIn(const std::string& folder);
 
 }  // namespace zb

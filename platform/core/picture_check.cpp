@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/png_data_size.h"
+
 namespace zb {
 
 namespace {
@@ -83,6 +85,9 @@ bool checkPicture(const std::vector<unsigned char>& bytes, const PictureCap& cap
         why = "not a PNG picture";
         return false;
     }
+    // Before the decoder, which would inflate all of an overlong body to reach its end.
+    // (A header over the cap is left to the decoder's own refusal, with nothing inflated.)
+    if (!pngDataWithinHeader(bytes, cap.maxDecodedBytes * 2 + static_cast<std::size_t>(cap.maxHeight), why)) return false;
     Reader r{bytes.data(), bytes.size(), 0, {}};
     std::vector<unsigned char> row(static_cast<std::size_t>(cap.maxWidth) * 8);
     png_uint_32 w = 0, h = 0;

@@ -11,17 +11,38 @@
 
 namespace zb {
 
-bool Preferences::parse(const std::string& text, std::map<std::string, Item>& out) {
+namespace {
+
+// A value as the store keeps it; false when it is not one (another kind, or a number the store
+// cannot hold).
+bool readItem(const nlohmann::json& v, Preferences::Item& out) {
+    if (v.is_string()) out = v.get<std::string>();
+    else if (v.is_number_integer() && v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX)
+        out = static_cast<int>(v.get<long long>());
+    else if (v.is_number_float() && std::isfinite(v.get<float>())) out = v.get<float>();
+    else return false;
+    return true;
+}
+
+// `file` + ".unreadable", or with a number after it when that is taken: a copy set aside never
+// replaces an earlier one.
+std::string asideName(const std::string& file) {
+    std::string aside = file + ".unreadable";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = file + ".unreadable." + std::to_string(n);
+    return aside;
+}
+
+}  // namespace
+
+bool Preferences::parse(const std::string& text, std::map<std::string, Item>& out, std::vector<std::string>* dropped) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return false;
     out.clear();
     for (auto it = j.begin(); it != j.end(); ++it) {
-        auto& v = it.value();
-        if (v.is_string()) out[it.key()] = v.get<std::string>();
-        else if (v.is_number_integer() && v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX)
-            out[it.key()] = static_cast<int>(v.get<long long>());
-        else if (v.is_number_float() && std::isfinite(v.get<float>())) out[it.key()] = v.get<float>();
-        else return false;  // not a value this store writes: the file is not ours or is damaged
+        Item item;
+        if (readItem(it.value(), item)) out[it.key()] = std::move(item);
+        else if (dropped) dropped->push_back(it.key());
     }
     return true;
 }
@@ -41,16 +62,38 @@ void Preferences::open(const std::string& file) {
     items_.clear();
     if (file_.empty()) return;
     if (int n = removeStaleTemporaries(file_)) log_->info("preferences: removed " + std::to_string(n) + " unfinished writes");
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;  // first start: nothing stored yet
+    auto size = std::filesystem::file_size(file_, ec);
+    if (!ec && size > kMaxFileBytes) {
+        setAside("is " + std::to_string(size) + " bytes, over the " + std::to_string(kMaxFileBytes) + " a preference file may hold");
+        return;
+    }
     std::ifstream in(file_, std::ios::binary);
-    if (!in) return;  // first start: nothing stored yet
+    if (!in) {
+        log_->error("preferences: '" + file_ + "' could not be opened; starting empty");
+        return;
+    }
     std::stringstream ss;
     ss << in.rdbuf();
-    if (parse(ss.str(), items_)) return;
-    items_.clear();
-    std::string aside = file_ + ".unreadable";
+    std::vector<std::string> dropped;
+    if (!parse(ss.str(), items_, &dropped)) {
+        items_.clear();
+        setAside("could not be read");
+        return;
+    }
+    if (dropped.empty()) return;
+    std::string keys;
+    for (const std::string& key : dropped) keys += (keys.empty() ? "'" : ", '") + key + "'";
+    log_->warn("preferences: " + keys + " dropped from '" + file_ + "': not a text, a whole number or a finite number; the others are kept");
+}
+
+void Preferences::setAside(const std::string& why) {
+    std::string aside = asideName(file_);
     std::error_code ec;
     std::filesystem::rename(file_, aside, ec);
-    log_->error("preferences: '" + file_ + "' could not be read; kept aside as '" + aside + "', starting empty");
+    if (ec) log_->error("preferences: '" + file_ + "' " + why + "; it could not be set aside (" + ec.message() + "), starting empty");
+    else log_->error("preferences: '" + file_ + "' " + why + "; kept aside as '" + aside + "', starting empty");
 }
 
 std::string Preferences::getString(const std::string& key, const std::string& fallback) const {
@@ -93,8 +136,7 @@ void Preferences::remove(const std::string& key) {
 
 void Preferences::save() {
     if (file_.empty()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ec);
+    createFolders(std::filesystem::path(file_).parent_path().string());
     if (!writeFileAtomically(file_, serialise(items_))) log_->error("preferences: could not write '" + file_ + "'");
 }
 

@@ -1,11 +1,14 @@
 // The stored key-value preferences: strings, ints and floats in one JSON file. Every change is
-// written atomically (temporary file, flush, rename); an unreadable file is moved aside and the
-// store starts empty.
+// written atomically (temporary file, flush, rename). An unreadable or oversized file is moved
+// aside (never over an earlier copy) and the store starts empty; a value of another kind is
+// dropped on its own and the others kept.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace zb {
 
@@ -14,6 +17,8 @@ class Log;
 class Preferences {
 public:
     using Item = std::variant<std::string, int, float>;
+    static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;  // bytes; a larger file is set aside
+
     explicit Preferences(Log& log) : log_(&log) {}
     // Reads the file (or starts empty); an empty path keeps everything in memory only.
     void open(const std::string& file);
@@ -30,13 +35,17 @@ public:
     // Observer of every change (the trace).
     std::function<void(const std::string& key, const Item* value)> onChange;
 
-    // Parses the file format; false when the text is not a valid preference file.
-    static bool parse(const std::string& text, std::map<std::string, Item>& out);
+    // Parses the file format; false when the text is not a JSON object. Members whose value is
+    // not one the store keeps are left out and their keys added to dropped (when given).
+    static bool parse(const std::string& text, std::map<std::string, Item>& out,
+                      std::vector<std::string>* dropped = nullptr);
     static std::string serialise(const std::map<std::string, Item>& items);
 
 private:
     void set(const std::string& key, Item v);
     void save();
+    // Moves the file aside, logging why.
+    void setAside(const std::string& why);
     Log* log_;
     std::string file_;
     std::map<std::string, Item> items_;

@@ -23,6 +23,8 @@ public:
     void clear() { routes_.clear(); }
     std::vector<std::string> requested;
     WebLimits limits;  // the picture cap applies here as in the real client
+    double clock = 0;  // seconds on this client's steady clock; a test moves it, frames do not
+    double seconds() const override { return clock; }
 
     std::shared_ptr<WebRequest> get(const std::string& url, WebRequest::Kind kind) override;
     void poll() override;

@@ -34,6 +34,11 @@ void setScreenNeverSleeps(Engine& e, bool never) {
     if (auto* n = e.native()) n->setScreenNeverSleeps(never);
 }
 
+double webSeconds(Engine& e) {
+    if (auto* w = e.web()) return w->seconds();
+    return WebClient::steadySeconds();
+}
+
 std::shared_ptr<WebRequest> download(Engine& e, const std::string& url, WebRequest::Kind kind) {
     std::shared_ptr<WebRequest> r;
     if (auto* w = e.web()) r = w->get(url, kind);

@@ -1,6 +1,7 @@
 // Web downloads of text or bytes. A request completes on the main thread: its fields are only
 // read there, after done is set. A routine waits for one with co_await waitDownload(request).
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,12 @@ public:
     virtual std::shared_ptr<WebRequest> get(const std::string& url, WebRequest::Kind kind) = 0;
     // Called by the engine at the start of each frame, on the main thread: finish what is ready.
     virtual void poll() {}
+    // Seconds on the clock downloads take real time by: a steady clock, never the engine's
+    // (whose frames may run faster or slower than the network). A test client steps its own.
+    virtual double seconds() const { return steadySeconds(); }
+    static double steadySeconds() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 };
 
 }  // namespace zb

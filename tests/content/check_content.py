@@ -6,10 +6,13 @@
 
 Fails (exit 1, one line per fault) when:
 - a manifest is malformed or two rows claim one output path;
-- a row has no built file;
+- a row has no built file; a picture in the built folder that no row makes does not load or
+  is over the limit below;
 - a voice line is silent, not shorter than 6 s, clips, or (three words or more) is
   faster than WPM_MAX words a minute; a sound is silent or clips;
-- a picture is not a valid PNG (chunks, CRC, pixel data) of the stated size;
+- a picture is not a valid PNG (chunks, CRC, pixel data) of the stated size, or is larger
+  than MAX_PICTURE_SIDE a side or MAX_PICTURE_PIXELS in all (a picture bomb: the game would
+  decode it whole);
 - a path the code fixes (required.txt) has no manifest row;
 - a scene or template file (--scan) names a resource that is neither built content nor
   a template file.
@@ -36,6 +39,9 @@ VOICE_MAX_S = 6.0
 WPM_MAX = 135
 WPM_MIN_WORDS = 3
 SILENT_RMS = 0.005
+# The largest picture the content may hold (the widest backgrounds are 2400 x 1080).
+MAX_PICTURE_SIDE = 4096
+MAX_PICTURE_PIXELS = 4096 * 2048
 RESOURCE = re.compile(r"^(Lines|SoundFx|SoundFx_Patrol|Music|Textures|Games|Patients)/.*[^/]$")
 
 
@@ -56,8 +62,13 @@ def words_a_minute(words, heard):
     return n * 60 / heard
 
 
+class PictureTooLarge(ValueError):
+    """A picture over the content's limit; says its size."""
+
+
 def png_size(path):
-    """Decode enough of a PNG to prove it loads; -> (width, height)."""
+    """Decode enough of a PNG to prove it loads; -> (width, height). A picture over the limit
+    is refused from its header, and the pixel data is never inflated past the header's size."""
     with open(path, "rb") as f:
         data = f.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
@@ -72,6 +83,9 @@ def png_size(path):
             raise ValueError(f"broken {ctype!r} chunk")
         if ctype == b"IHDR":
             ihdr = struct.unpack(">IIBBBBB", body)
+            w, h = ihdr[0], ihdr[1]
+            if w > MAX_PICTURE_SIDE or h > MAX_PICTURE_SIDE or w * h > MAX_PICTURE_PIXELS:
+                raise PictureTooLarge(f"{w}x{h}")
         elif ctype == b"IDAT":
             idat.append(body)
         elif ctype == b"IEND":
@@ -84,8 +98,15 @@ def png_size(path):
     channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}.get(ctype_)
     if channels is None or interlace:
         raise ValueError("unexpected colour type or interlacing")
-    raw = zlib.decompress(b"".join(idat))
-    if len(raw) != h * (1 + (w * channels * depth + 7) // 8):
+    expected = h * (1 + (w * channels * depth + 7) // 8)
+    inflater = zlib.decompressobj()
+    try:
+        raw = inflater.decompress(b"".join(idat), expected + 1)
+    except zlib.error as e:
+        raise ValueError(f"damaged pixel data: {e}")
+    if len(raw) > expected or inflater.unconsumed_tail:
+        raise ValueError("pixel data is longer than its header says")
+    if len(raw) != expected:
         raise ValueError("pixel data has the wrong length")
     return w, h
 
@@ -97,7 +118,11 @@ def check_row(row, built):
     try:
         if row.kind == "pictures":
             want = (int(row.fields[1]), int(row.fields[2]))
-            got = png_size(path)
+            try:
+                got = png_size(path)
+            except PictureTooLarge as e:
+                return [f"{row.where}: {row.output!r} is {e}, over the limit of {MAX_PICTURE_SIDE} "
+                        f"pixels a side and {MAX_PICTURE_PIXELS} in all"]
             if got != want:
                 return [f"{row.where}: {row.output!r} is {got[0]}x{got[1]}, "
                         f"manifest says {want[0]}x{want[1]}"]
@@ -116,6 +141,29 @@ def check_row(row, built):
                       f"(limit {WPM_MAX}); shorten the line or slow it with speed=")
     if peak >= 0.999:
         faults.append(f"{row.where}: {row.output!r} clips (peak {peak:.3f})")
+    return faults
+
+
+def unlisted_picture_faults(rows, built):
+    """Pictures in the built folder that no manifest row makes (left over, or dropped in by
+    hand) are loaded by the game all the same: each must be a PNG within the limit."""
+    listed = {r.output for r in rows}
+    faults = []
+    for base, _, names in os.walk(built):
+        for name in sorted(names):
+            if not name.endswith(".png"):
+                continue
+            full = os.path.join(base, name)
+            rel = os.path.relpath(full, built).replace(os.sep, "/")
+            if rel in listed:
+                continue
+            try:
+                png_size(full)
+            except PictureTooLarge as e:
+                faults.append(f"{full}: a picture of {e} (no manifest row), over the limit of "
+                              f"{MAX_PICTURE_SIDE} pixels a side and {MAX_PICTURE_PIXELS} in all")
+            except (ValueError, OSError) as e:
+                faults.append(f"{full}: a picture with no manifest row that does not load: {e}")
     return faults
 
 
@@ -197,6 +245,7 @@ def main(argv=None):
             for name in sorted(os.listdir(extra)):
                 if name.endswith(".txt"):
                     faults += required_faults(rows, os.path.join(extra, name))
+    faults += unlisted_picture_faults(rows, args.built)
     faults += scan_faults(rows, [d for d in args.scan if os.path.isdir(d)])
     for f in faults:
         print(f"FAIL {f}")

@@ -5,7 +5,9 @@ import os
 import shutil
 import sys
 import tempfile
+import struct
 import unittest
+import zlib
 from contextlib import redirect_stderr, redirect_stdout
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -106,6 +108,34 @@ class TinyContent(Fixture):
         self.assertEqual(len(faults), 2, faults)
         self.assertTrue(any("64x48, manifest says 64x64" in f for f in faults))
         self.assertTrue(any("was not built" in f for f in faults))
+
+
+    def test_check_refuses_a_picture_bomb_naming_file_and_place(self):
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+        def png(w, h, raw):
+            ihdr = struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)
+            return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+        self.write("pictures", "Games/Shapes/bomb\tsvg:shapes/star.svg\t32\t32\n", name="bomb.tsv")
+        rows = manifest.read_all(self.man)
+        row = [r for r in rows if r.output == "Games/Shapes/bomb.png"][0]
+        cases = [  # (file, listed in a manifest, fault)
+            (png(16384, 16384, b"\0" * 64), True, "bomb.tsv:1: 'Games/Shapes/bomb.png' is 16384x16384, over the limit"),
+            (png(32, 32, b"\0" * (16 << 20)), True, "pixel data is longer than its header says"),
+            (png(16384, 16384, b"\0" * 64), False, "Games/Shapes/stray.png: a picture of 16384x16384 (no manifest row), over the limit"),
+        ]
+        os.makedirs(os.path.join(self.out, "Games/Shapes"), exist_ok=True)
+        for data, listed, fault in cases:
+            with self.subTest(fault=fault):
+                name = "bomb" if listed else "stray"
+                with open(os.path.join(self.out, f"Games/Shapes/{name}.png"), "wb") as f:
+                    f.write(data)
+                faults = check_content.check_row(row, self.out) if listed else \
+                    check_content.unlisted_picture_faults(rows, self.out)
+                self.assertEqual(len(faults), 1, faults)
+                self.assertIn(fault, faults[0])
 
 
 class VoiceLines(Fixture):

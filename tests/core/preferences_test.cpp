@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <fstream>
@@ -55,6 +56,54 @@ TEST(Preferences, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(again.getInt("reviewed"), 1);
 }
 
+TEST(Preferences, AFileNotQuiteRightLosesOnlyWhatIsWrongAndNoSetAsideCopyIsReplaced) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> kept;       // keys read
+        std::vector<std::string> asides;     // files set aside, after the earlier ones
+        std::string log;                     // part of the one line logged
+    };
+    const Case cases[] = {
+        {"a value of another kind", R"({"reviewed": 1, "bad": [1, 2], "DifficultyLevel": "easy", "n": null})",
+         {"DifficultyLevel", "reviewed"}, {}, "preferences: 'bad', 'n' dropped"},
+        {"unreadable", "{\"reviewed\": 1, ", {}, {"p.json.unreadable"}, "could not be read; kept aside"},
+        {"unreadable again", "not json", {}, {"p.json.unreadable", "p.json.unreadable.2"}, "kept aside as"},
+        {"over a megabyte", "{\"reviewed\": 1, \"pad\": \"" + std::string(Preferences::kMaxFileBytes, 'x') + "\"}", {},
+         {"p.json.unreadable", "p.json.unreadable.2", "p.json.unreadable.3"}, "over the 1048576 a preference file may hold"},
+    };
+    std::string dir = tempDir("prefs-partly");
+    std::map<std::string, std::string> asideText;  // every copy set aside keeps what it held
+    auto readFile = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir + "/p.json", c.text);
+        Log log;
+        std::vector<std::string> lines;
+        log.addSink([&](LogLevel, const std::string& t) { lines.push_back(t); });
+        Preferences p(log);
+        p.open(dir + "/p.json");
+        std::vector<std::string> keys;
+        for (auto& [k, v] : p.items()) keys.push_back(k);
+        EXPECT_EQ(keys, c.kept);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.log), std::string::npos) << lines[0];
+        std::vector<std::string> asides;
+        for (auto& f : std::filesystem::directory_iterator(dir))
+            if (f.path().filename().string().find(".unreadable") != std::string::npos) asides.push_back(f.path().filename().string());
+        std::sort(asides.begin(), asides.end());
+        EXPECT_EQ(asides, c.asides);
+        if (!c.asides.empty()) asideText.emplace(c.asides.back(), c.text);
+        for (auto& [name, text] : asideText) EXPECT_EQ(readFile(dir + "/" + name), text) << name;
+        if (c.asides.empty()) EXPECT_TRUE(std::filesystem::exists(dir + "/p.json")) << "nothing set aside";
+    }
+}
+
 TEST(Preferences, ANumberTheFileCannotHoldIsNeverWrittenNorRead) {
     std::string dir = tempDir("prefs-inf");
     Log log;
@@ -69,8 +118,10 @@ TEST(Preferences, ANumberTheFileCannotHoldIsNeverWrittenNorRead) {
     EXPECT_EQ(again.getInt("reviewed"), 1);
     EXPECT_FALSE(again.has("volume"));
     std::map<std::string, Preferences::Item> items;
-    EXPECT_FALSE(Preferences::parse(R"({"i": 333333333333333333333333333333333333333333330.2})", items))
-        << "a float beyond a float's range is not a value this store wrote";
+    std::vector<std::string> dropped;
+    EXPECT_TRUE(Preferences::parse(R"({"i": 333333333333333333333333333333333333333333330.2, "j": 1})", items, &dropped));
+    EXPECT_EQ(dropped, std::vector<std::string>{"i"}) << "a float beyond a float's range is not a value this store wrote";
+    EXPECT_EQ(items.size(), 1u);
 }
 
 TEST(Preferences, SurvivesBeingKilledMidWrite) {

@@ -1,15 +1,22 @@
-// Fuzz target: the preference file reader; what it accepts must write back and read the same.
+// Fuzz target: the preference file reader. What it keeps must write back and read as the same
+// keys with the same values of the same kinds, and nothing it dropped may come back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/core/preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::map<std::string, zb::Preferences::Item> items;
-    if (!zb::Preferences::parse(std::string(reinterpret_cast<const char*>(data), size), items)) return 0;
+    std::vector<std::string> dropped;
+    if (!zb::Preferences::parse(std::string(reinterpret_cast<const char*>(data), size), items, &dropped)) return 0;
+    for (const std::string& key : dropped)
+        if (items.count(key)) std::abort();
     std::map<std::string, zb::Preferences::Item> again;
-    if (!zb::Preferences::parse(zb::Preferences::serialise(items), again) || again.size() != items.size()) std::abort();
+    std::vector<std::string> droppedAgain;
+    if (!zb::Preferences::parse(zb::Preferences::serialise(items), again, &droppedAgain)) std::abort();
+    if (!droppedAgain.empty() || again != items) std::abort();
     return 0;
 }

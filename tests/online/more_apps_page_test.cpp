@@ -158,6 +158,19 @@ TEST_F(MoreAppsPage, ADamagedStoredDescriptorIsRemovedAndDownloadedAgain) {
     EXPECT_EQ(stored(moreapps::settingsFileName()), published);
 }
 
+TEST_F(MoreAppsPage, WritesKilledBeforeTheirRenameAreClearedAtTheNextStart) {
+    publish(1, three);
+    { PageRun run(data); run.open(); }
+    // What a refresh killed mid-write leaves: a temporary named after a process that is gone.
+    writeFile(data + "/" + moreapps::iconFileName(1) + ".tmp999999999", "half an icon");
+    writeFile(data + "/" + moreapps::settingsFileName() + ".tmp999999998", "{\"Vers");
+    PageRun later(data);
+    later.open();
+    EXPECT_TRUE(later.logged("MoreAppsPage: removed 2 unfinished writes"));
+    EXPECT_EQ(dataFiles(data), (std::vector<std::string>{"MoreApps/descriptor.json", "MoreApps/icon_0.png",
+                                                        "MoreApps/icon_1.png", "MoreApps/icon_2.png"}));
+}
+
 TEST_F(MoreAppsPage, AnIconWhoseReplacementFailedIsRemoved) {
     publish(1, three);
     { PageRun run(data); run.open(); }
@@ -264,34 +277,6 @@ TEST_F(MoreAppsPage, AStoredIconThatIsAPictureBombIsNotDrawn) {
     EXPECT_EQ(shown[0], iconsOf(1)[0]);
     EXPECT_EQ(shown[1], "") << "the bomb is never handed to the renderer";
     EXPECT_TRUE(later.logged("MoreAppsPage: stored icon 1 refused: a picture of 16384 x 16384 is over the limit of 1024 x 1024"));
-}
-
-// Stalled icons on the headless web, in exact engine time: they download together with the good
-// one, and the refresh gives up on them at one deadline instead of one time-out after another.
-TEST(MoreAppsIcons, StalledIconsDoNotHoldBackAGoodOneAndTheRefreshHasOneDeadline) {
-    std::string saved = BuildSettings::current().moreAppsUrl;
-    BuildSettings::current().moreAppsUrl = "http://icons.test/d.json";
-    World w;
-    const std::string good = readFile(contentBuilt() + "/Textures/MoreApps/letters.png");
-    std::vector<PageApp> apps;
-    for (int i = 0; i < 3; ++i) {
-        apps.push_back({"Stalled" + std::to_string(i), "/stalled" + std::to_string(i) + ".png", "com.z.s" + std::to_string(i)});
-        w.web().serve("http://icons.test/stalled" + std::to_string(i) + ".png", {true, good, "", 1 << 30});
-    }
-    apps.push_back({"Good", "/good.png", "com.z.good"});
-    w.web().serve("http://icons.test/good.png", {true, good, "", 2});
-    w.web().serve("http://icons.test/d.json", {true, descriptorText(1, apps, {}, "http://icons.test"), "", 1});
-    ASSERT_TRUE(w.load("MoreApps"));
-    w.advance(0.5);
-    auto requested = w.web().requested;
-    EXPECT_NE(std::find(requested.begin(), requested.end(), "http://icons.test/good.png"), requested.end())
-        << "the fourth icon is asked for while the first three are still stalled";
-    double start = w->now();
-    auto* list = w.get("UI Root/AppList").get<ScrollList>();
-    while (w->now() - start < 40 && list->rowCount() != 1) w.frame();
-    EXPECT_EQ(list->rowCount(), 1);
-    EXPECT_NEAR(w->now() - start, MoreAppsHandler::kRefreshSeconds, 1.0) << "one deadline for the whole refresh";
-    BuildSettings::current().moreAppsUrl = saved;
 }
 
 }  // namespace

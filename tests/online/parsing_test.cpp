@@ -43,8 +43,10 @@ TEST(Descriptor, RefusesWhatIsNotADescriptor) {
         {"text version", R"({"Version": "2"})", false, 0},
         {"version past int", R"({"Version": 4294967296})", false, 0},
         {"list not an array", R"({"Version": 1, "AppsList-Android": {"AppTitle": "A"}})", false, 0},
-        {"entry not an object", R"({"Version": 1, "AppsList-Android": ["A"]})", false, 0},
-        {"title not a string", R"({"Version": 1, "AppsList-Android": [{"AppTitle": 3, "Id": "a"}]})", false, 0},
+        // A bad entry is left out on its own; the file still reads.
+        {"entry not an object", R"({"Version": 1, "AppsList-Android": ["A", {"Id": "b"}]})", true, 1},
+        {"title not a string", R"({"Version": 1, "AppsList-Android": [{"AppTitle": 3, "Id": "a"}, {"Id": "b"}]})", true, 1},
+        {"title not UTF-8", "{\"Version\": 1, \"AppsList-Android\": [{\"AppTitle\": \"\xC3(\", \"Id\": \"a\"}, {\"Id\": \"b\"}]}", true, 1},
         {"no list reads as empty", R"({"Version": 1})", true, 0},
         {"only the other list", R"({"Version": 1, "AppsList-Amazon": [{"Id": "a"}]})", true, 0},
         {"negative version", R"({"Version": -3, "AppsList-Android": [{"Id": "a"}]})", true, 1},

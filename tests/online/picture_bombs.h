@@ -1,8 +1,11 @@
 // Pictures from a hostile server, made from a real icon: the same file claiming a huge size,
-// and one whose compressed body is damaged.
+// one whose compressed body is damaged, and one whose body inflates far past its header.
 #pragma once
+#include <zlib.h>
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zb::test {
 
@@ -36,6 +39,24 @@ inline std::string damagedBody(std::string png) {
     for (size_t i = idat + 4 + len / 3; i < idat + 4 + len / 3 + 16 && i < idat + 4 + len; ++i) png[i] = static_cast<char>(0xff);
     putBigEndian(png, idat + 4 + len, pngCrc(png, idat, len + 4));
     return png;
+}
+
+// The icon's own header (its size unchanged) over picture data that inflates to `inflated` bytes
+// of zeros: a few kilobytes that cost a decoder the whole of it.
+inline std::string inflatingPast(const std::string& png, size_t inflated) {
+    std::vector<unsigned char> raw(inflated, 0);
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::string packed(packedSize, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 9);
+    packed.resize(packedSize);
+    auto chunk = [](const std::string& type, const std::string& data) {
+        std::string c(4, '\0');
+        putBigEndian(c, 0, static_cast<std::uint32_t>(data.size()));
+        c += type + data + std::string(4, '\0');
+        putBigEndian(c, c.size() - 4, pngCrc(c, 4, data.size() + 4));
+        return c;
+    };
+    return png.substr(0, 33) + chunk("IDAT", packed) + chunk("IEND", "");
 }
 
 }  // namespace zb::test

@@ -1,7 +1,10 @@
 // The monkey: every scene gets random taps, drags, several fingers at once, rapid repeats and
-// back keys from a seed. Nothing may crash, trip a sanitizer or log an error.
+// back keys from a seed, every one of them on the scene under test (when the storm leads away,
+// by the back key, a button or a win, the scene is loaded again). Then the scene's solver must
+// still win it. Nothing may crash, trip a sanitizer or log an error.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <algorithm>
@@ -36,8 +39,32 @@ Vec3 aim(World& w, std::mt19937& rng) {
     return targets[rng() % targets.size()];
 }
 
-void storm(World& w, std::mt19937& rng, int events) {
+// Error lines logged so far, kept before the recorded events are cleared.
+void keepErrors(World& w, std::string& errors) {
+    for (auto& l : w.logs(LogLevel::Error)) errors += l + "\n";
+}
+
+// Loads the scene under test again when the storm has led away from it (or won it: the win's
+// hand-over would lead away). Returns whether it did.
+bool backToScene(World& w, const std::string& scene, std::string& errors) {
+    if (w->sceneName() == scene && !winRequested(w)) return false;
+    keepErrors(w, errors);
+    w.clearEvents();
+    EXPECT_TRUE(w.load(scene));
+    return true;
+}
+
+struct StormFigures {
+    int actions = 0;  // actions made
+    int landed = 0;   // actions made on the scene under test
+    int returns = 0;  // times the scene was loaded again
+};
+
+void storm(World& w, const std::string& scene, std::mt19937& rng, int events, StormFigures& f, std::string& errors) {
     for (int i = 0; i < events; ++i) {
+        f.returns += backToScene(w, scene, errors);
+        ++f.actions;
+        f.landed += w->sceneName() == scene;
         switch (rng() % 10) {
             case 0: case 1: case 2: w.tapAt(aim(w, rng), 1 + static_cast<int>(rng() % 3)); break;
             case 3: case 4: {
@@ -79,21 +106,39 @@ void storm(World& w, std::mt19937& rng, int events) {
 
 class Monkey : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(Monkey, SurvivesEveryKindOfInput) {
+// MONKEY_REPORT names a file that gets one line per scene: scene, actions, actions on the
+// scene, returns to it, and whether its solver won it after the storm (yes, no, "-" = no solver).
+void report(const std::string& scene, const StormFigures& f, const char* won) {
+    const char* file = std::getenv("MONKEY_REPORT");
+    if (!file || !*file) return;
+    if (FILE* out = std::fopen(file, "a")) {
+        std::fprintf(out, "%s\t%d\t%d\t%d\t%s\n", scene.c_str(), f.actions, f.landed, f.returns, won);
+        std::fclose(out);
+    }
+}
+
+TEST_P(Monkey, SurvivesEveryKindOfInputAndIsStillWinnable) {
+    const std::string scene = GetParam();
     World w;
-    ASSERT_TRUE(w.load(GetParam()));
-    std::mt19937 rng(std::hash<std::string>{}(GetParam()));
-    // A back key (or a win) may have led away from the scene; otherwise it must still be winnable.
-    storm(w, rng, eventsPerScene());
-    bool stillHere = w->sceneName() == GetParam() && !winRequested(w);
-    if (stillHere && solvable(GetParam())) {
+    ASSERT_TRUE(w.load(scene));
+    std::mt19937 rng(std::hash<std::string>{}(scene));
+    std::string errors;
+    StormFigures figures;
+    storm(w, scene, rng, eventsPerScene(), figures, errors);
+    const char* won = "-";
+    if (solvable(scene)) {
+        // What the storm left (or the scene afresh, when its last action led away) must be won.
+        backToScene(w, scene, errors);
+        keepErrors(w, errors);
         w.clearEvents();
-        EXPECT_TRUE(solveScene(w, GetParam())) << "the storm left " << GetParam() << " unwinnable";
+        bool solved = solveScene(w, scene);
+        EXPECT_TRUE(solved) << "the storm left " << scene << " unwinnable";
+        won = solved ? "yes" : "no";
     }
     w.advance(8);  // let pending wins, loads and routines run out
-    std::string errors;
-    for (auto& l : w.logs(LogLevel::Error)) errors += l + "\n";
+    keepErrors(w, errors);
     EXPECT_TRUE(errors.empty()) << errors;
+    report(scene, figures, won);
 }
 
 // Every scene file, listed in the order or not.

@@ -248,26 +248,31 @@ TEST(Navigation, TheGhostGigglesAndTheSpeakerStartsAgainWhenPressed) {
     EXPECT_EQ(w.clipsOn("UI Root/Speaker/Voice", false).size(), 2u);
 }
 
-TEST(Navigation, TheScenePicker) {
+TEST(Navigation, TheScenePickerStaysWithinTheSceneOrder) {
+    constexpr int kLast = -1;  // the last number of the scene order
     struct Case {
         int start;
         std::vector<const char*> presses;
         int want;
     };
     const Case cases[] = {
-        {0, {"Down"}, -1},          // below the range, Down goes on
+        {0, {"Down"}, 0},                  // never below the first scene
         {0, {"Up", "Up"}, 2},
-        {15, {"Up", "Up", "Up"}, 16},  // stops at 16
-        {2, {"Down", "Down", "Down"}, 1},  // stops at 1
+        {15, {"Up", "Up", "Up"}, 18},      // on past the rotation's sixteen
+        {2, {"Down", "Down", "Down"}, 0},
+        {kLast, {"Up"}, kLast},            // never past the last scene
     };
     for (const Case& c : cases) {
         ShellWorld w;
         ASSERT_TRUE(w.load("TestLevels"));
+        const int last = static_cast<int>(w->sceneOrder().size()) - 1;
+        ASSERT_GT(last, 18);
         auto* picker = w->findByName("Picker")->get<Testing_Levels>();
-        picker->testLevel = c.start;
+        picker->testLevel = c.start == kLast ? last : c.start;
         for (const char* p : c.presses) w.tap(std::string("button:") + p);
-        EXPECT_EQ(picker->testLevel, c.want);
-        EXPECT_EQ(w->findByPath("UI Root/Number")->get<zb::Label>()->text(), std::to_string(c.want));
+        const int want = c.want == kLast ? last : c.want;
+        EXPECT_EQ(picker->testLevel, want);
+        EXPECT_EQ(w->findByPath("UI Root/Number")->get<zb::Label>()->text(), std::to_string(want));
     }
     ShellWorld w;
     ASSERT_TRUE(w.load("TestLevels"));

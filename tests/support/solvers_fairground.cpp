@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/surface_generic.h"
+#include "minigames/fairground/alphabet_bears_manager.h"
 #include "minigames/fairground/fairground_drag.h"
 #include "minigames/fairground/haunted_house_manager.h"
 #include "minigames/fairground/knock_duck_manager.h"
@@ -66,13 +67,29 @@ bool tapButtons(World& w, const std::vector<std::string>& ops, double gap, doubl
     return winRequested(w);
 }
 
+// Pairs each letter's two bears. What a storm may have left: pairs already matched (their
+// bears gone) and one bear chosen, waiting for its partner.
 bool solveBears(World& w) {
-    std::vector<std::string> ops;
-    for (char l = 'a'; l <= 'h'; ++l) {
-        ops.push_back(std::string("Upper_") + l);
-        ops.push_back(std::string("Lower_") + l);
+    auto* m = w.get("GameController").get<AlphabetBears_Manager>();
+    if (m->itemsSelected == 1) {
+        bool upperChosen = !m->slot1.empty();
+        std::string letter = upperChosen ? m->slot1 : m->slot2;
+        std::string partner = (upperChosen ? "button:Lower_" : "button:Upper_") + letter;
+        if (!letter.empty() && w.find(partner)) {
+            w.tap(partner);
+            w.advance(0.1);
+        }
     }
-    return tapButtons(w, ops, 0.1);
+    for (char l = 'a'; l <= 'h'; ++l) {
+        std::string upper = std::string("button:Upper_") + l, lower = std::string("button:Lower_") + l;
+        if (!w.find(upper) || !w.find(lower)) continue;  // matched before
+        w.tap(upper);
+        w.advance(0.1);
+        w.tap(lower);
+        w.advance(0.1);
+    }
+    w.advance(2);
+    return winRequested(w);
 }
 
 bool solveBalloons(World& w) {
@@ -107,11 +124,17 @@ bool solvePairs(World& w, std::string Item::*kind) {
     return winRequested(w);
 }
 
-// Starts the count, waits for the answers and taps the right one.
+// Starts the count, waits for the answers and taps the right one. A storm may have left the
+// count running (the start button hidden) or the answers already showing.
 bool solveHauntedHouse(World& w) {
-    auto* m = w.get("GameController").get<HauntedHouse_Manager>();
-    w.tap("button:StartPressed");
-    w.advance(0.5 + 2.0 * (m->winningNumber - 1) + 1.2);
+    const std::string answer = "button:CorrectAnswerPressed";
+    if (!w.find(answer)) {
+        if (w.find("button:StartPressed")) w.tap("button:StartPressed");
+        auto* m = w.get("GameController").get<HauntedHouse_Manager>();
+        const double count = HauntedHouse_Manager::kFirstFlash + HauntedHouse_Manager::kFlashPeriod * m->winningNumber +
+                             HauntedHouse_Manager::kLightOn;
+        for (double t = 0; t <= count && !w.find(answer); t += 0.1) w.advance(0.1);
+    }
     return tapButtons(w, {"CorrectAnswerPressed"}, 0.1);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "minigames/trucks/alphabet_flags_manager.h"
 #include "minigames/trucks/alphabet_flags_tapped.h"
 #include "minigames/trucks/clean_kids_tapped.h"
 #include "platform/ui/button.h"
@@ -28,8 +29,22 @@ bool solveAlphaTrucks(World& w) {
     return winRequested(w);
 }
 
-// Taps the flags two of a letter at a time until the win.
+// Taps the flags two of a letter at a time until the win; a flag a storm left chosen gets its
+// partner first.
 bool solveFlags(World& w) {
+    auto* m = w.get("GameController").get<AlphabetFlags_Manager>();
+    if (m->selectedBlocks == 1) {
+        Object* partner = nullptr;
+        w.engine().forEachObject([&](Object& o) {
+            auto* f = o.get<AlphabetFlags_Tapped>();
+            auto* b = o.get<Button>();
+            if (!partner && f && f->id == m->id1 && o.isActiveInTree() && b && b->enabled()) partner = &o;
+        });
+        if (partner) {
+            w.tap(partner->path());
+            w.advance(0.5);
+        }
+    }
     for (int guard = 0; guard < 20 && !winRequested(w); ++guard) {
         std::map<std::string, std::vector<Object*>> byLetter;
         w.engine().forEachObject([&](Object& o) {
