@@ -133,7 +133,7 @@ int runWindow(const Options& o, Game& g, sdl::StartupMarks& marks, const std::fu
     }
     early.clear();
     marks.mark("start scene built");
-    if (o.tourFrames > 0) tour = std::make_unique<SceneTour>(e, o.tourFrames);
+    if (o.tourFrames > 0) tour = std::make_unique<SceneTour>(e, o.tourFrames, o.tourRounds);
     platform.run([&] { return buildDrawList(e); });
     marks.mark("run loop left");
     if (tour) std::printf("%s", tour->report().c_str());
