@@ -99,6 +99,9 @@ bool SdlPlatform::step(double dt, const std::function<DrawList()>& drawList) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F12) screenshotWanted_ = true;
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          e.window.event == SDL_WINDOWEVENT_RESTORED))
+            window_.redrawWhole();
         InputOutcome out;
         input_.translate(e, out);
         handle(out);
