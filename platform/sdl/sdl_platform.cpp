@@ -53,6 +53,13 @@ bool SdlPlatform::open(std::string& error) {
     }
     sdlStarted_ = true;
     mark("video started");
+    // Nothing else decided it: the OpenGL driver says whether it is a rasteriser on the CPU.
+    if (RendererFacts facts = RendererFacts::gather(); needsDriverName(facts)) {
+        facts.glRenderer = askOpenGlRenderer();
+        choice_ = chooseRenderer(facts);
+        decoder_.setPremultiply(SdlWindow::drawsOnCpu(choice_.kind));
+        mark("OpenGL driver asked");
+    }
     engine_.log().info("renderer: " + choice_.reason);
     if (!window_.open(options_.title, options_.width, options_.height, options_.fullscreen, error, choice_.kind))
         return false;
