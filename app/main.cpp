@@ -17,6 +17,7 @@
 #include "app/cli/validate.h"
 #include "app/cli/window_memory.h"
 #include "platform/sdl/curl_web_client.h"
+#include "platform/sdl/memory_policy.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/preference_folder.h"
 #include "platform/sdl/sdl_platform.h"
@@ -133,7 +134,7 @@ int runWindow(const Options& o, Game& g, sdl::StartupMarks& marks, const std::fu
     }
     early.clear();
     marks.mark("start scene built");
-    if (o.tourFrames > 0) tour = std::make_unique<SceneTour>(e, o.tourFrames);
+    if (o.tourFrames > 0) tour = std::make_unique<SceneTour>(e, o.tourFrames, o.tourRounds);
     platform.run([&] { return buildDrawList(e); });
     marks.mark("run loop left");
     if (tour) std::printf("%s", tour->report().c_str());
@@ -148,6 +149,7 @@ int runWindow(const Options& o, Game& g, sdl::StartupMarks& marks, const std::fu
 }  // namespace
 
 int main(int argc, char** argv) {
+    sdl::giveBigBuffersBackWhenFreed();  // before any thread: pictures freed go back to the system
     sdl::StartupMarks marks;
     Options o;
     std::string err;

@@ -31,7 +31,9 @@ const char* usage() {
            "  --fullscreen          start full screen (F11 toggles)\n"
            "  --startup-times       print how long each start-up step of the window took\n"
            "  --tour N              show every scene of the order in turn, N frames each, in the window,\n"
-           "                        and print the longest frame of each scene switch\n";
+           "                        and print the longest frame of each scene switch\n"
+           "  --tour-rounds R       go round the tour R times, back to the start scene after each round,\n"
+           "                        and print the process's memory there (default 1)\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -69,6 +71,13 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
              long n = std::strtol(v.c_str(), &end, 10);
              if (v.empty() || *end || n < 1 || n > 100000) return false;
              o.tourFrames = int(n);
+             return true;
+         }},
+        {"--tour-rounds", [&](const std::string& v) {
+             char* end = nullptr;
+             long n = std::strtol(v.c_str(), &end, 10);
+             if (v.empty() || *end || n < 1 || n > 1000) return false;
+             o.tourRounds = int(n);
              return true;
          }},
         {"--seconds", [&](const std::string& v) {

@@ -30,6 +30,7 @@ struct Options {
     bool fullscreen = false;
     bool startupTimes = false;             // print how long each start-up step took (window runs)
     int tourFrames = 0;                    // > 0: show every scene of the order in turn for this many frames each
+    int tourRounds = 1;                    // times round the tour, back to the start scene after each
     bool help = false;
 };
 

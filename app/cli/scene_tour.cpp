@@ -2,16 +2,46 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 namespace zb::cli {
 
-SceneTour::SceneTour(Engine& engine, int framesPerScene) : engine_(engine), framesPerScene_(framesPerScene) {
-    std::set<std::string> seen;
-    for (auto& s : engine.sceneOrder())
-        if (seen.insert(s).second) scenes_.push_back(s);
-    lastScene_ = engine.sceneName();
+namespace {
+
+// A "Vm...:  N kB" line of /proc/self/status, in bytes (0 where there is none).
+long long statusBytes(const char* key) {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long long kb = 0;
+    size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, n) == 0 && line[n] == ':') {
+            kb = std::atoll(line + n + 1);
+            break;
+        }
+    std::fclose(f);
+    return kb * 1024;
 }
+
+}  // namespace
+
+SceneTour::SceneTour(Engine& engine, int framesPerScene, int rounds)
+    : engine_(engine), framesPerScene_(framesPerScene), start_(engine.sceneName()) {
+    std::set<std::string> seen;
+    std::vector<std::string> once;
+    for (auto& s : engine.sceneOrder())
+        if (seen.insert(s).second) once.push_back(s);
+    roundLength_ = once.size() + 1;
+    for (int r = 0; r < rounds; ++r) {
+        scenes_.insert(scenes_.end(), once.begin(), once.end());
+        scenes_.push_back(start_);  // each round ends where the tour began
+    }
+    lastScene_ = start_;
+}
+
+long long SceneTour::peakResident() const { return statusBytes("VmHWM"); }
 
 void SceneTour::afterFrame(double seconds, bool shown) {
     if (engine_.sceneName() != lastScene_) {  // this frame loaded a scene (asked by us or by the game)
@@ -32,6 +62,8 @@ void SceneTour::afterFrame(double seconds, bool shown) {
             steady_ = true;
         }
     }
+    if (framesHere_ + 1 >= framesPerScene_ && engine_.sceneName() == start_ && !switching_)
+        if (next_ % roundLength_ == 0) resident_.push_back(statusBytes("VmRSS"));
     if (++framesHere_ >= framesPerScene_ && next_ < scenes_.size()) {
         engine_.requestScene(scenes_[next_++]);
         framesHere_ = 0;
@@ -63,6 +95,15 @@ std::string SceneTour::report() const {
         std::sort(steady.begin(), steady.end());
         std::snprintf(line, sizeof line, "after the switches: longest frame %.2f ms (median of scenes %.2f ms)\n",
                       steady.back(), steady[steady.size() / 2]);
+        out += line;
+    }
+    if (!resident_.empty()) {
+        out += "resident memory on the start scene, before the tour and after each round (MiB):";
+        for (long long b : resident_) {
+            std::snprintf(line, sizeof line, " %.1f", double(b) / (1 << 20));
+            out += line;
+        }
+        std::snprintf(line, sizeof line, "; peak of the process %.1f MiB\n", double(peakResident()) / (1 << 20));
         out += line;
     }
     return out;

@@ -13,8 +13,10 @@ namespace zb::sdl {
 
 namespace {
 
-constexpr Uint64 kTextMsPerFrame = 3;
-constexpr int kBandsPerThread = 4;  // the busy rows of a frame spread over every thread  // rendering new labels, while a frame may still be held
+constexpr Uint64 kTextMsPerFrame = 3;  // rendering new labels, while a frame may still be held
+constexpr int kBandsPerThread = 4;      // the busy rows of a frame spread over every thread
+constexpr int kTile = 32;               // the grid changes are marked on, in target pixels
+constexpr int kLookAhead = 8;           // items added or gone between two frames matched around
 
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -52,11 +54,18 @@ CpuCompositor::CpuCompositor(Log* log, PictureDecoder* decoder, int threads)
 
 bool CpuCompositor::supports(Uint32 format) { return pixmanFormat(format) != 0; }
 
-void CpuCompositor::addPiece(SDL_Surface* source, const SDL_FRect& dst, SDL_FPoint pivot, double degrees, bool flipX,
-                             bool flipY, SDL_Color tint) {
+bool CpuCompositor::Piece::operator==(const Piece& o) const {
+    return source == o.source && serial == o.serial && x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1 &&
+           exact == o.exact && r == o.r && g == o.g && b == o.b && a == o.a &&
+           std::equal(toSource, toSource + 6, o.toSource);
+}
+
+void CpuCompositor::addPiece(SDL_Surface* source, unsigned long long serial, const SDL_FRect& dst, SDL_FPoint pivot,
+                             double degrees, bool flipX, bool flipY, SDL_Color tint) {
     if (!source || dst.w <= 0 || dst.h <= 0 || source->w <= 0 || source->h <= 0) return;
     Piece p;
     p.source = source;
+    p.serial = serial;
     p.r = tint.r;
     p.g = tint.g;
     p.b = tint.b;
@@ -100,7 +109,7 @@ void CpuCompositor::addPiece(SDL_Surface* source, const SDL_FRect& dst, SDL_FPoi
     pieces_.push_back(p);
 }
 
-void CpuCompositor::addPicture(const DrawItem& item, SDL_Surface* pixels) {
+void CpuCompositor::addPicture(const DrawItem& item, SDL_Surface* pixels, unsigned long long serial) {
     auto [cx, cy, w, h] = placeItem(item, viewport_);
     if (w <= 0 || h <= 0) return;
     // A picture drawn at its own size lands on whole pixels (it is not smeared over two).
@@ -113,7 +122,7 @@ void CpuCompositor::addPicture(const DrawItem& item, SDL_Surface* pixels) {
     }
     SDL_Color tint{channel(item.color.r), channel(item.color.g), channel(item.color.b), channel(item.color.a)};
     // The world turns counter-clockwise with y up; the screen clockwise with y down.
-    addPiece(pixels, {x, y, w, h}, {cx, cy}, -double(item.rotation), item.scaleX < 0, item.scaleY < 0, tint);
+    addPiece(pixels, serial, {x, y, w, h}, {cx, cy}, -double(item.rotation), item.scaleX < 0, item.scaleY < 0, tint);
 }
 
 void CpuCompositor::addText(const DrawItem& item, float scale) {
@@ -126,7 +135,7 @@ void CpuCompositor::addText(const DrawItem& item, float scale) {
         at.dst.x = std::round(at.dst.x);  // drawn at its own size: on whole pixels
         at.dst.y = std::round(at.dst.y);
     }
-    addPiece(e->surface, at.dst, at.centre, -double(item.rotation), item.scaleX < 0, item.scaleY < 0,
+    addPiece(e->surface, e->serial, at.dst, at.centre, -double(item.rotation), item.scaleX < 0, item.scaleY < 0,
              {255, 255, 255, channel(item.color.a)});
 }
 
@@ -157,40 +166,150 @@ bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold
     for (const DrawItem& item : list.items) {
         if (item.color.a <= 0 || item.scaleX == 0 || item.scaleY == 0) continue;
         if (item.texture) {
-            if (SDL_Surface* pixels = pictures_.get(*item.texture)) addPicture(item, pixels);
+            unsigned long long serial = 0;
+            if (SDL_Surface* pixels = pictures_.get(*item.texture, &serial)) addPicture(item, pixels, serial);
         } else if (!item.text.empty()) {
             addText(item, scale);
         }
     }
     texts_.endFrame();
 
-    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-    // Bands of whole rows, a few per thread, at least 16 rows high.
-    int n = workers_.threads() == 1 ? 1 : std::clamp(target->h / 16, 1, workers_.threads() * kBandsPerThread);
-    workers_.run([&](int band) {
-        int y0 = target->h * band / n, y1 = target->h * (band + 1) / n;
-        if (y0 < y1) drawBand(target, y0, y1, list.clear);
-    }, n);
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    // What changed: the whole target, or the items that differ from last frame's.
+    gridW_ = (target->w + kTile - 1) / kTile;
+    gridH_ = (target->h + kTile - 1) / kTile;
+    tiles_.assign(size_t(gridW_) * gridH_, 0);
+    if (whole_ || !sameTargetAsLast(target, list.clear)) mark(0, 0, target->w, target->h);
+    else markChanges();
+    gatherDamage(target);
+    lastTarget_ = target;
+    lastPixels_ = target->pixels;
+    lastW_ = target->w;
+    lastH_ = target->h;
+    lastPitch_ = target->pitch;
+    lastFormat_ = target->format->format;
+    lastClear_ = list.clear;
+    lastValid_ = true;
+    if (!parts_.empty()) {  // else a still frame: the target shows it already
+        if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+            lastValid_ = false;
+            return false;
+        }
+        workers_.run([&](int part) { drawPart(target, parts_[size_t(part)], list.clear); }, int(parts_.size()));
+        partsDrawn_ += long(parts_.size());
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    }
+    last_.swap(pieces_);
     return true;
 }
 
-void CpuCompositor::drawBand(SDL_Surface* target, int y0, int y1, const Color& clear) const {
+bool CpuCompositor::sameTargetAsLast(SDL_Surface* target, const Color& clear) const {
+    return lastValid_ && target == lastTarget_ && target->pixels == lastPixels_ && target->w == lastW_ &&
+           target->h == lastH_ && target->pitch == lastPitch_ && target->format->format == lastFormat_ &&
+           clear.r == lastClear_.r && clear.g == lastClear_.g && clear.b == lastClear_.b && clear.a == lastClear_.a;
+}
+
+void CpuCompositor::mark(int x0, int y0, int x1, int y1) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, gridW_ * kTile);
+    y1 = std::min(y1, gridH_ * kTile);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int ty = y0 / kTile; ty <= (y1 - 1) / kTile; ++ty)
+        std::fill_n(tiles_.begin() + long(ty) * gridW_ + x0 / kTile, (x1 - 1) / kTile - x0 / kTile + 1, Uint8(1));
+}
+
+void CpuCompositor::markChanges() {
+    // Items matched in order between the two frames show the same pixels in the same order
+    // wherever no unmatched one reaches: only where an unmatched item was or is needs drawing.
+    const std::vector<Piece>& was = last_;
+    const std::vector<Piece>& now = pieces_;
+    auto markPiece = [this](const Piece& p) { mark(p.x0, p.y0, p.x1, p.y1); };
+    size_t i = 0, j = 0;
+    while (i < was.size() && j < now.size()) {
+        if (was[i] == now[j]) {
+            ++i, ++j;
+            continue;
+        }
+        // An item gone (was[i] .. matched further on in now) or added (now[j] ...).
+        size_t gone = 0, added = 0;
+        for (size_t d = 1; d <= size_t(kLookAhead) && !gone && !added; ++d) {
+            if (i + d < was.size() && was[i + d] == now[j]) gone = d;
+            else if (j + d < now.size() && was[i] == now[j + d]) added = d;
+        }
+        if (gone) {
+            for (size_t k = 0; k < gone; ++k) markPiece(was[i + k]);
+            i += gone;
+        } else if (added) {
+            for (size_t k = 0; k < added; ++k) markPiece(now[j + k]);
+            j += added;
+        } else {
+            markPiece(was[i++]);
+            markPiece(now[j++]);
+        }
+    }
+    for (; i < was.size(); ++i) markPiece(was[i]);
+    for (; j < now.size(); ++j) markPiece(now[j]);
+}
+
+void CpuCompositor::gatherDamage(SDL_Surface* target) {
+    // Runs of marked tiles in each row of tiles; a run under one of the same columns in the row
+    // above lengthens that rectangle (up to a band's height, so that every thread gets some).
+    damage_.clear();
+    parts_.clear();
+    int bands = workers_.threads() == 1 ? 1 : workers_.threads() * kBandsPerThread;
+    int tallest = std::max(kTile, (target->h / bands + kTile - 1) / kTile * kTile);
+    std::vector<size_t> above, here;  // indices into damage_ of the rectangles ending at the row above
+    for (int ty = 0; ty < gridH_; ++ty) {
+        here.clear();
+        const Uint8* row = tiles_.data() + size_t(ty) * gridW_;
+        for (int tx = 0; tx < gridW_;) {
+            if (!row[tx]) {
+                ++tx;
+                continue;
+            }
+            int run = tx;
+            while (tx < gridW_ && row[tx]) ++tx;
+            int x0 = run * kTile, x1 = std::min(tx * kTile, target->w);
+            int y0 = ty * kTile, y1 = std::min(y0 + kTile, target->h);
+            bool joined = false;
+            for (size_t k : above) {
+                SDL_Rect& r = damage_[k];
+                if (r.x == x0 && r.x + r.w == x1 && r.h + (y1 - y0) <= tallest) {
+                    r.h += y1 - y0;
+                    here.push_back(k);
+                    joined = true;
+                    break;
+                }
+            }
+            if (!joined) {
+                here.push_back(damage_.size());
+                damage_.push_back({x0, y0, x1 - x0, y1 - y0});
+            }
+        }
+        above.swap(here);
+    }
+    parts_ = damage_;
+}
+
+void CpuCompositor::drawPart(SDL_Surface* target, const SDL_Rect& part, const Color& clear) const {
     Uint32 format = target->format->format;
     auto* bits = reinterpret_cast<uint32_t*>(target->pixels);
     int stride = target->pitch / 4;
+    const int x0 = part.x, y0 = part.y, x1 = part.x + part.w, y1 = part.y + part.h;
     // Black bars outside the canvas viewport, its clear colour inside (unless the first item
     // is an opaque picture covering all of it).
     uint32_t black = pixelOf(format, Color{0, 0, 0, 1});
     int vy0 = std::max(y0, viewport_.y), vy1 = std::min(y1, viewport_.y + viewport_.h);
-    if (vy0 >= vy1) {
-        pixman_fill(bits, stride, 32, 0, y0, target->w, y1 - y0, black);
-    } else {
-        if (y0 < vy0) pixman_fill(bits, stride, 32, 0, y0, target->w, vy0 - y0, black);
-        if (vy1 < y1) pixman_fill(bits, stride, 32, 0, vy1, target->w, y1 - vy1, black);
-        int vx0 = std::max(0, viewport_.x), vx1 = std::min(target->w, viewport_.x + viewport_.w);
-        if (vx0 > 0) pixman_fill(bits, stride, 32, 0, vy0, vx0, vy1 - vy0, black);
-        if (vx1 < target->w) pixman_fill(bits, stride, 32, vx1, vy0, target->w - vx1, vy1 - vy0, black);
+    int vx0 = std::max(x0, viewport_.x), vx1 = std::min(x1, viewport_.x + viewport_.w);
+    if (vy0 >= vy1 || vx0 >= vx1) {  // all of it in the bars: no item reaches there
+        pixman_fill(bits, stride, 32, x0, y0, x1 - x0, y1 - y0, black);
+        return;
+    }
+    {
+        if (y0 < vy0) pixman_fill(bits, stride, 32, x0, y0, x1 - x0, vy0 - y0, black);
+        if (vy1 < y1) pixman_fill(bits, stride, 32, x0, vy1, x1 - x0, y1 - vy1, black);
+        if (x0 < vx0) pixman_fill(bits, stride, 32, x0, vy0, vx0 - x0, vy1 - vy0, black);
+        if (vx1 < x1) pixman_fill(bits, stride, 32, vx1, vy0, x1 - vx1, vy1 - vy0, black);
         bool covered = false;
         if (!pieces_.empty()) {
             const Piece& p = pieces_.front();
@@ -200,15 +319,16 @@ void CpuCompositor::drawBand(SDL_Surface* target, int y0, int y1, const Color& c
         if (!covered && vx0 < vx1) pixman_fill(bits, stride, 32, vx0, vy0, vx1 - vx0, vy1 - vy0, pixelOf(format, clear));
     }
 
-    // The whole target, of which this band touches only its rows: every band maps each item the
-    // same way, so the seams do not show.
+    // The whole target, of which this part touches only its rectangle: every part maps each item
+    // the same way, so the seams do not show.
     pixman_image_t* dest = wrap(target);
     if (!dest) return;
     std::vector<uint32_t> scratch;
     for (const Piece& p : pieces_) {
         int py0 = std::max(p.y0, y0), py1 = std::min(p.y1, y1);
-        if (py0 >= py1) continue;
-        int bx = p.x0, by = py0, bw = p.x1 - p.x0, bh = py1 - py0;
+        int px0 = std::max(p.x0, x0), px1 = std::min(p.x1, x1);
+        if (py0 >= py1 || px0 >= px1) continue;
+        int bx = px0, by = py0, bw = px1 - px0, bh = py1 - py0;
         pixman_image_t* src = wrap(p.source);
         if (!src) continue;
         int srcX = bx, srcY = by;

@@ -2,8 +2,13 @@
 // own buffer) and for pictures written to files: black bars outside the canvas viewport, the
 // list's clear colour inside, then every item back to front with its tint, alpha, rotation and
 // mirroring, scaled and turned smoothly. Pictures are kept premultiplied (cpu_pictures.h) and
-// drawn with pixman; the frame is cut into horizontal bands drawn at once on a few threads,
-// each band drawing every item that reaches into it.
+// drawn with pixman. Only what changed since the last frame is drawn again: each item is compared
+// with last frame's (same pixels, same place, same colour), the rectangles of the items that
+// differ (where they were and where they are) are marked on a grid of small tiles, and the
+// marked tiles, joined into rectangles, are drawn again whole, every item that reaches into one
+// drawn in order; the rest of the target keeps last frame's pixels, which are what a whole
+// frame would draw there. A still screen draws nothing. The rectangles are cut into bands drawn
+// at once on a few threads.
 #pragma once
 #include <vector>
 
@@ -32,6 +37,15 @@ public:
     // being decoded is not drawn (false): the caller keeps showing its last frame; otherwise it
     // waits for them.
     bool draw(const DrawList& list, SDL_Surface* target, bool mayHold = false);
+    // The target pixels the last draw changed, as rectangles that do not overlap (empty: none,
+    // the target shows the list already).
+    const std::vector<SDL_Rect>& damage() const { return damage_; }
+    // The next draw draws the whole target: its pixels may not be the last frame's any more.
+    void forget() { lastValid_ = false; }
+    // Every frame drawn whole (a yardstick for tests and measurements).
+    void setWholeFrames(bool whole) { whole_ = whole; }
+    // Parts drawn so far: a band of rows of a changed rectangle, drawn by one thread.
+    long long partsDrawn() const { return partsDrawn_; }
     CpuPictures& pictures() { return pictures_; }
     const Viewport& viewport() const { return viewport_; }
     // Threads drawing a frame at once.
@@ -40,19 +54,26 @@ public:
     // One item as the bands draw it: a source of premultiplied pixels mapped onto the target.
     struct Piece {
         SDL_Surface* source = nullptr;
+        unsigned long long serial = 0;  // the source's pixels (pixels_serial.h)
         double toSource[6] = {};  // target pixel -> source pixel: x' = a x + b y + c, y' = d x + e y + f
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the target pixels it may touch (x1, y1 past the end)
         bool exact = false;                   // 1:1 at a whole-pixel offset: no filtering
         Uint8 r = 255, g = 255, b = 255, a = 255;
+        bool operator==(const Piece& o) const;
     };
 
 private:
-    void addPicture(const DrawItem& item, SDL_Surface* pixels);
+    void addPicture(const DrawItem& item, SDL_Surface* pixels, unsigned long long serial);
     void addText(const DrawItem& item, float scale);
     // dst: where the unturned source lands; turned by degrees (clockwise on screen) about pivot.
-    void addPiece(SDL_Surface* source, const SDL_FRect& dst, SDL_FPoint pivot, double degrees, bool flipX, bool flipY,
-                  SDL_Color tint);
-    void drawBand(SDL_Surface* target, int y0, int y1, const Color& clear) const;
+    void addPiece(SDL_Surface* source, unsigned long long serial, const SDL_FRect& dst, SDL_FPoint pivot,
+                  double degrees, bool flipX, bool flipY, SDL_Color tint);
+    // Marks what differs from last frame; false when the target must be drawn whole.
+    bool sameTargetAsLast(SDL_Surface* target, const Color& clear) const;
+    void markChanges();
+    void mark(int x0, int y0, int x1, int y1);
+    void gatherDamage(SDL_Surface* target);
+    void drawPart(SDL_Surface* target, const SDL_Rect& part, const Color& clear) const;
 
     Log* log_;
     CpuPictures pictures_;
@@ -60,6 +81,21 @@ private:
     BandWorkers workers_;
     Viewport viewport_;
     std::vector<Piece> pieces_;
+
+    // Last frame, as drawn into the target.
+    std::vector<Piece> last_;
+    bool lastValid_ = false;
+    bool whole_ = false;
+    const SDL_Surface* lastTarget_ = nullptr;
+    const void* lastPixels_ = nullptr;
+    int lastW_ = 0, lastH_ = 0, lastPitch_ = 0;
+    Uint32 lastFormat_ = 0;
+    Color lastClear_{};
+    // The grid of tiles marked changed this frame, and the rectangles drawn.
+    int gridW_ = 0, gridH_ = 0;
+    std::vector<Uint8> tiles_;
+    std::vector<SDL_Rect> damage_, parts_;
+    long long partsDrawn_ = 0;
 };
 
 }  // namespace zb::sdl

@@ -2,6 +2,7 @@
 #include "platform/sdl/cpu_pictures.h"
 
 #include "platform/sdl/picture_data.h"
+#include "platform/sdl/pixels_serial.h"
 #include "platform/sdl/sdl_log.h"
 
 namespace zb::sdl {
@@ -31,6 +32,7 @@ void CpuPictures::take(const Texture& texture, PictureData& data) {
     }
     if (!decode->premultiplied() && !decode->opaque()) premultiplyAlpha(surface);
     data.pixels = surface;
+    data.serial = nextPixelsSerial();
     ++loaded_;
 }
 
@@ -44,13 +46,14 @@ CpuPictures::State CpuPictures::prepare(const Texture& texture) {
     return data.pixels ? State::Ready : State::Failed;
 }
 
-SDL_Surface* CpuPictures::get(const Texture& texture) {
+SDL_Surface* CpuPictures::get(const Texture& texture, unsigned long long* serial) {
     PictureData& data = dataFor(texture);
     if (data.unreadable) return nullptr;
     if (data.decode) {
         data.decode->wait();
         take(texture, data);
     }
+    if (serial) *serial = data.serial;
     return data.pixels;
 }
 

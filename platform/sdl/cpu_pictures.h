@@ -25,8 +25,9 @@ public:
     // none was).
     State prepare(const Texture& texture);
     // The picture's pixels (ARGB8888 premultiplied, or XRGB8888 for an opaque one), waiting for
-    // its decode when needed; null when it cannot be loaded.
-    SDL_Surface* get(const Texture& texture);
+    // its decode when needed; null when it cannot be loaded. serial: the pixels' number
+    // (pixels_serial.h).
+    SDL_Surface* get(const Texture& texture, unsigned long long* serial = nullptr);
     // Pictures made ready so far.
     long long loaded() const { return loaded_; }
 

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <SDL.h>
+#include <SDL_opengl.h>
+
 namespace zb::sdl {
 
 namespace {
@@ -23,6 +26,24 @@ std::string lower(std::string s) {
 bool truthy(const std::string& v) {
     std::string s = lower(v);
     return !s.empty() && s != "0" && s != "false" && s != "no" && s != "off";
+}
+
+// Settled by the user or by Mesa's own settings, before any driver is asked.
+bool settledBeforeAsking(const RendererFacts& f, RendererChoice& out) {
+    std::string o = lower(f.override);
+    if (o == "software") return out = {RendererKind::Software, "ZIBBLETON_RENDERER=software"}, true;
+    if (o == "gpu") return out = {RendererKind::Gpu, "ZIBBLETON_RENDERER=gpu"}, true;
+    if (!f.sdlRenderDriver.empty()) {
+        bool sw = lower(f.sdlRenderDriver) == "software";
+        return out = {sw ? RendererKind::Software : RendererKind::Gpu, "SDL_RENDER_DRIVER=" + f.sdlRenderDriver}, true;
+    }
+    if (truthy(f.alwaysSoftware)) return out = {RendererKind::Software, "LIBGL_ALWAYS_SOFTWARE is set"}, true;
+    std::string g = lower(f.galliumDriver);
+    if (g == "llvmpipe" || g == "softpipe" || g == "swr")
+        return out = {RendererKind::Software, "GALLIUM_DRIVER=" + f.galliumDriver}, true;
+    if (f.gpuNodeKnown && !f.hasGpuNode)
+        return out = {RendererKind::Software, "no GPU device (/dev/dri): OpenGL would be emulated on the CPU"}, true;
+    return false;
 }
 
 }  // namespace
@@ -44,21 +65,46 @@ RendererFacts RendererFacts::gather() {
     return f;
 }
 
+bool namesSoftwareRasteriser(const std::string& glRenderer) {
+    std::string n = lower(glRenderer);
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader", "lavapipe",
+                            "gdi generic", "microsoft basic render", "apple software renderer", "swr ("})
+        if (n.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+bool needsDriverName(const RendererFacts& f) {
+    RendererChoice settled;
+    return !settledBeforeAsking(f, settled) && f.glRenderer.empty();
+}
+
 RendererChoice chooseRenderer(const RendererFacts& f) {
-    std::string o = lower(f.override);
-    if (o == "software") return {RendererKind::Software, "ZIBBLETON_RENDERER=software"};
-    if (o == "gpu") return {RendererKind::Gpu, "ZIBBLETON_RENDERER=gpu"};
-    if (!f.sdlRenderDriver.empty()) {
-        bool sw = lower(f.sdlRenderDriver) == "software";
-        return {sw ? RendererKind::Software : RendererKind::Gpu, "SDL_RENDER_DRIVER=" + f.sdlRenderDriver};
+    RendererChoice settled;
+    if (settledBeforeAsking(f, settled)) return settled;
+    if (!f.glRenderer.empty()) {
+        if (namesSoftwareRasteriser(f.glRenderer))
+            return {RendererKind::Software, "OpenGL is a rasteriser on the CPU (" + f.glRenderer + ")"};
+        return {RendererKind::Gpu, "GPU renderer (" + f.glRenderer + ")"};
     }
-    if (truthy(f.alwaysSoftware)) return {RendererKind::Software, "LIBGL_ALWAYS_SOFTWARE is set"};
-    std::string g = lower(f.galliumDriver);
-    if (g == "llvmpipe" || g == "softpipe" || g == "swr")
-        return {RendererKind::Software, "GALLIUM_DRIVER=" + f.galliumDriver};
-    if (f.gpuNodeKnown && !f.hasGpuNode)
-        return {RendererKind::Software, "no GPU device (/dev/dri): OpenGL would be emulated on the CPU"};
     return {RendererKind::Gpu, "GPU renderer"};
+}
+
+std::string askOpenGlRenderer() {
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__) || defined(__IPHONEOS__)
+    return "";
+#else
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return "";
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        using GetString = const GLubyte*(APIENTRY*)(GLenum);
+        if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+            if (const GLubyte* s = get(GL_RENDERER)) name = reinterpret_cast<const char*>(s);
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);  // and with it SDL's hold on the OpenGL library
+    return name;
+#endif
 }
 
 }  // namespace zb::sdl

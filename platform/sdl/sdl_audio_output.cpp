@@ -9,15 +9,22 @@
 
 #include "platform/sdl/sdl_log.h"
 #include "platform/sdl/sound_decoder.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/sdl/pcm_sound.h"
+#endif
 #include "platform/sdl/surface_disposal.h"
 
 namespace zb::sdl {
 
 namespace {
 
+constexpr int kCarrierFrames = 2048;  // the silent chunk repeated under a clip kept at its own rate
+constexpr Uint32 kTailMs = 60;        // a clip's channel runs on this long after its end: never cut short
+
 struct ChunkData {
     std::shared_ptr<DecodedSound> decode;  // until the worker has finished
-    Mix_Chunk* chunk = nullptr;  // null: the file could not be decoded (reported once)
+    Mix_Chunk* chunk = nullptr;  // null, and pcm too: the file could not be decoded (reported once)
+    std::shared_ptr<PcmSound> pcm;
     std::weak_ptr<int> owner;
     ChunkData() = default;
     ChunkData(const ChunkData&) = delete;
@@ -36,6 +43,9 @@ void SdlAudioOutput::close() {
     decoder_.reset();  // its worker ends before the mixer it decodes for
     if (open_) {
         Mix_HaltChannel(-1);
+        playing_.reset();
+        if (carrier_) Mix_FreeChunk(carrier_);
+        carrier_ = nullptr;
         stopMusic();
         finishDisposals();  // sounds let go are freed while the mixer still has its channels
         Mix_CloseAudio();
@@ -64,11 +74,20 @@ bool SdlAudioOutput::open() {
         return false;
     }
     open_ = true;
-#ifndef __EMSCRIPTEN__
-    decoder_ = std::make_unique<SoundDecoder>();  // the page has one thread: it decodes when played
-#endif
     channelCount_ = Mix_AllocateChannels(channelCount_);
     channels_.assign(size_t(channelCount_), Channel{});
+#ifndef __EMSCRIPTEN__
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_) && format == AUDIO_S16SYS && deviceChannels_ > 0) {
+        silence_.assign(size_t(kCarrierFrames) * size_t(deviceChannels_), 0);
+        carrier_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silence_.data()), Uint32(silence_.size() * 2));
+        if (carrier_) {
+            ownFormat_ = true;
+            playing_ = std::make_unique<Playing[]>(size_t(channelCount_));
+        }
+    }
+    decoder_ = std::make_unique<SoundDecoder>(ownFormat_);  // the page has one thread: it decodes when played
+#endif
     return true;
 }
 
@@ -81,14 +100,14 @@ void SdlAudioOutput::prefetch(const AudioClip& clip) {
     clip.backendData = std::move(data);
 }
 
-Mix_Chunk* SdlAudioOutput::chunkOf(const AudioClip& clip, bool& pending) {
+SdlAudioOutput::Decoded SdlAudioOutput::soundOf(const AudioClip& clip, bool& pending) {
     pending = false;
     auto* data = static_cast<ChunkData*>(clip.backendData.get());
     if (!data || data->owner.lock() != life_) {
         // Not met before (no scene named it): decoded here and now.
         auto fresh = std::make_shared<ChunkData>();
         fresh->owner = life_;
-        fresh->decode = std::make_shared<DecodedSound>(clip.file);
+        fresh->decode = std::make_shared<DecodedSound>(clip.file, ownFormat_);
         data = fresh.get();
         clip.backendData = std::move(fresh);
         data->decode->run();
@@ -96,27 +115,66 @@ Mix_Chunk* SdlAudioOutput::chunkOf(const AudioClip& clip, bool& pending) {
     if (data->decode) {
         if (!data->decode->done()) {
             pending = true;
-            return nullptr;
+            return {};
         }
+        data->pcm = data->decode->takeOwnFormat();
         data->chunk = data->decode->take();
-        if (!data->chunk)
+        if (!data->chunk && !data->pcm)
             logLine(log_, LogLevel::Error, "sound " + clip.path + " (" + clip.file + ") cannot be decoded: " + data->decode->error());
         data->decode.reset();
     }
-    return data->chunk;
+    return {data->chunk, data->pcm};
+}
+
+size_t SdlAudioOutput::decodedBytes(const AudioClip& clip) {
+    auto* data = static_cast<ChunkData*>(clip.backendData.get());
+    if (!data) return 0;
+#ifndef __EMSCRIPTEN__
+    if (data->pcm) return data->pcm->bytes();
+#endif
+    return data->chunk ? data->chunk->alen : 0;
+}
+
+void SdlAudioOutput::mixPlaying(int, void* stream, int bytes, void* playing) {
+#ifndef __EMSCRIPTEN__
+    auto* p = static_cast<Playing*>(playing);
+    auto* out = static_cast<std::int16_t*>(stream);
+    int frames = bytes / (2 * p->deviceChannels);
+    if (!p->sound) {
+        std::fill(out, out + bytes / 2, std::int16_t(0));
+        return;
+    }
+    PcmSound::Cursor c{p->at, p->step, p->loop};
+    p->sound->mixInto(c, out, frames, p->deviceChannels);
+    p->at = c.at;
+#else
+    (void)stream, (void)bytes, (void)playing;
+#endif
+}
+
+void SdlAudioOutput::releaseFinished() {
+    // Forget channels that finished by themselves so their voice ids and sounds do not linger.
+    for (int i = 0; i < channelCount_; ++i) {
+        if (!channels_[size_t(i)].voice || Mix_Playing(i)) continue;
+        channels_[size_t(i)] = Channel{};
+        if (playing_ && playing_[size_t(i)].sound) {
+            playing_[size_t(i)].sound.reset();  // its effect went with the channel's end
+        }
+    }
 }
 
 void SdlAudioOutput::poll() {
+    if (open_) releaseFinished();
     for (size_t i = 0; i < waiting_.size();) {
         bool pending = false;
-        Mix_Chunk* chunk = chunkOf(*waiting_[i].clip, pending);
+        Decoded sound = soundOf(*waiting_[i].clip, pending);
         if (pending) {
             ++i;
             continue;
         }
         Voice v = std::move(waiting_[i]);
         waiting_.erase(waiting_.begin() + long(i));
-        if (chunk) play(v, chunk);
+        if (sound) play(v, sound);
     }
 }
 
@@ -164,19 +222,38 @@ void SdlAudioOutput::start(const Voice& v) {
         return;
     }
     bool pending = false;
-    Mix_Chunk* chunk = chunkOf(*v.clip, pending);
+    Decoded sound = soundOf(*v.clip, pending);
     if (pending) {
         waiting_.push_back(v);  // started by poll() once its decode is done, a frame or two on
         return;
     }
-    if (chunk) play(v, chunk);
+    if (sound) play(v, sound);
 }
 
-void SdlAudioOutput::play(const Voice& v, Mix_Chunk* chunk) {
-    // Forget channels that finished by themselves so their voice ids do not linger.
-    for (int i = 0; i < channelCount_; ++i)
-        if (channels_[size_t(i)].voice && !Mix_Playing(i)) channels_[size_t(i)] = Channel{};
-    int ch = Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0);
+void SdlAudioOutput::play(const Voice& v, const Decoded& sound) {
+    releaseFinished();
+    int ch = -1;
+#ifndef __EMSCRIPTEN__
+    if (sound.pcm && playing_) {
+        // A free channel, told what to play before it starts.
+        for (int i = 0; i < channelCount_ && ch < 0; ++i)
+            if (!channels_[size_t(i)].voice && !Mix_Playing(i)) ch = i;
+        if (ch >= 0) {
+            Playing& p = playing_[size_t(ch)];
+            PcmSound::Cursor c = sound.pcm->cursorFor(deviceRate_, v.loop);
+            p = Playing{sound.pcm, 0, c.step, v.loop, deviceChannels_};  // no effect reads it yet
+            int ms = v.loop ? -1 : int(sound.pcm->seconds() * 1000) + int(kTailMs);
+            if (!Mix_RegisterEffect(ch, mixPlaying, nullptr, &p) || Mix_PlayChannelTimed(ch, carrier_, -1, ms) != ch) {
+                Mix_HaltChannel(ch);
+                p.sound.reset();
+                ch = -1;
+            }
+        }
+    } else
+#endif
+    if (sound.chunk) {
+        ch = Mix_PlayChannel(-1, sound.chunk, v.loop ? -1 : 0);
+    }
     if (ch < 0 || ch >= channelCount_) {
         if (busyReports_++ % 100 == 0)
             logLine(log_, LogLevel::Warning, "sound " + v.clip->path + " not played, every channel busy: " + Mix_GetError());
@@ -204,6 +281,7 @@ void SdlAudioOutput::stop(unsigned long long voiceId) {
     if (ch < 0) return;
     Mix_HaltChannel(ch);
     channels_[size_t(ch)] = Channel{};
+    if (playing_) playing_[size_t(ch)].sound.reset();  // halted: its effect is gone
 }
 
 void SdlAudioOutput::setPaused(bool paused) {

@@ -1,11 +1,15 @@
 // The engine's voices played through SDL_mixer: each voice on a mixer channel, its clip decoded
 // once (OGG or WAV) and kept in AudioClip::backendData, loudness = group volume x voice volume.
+// A clip is kept at its own rate and channel count (pcm_sound.h) and brought to the device's as
+// it plays, by an effect on its channel over a short silent chunk that repeats for as long as
+// the clip lasts; where the device's samples are not 16-bit it is kept in the device's format.
 // A clip met beforehand (prefetch: a scene naming it) is decoded on a worker thread; a voice
 // whose clip is still being decoded starts at the first poll() after it is done.
 // Voices of the music group are streamed from their file instead (one at a time), so a long
 // track costs neither start-up time nor memory.
 // When no audio device opens the failure is logged once and every call does nothing.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +18,7 @@
 #include "platform/core/log.h"
 
 struct Mix_Chunk;
-namespace zb::sdl { class SoundDecoder; }
+namespace zb::sdl { class SoundDecoder; class PcmSound; }
 struct _Mix_Music;
 
 namespace zb::sdl {
@@ -45,6 +49,10 @@ public:
     bool paused() const { return paused_; }
     // The channel playing the voice, or -1 (tests, diagnostics).
     int channelOf(unsigned long long voiceId) const;
+    // Whether clips are kept at their own rate and channel count (a 16-bit device).
+    bool ownFormat() const { return ownFormat_; }
+    // Bytes of decoded sound the clip holds (0 until it is decoded).
+    static size_t decodedBytes(const AudioClip& clip);
 
 private:
     struct Channel {
@@ -52,9 +60,16 @@ private:
         AudioGroup group = AudioGroup::Effects;
         float volume = 1;
     };
-    // The clip's chunk; null with pending set while its decode goes on.
-    Mix_Chunk* chunkOf(const AudioClip& clip, bool& pending);
-    void play(const Voice& v, Mix_Chunk* chunk);
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        std::shared_ptr<PcmSound> pcm;
+        explicit operator bool() const { return chunk || pcm; }
+    };
+    // The clip's sound; empty with pending set while its decode goes on (or when it failed).
+    Decoded soundOf(const AudioClip& clip, bool& pending);
+    void play(const Voice& v, const Decoded& sound);
+    // Forgets what channels that finished by themselves played (on the main thread).
+    void releaseFinished();
     void startMusic(const Voice& v);
     void stopMusic();
     void applyMusicVolume();
@@ -68,6 +83,21 @@ private:
     bool subsystem_ = false;
     float groupVolume_[3] = {1, 1, 1};
     std::vector<Channel> channels_;
+    // Read by the mixing thread (the channel's effect) while a channel plays a clip kept at its
+    // own rate; changed on the main thread only while the channel plays nothing (no effect is
+    // registered then: SDL_mixer drops a channel's effects when it ends or is halted).
+    struct Playing {
+        std::shared_ptr<PcmSound> sound;
+        std::uint64_t at = 0, step = 0;
+        bool loop = false;
+        int deviceChannels = 2;
+    };
+    static void mixPlaying(int channel, void* stream, int bytes, void* playing);
+    std::unique_ptr<Playing[]> playing_;
+    bool ownFormat_ = false;
+    int deviceRate_ = 44100, deviceChannels_ = 2;
+    std::vector<std::int16_t> silence_;  // the carrier chunk's samples
+    Mix_Chunk* carrier_ = nullptr;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // chunks decoded for this device
     int busyReports_ = 0;
     std::unique_ptr<SoundDecoder> decoder_;  // while the device is open

@@ -53,6 +53,13 @@ bool SdlPlatform::open(std::string& error) {
     }
     sdlStarted_ = true;
     mark("video started");
+    // Nothing else decided it: the OpenGL driver says whether it is a rasteriser on the CPU.
+    if (RendererFacts facts = RendererFacts::gather(); needsDriverName(facts)) {
+        facts.glRenderer = askOpenGlRenderer();
+        choice_ = chooseRenderer(facts);
+        decoder_.setPremultiply(SdlWindow::drawsOnCpu(choice_.kind));
+        mark("OpenGL driver asked");
+    }
     engine_.log().info("renderer: " + choice_.reason);
     if (!window_.open(options_.title, options_.width, options_.height, options_.fullscreen, error, choice_.kind))
         return false;
@@ -99,6 +106,9 @@ bool SdlPlatform::step(double dt, const std::function<DrawList()>& drawList) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F12) screenshotWanted_ = true;
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          e.window.event == SDL_WINDOWEVENT_RESTORED))
+            window_.redrawWhole();
         InputOutcome out;
         input_.translate(e, out);
         handle(out);

@@ -97,6 +97,8 @@ bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, st
     return true;
 }
 
+void SdlWindow::redrawWhole() { wholeNext_ = true; }
+
 bool SdlWindow::fullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
@@ -138,13 +140,20 @@ bool SdlWindow::draw(const DrawList& list) {
     if (cpu_) {
         SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after a resize
         if (!surface) return false;
+        if (wholeNext_) cpu_->forget();
         if (!cpu_->draw(list, surface, mayHold)) {
             ++heldInARow_;
             ++heldTotal_;
             return false;
         }
-        if (SDL_UpdateWindowSurface(window_) != 0)
+        // Only what changed goes to the screen; the whole buffer after the window was uncovered.
+        const std::vector<SDL_Rect>& changed = cpu_->damage();
+        int failed = 0;
+        if (wholeNext_) failed = SDL_UpdateWindowSurface(window_);
+        else if (!changed.empty()) failed = SDL_UpdateWindowSurfaceRects(window_, changed.data(), int(changed.size()));
+        if (failed != 0)
             logLine(log_, LogLevel::Warning, std::string("the window cannot be shown: ") + SDL_GetError());
+        wholeNext_ = false;
         presented_ = true;
         heldInARow_ = 0;
         return true;
@@ -168,6 +177,7 @@ bool SdlWindow::saveFrame(const DrawList& list, const std::string& file, std::st
 #ifdef ZB_CPU_DRAWING
     if (cpu_) {
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (wholeNext_) cpu_->forget();
         if (!surface || !cpu_->draw(list, surface)) { error = std::string("cannot draw the window: ") + SDL_GetError(); return false; }
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         bool ok = rgba != nullptr;
@@ -175,6 +185,7 @@ bool SdlWindow::saveFrame(const DrawList& list, const std::string& file, std::st
         else if (IMG_SavePNG(rgba, file.c_str()) != 0) { ok = false; error = "cannot write " + file + ": " + IMG_GetError(); }
         if (rgba) SDL_FreeSurface(rgba);
         SDL_UpdateWindowSurface(window_);
+        wholeNext_ = false;
         presented_ = true;
         return ok;
     }

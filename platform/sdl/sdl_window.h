@@ -44,7 +44,11 @@ public:
     // Draws the list and shows it. While pictures of the list are still being decoded (a new
     // scene), the last frame stays on screen instead, for at most kMaxHeldFrames in a row; the
     // very first frame always waits for its pictures. False when the frame was held.
+    // Drawn on the CPU, only what changed since the last frame is drawn and shown.
     bool draw(const DrawList& list);
+    // The next frame is drawn and shown whole: the window was uncovered, resized or changed
+    // by someone else.
+    void redrawWhole();
     static constexpr int kMaxHeldFrames = 30;
     long long heldFrames() const { return heldTotal_; }
     DrawListRenderer* drawer() { return drawer_.get(); }
@@ -69,6 +73,7 @@ private:
     bool software_ = false;
     PictureDecoder* decoder_;
     bool presented_ = false;
+    bool wholeNext_ = false;
     int heldInARow_ = 0;
     long long heldTotal_ = 0;
 };

@@ -5,6 +5,9 @@
 #include <SDL_mixer.h>
 
 #include "platform/sdl/surface_disposal.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/sdl/pcm_sound.h"
+#endif
 
 namespace zb::sdl {
 
@@ -23,9 +26,19 @@ void DecodedSound::run() {
         if (started_) return;
         started_ = true;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file_.c_str());  // any format SDL_mixer decodes, OGG included
-    std::string error = chunk ? "" : Mix_GetError();
+    std::shared_ptr<PcmSound> pcm;
+    std::string error;
+#ifndef __EMSCRIPTEN__
+    if (ownFormat_) pcm = PcmSound::decode(file_, error);
+#endif
+    Mix_Chunk* chunk = nullptr;
+    if (!pcm) {
+        chunk = Mix_LoadWAV(file_.c_str());  // any format SDL_mixer decodes, OGG included
+        if (chunk) error.clear();
+        else error = error.empty() ? Mix_GetError() : error + "; " + Mix_GetError();
+    }
     std::lock_guard<std::mutex> lock(m_);
+    pcm_ = std::move(pcm);
     chunk_ = chunk;
     error_ = std::move(error);
     done_ = true;
@@ -39,13 +52,20 @@ Mix_Chunk* DecodedSound::take() {
     return c;
 }
 
+std::shared_ptr<PcmSound> DecodedSound::takeOwnFormat() {
+    std::lock_guard<std::mutex> lock(m_);
+    if (!done_) return nullptr;
+    return std::move(pcm_);
+}
+
 std::string DecodedSound::error() const {
     std::lock_guard<std::mutex> lock(m_);
     return error_;
 }
 
-SoundDecoder::SoundDecoder()
-    : worker_([this] {
+SoundDecoder::SoundDecoder(bool ownFormat)
+    : ownFormat_(ownFormat),
+      worker_([this] {
           work();
           SDL_TLSCleanup();  // SDL's per-thread error text
       }) {}
@@ -60,7 +80,7 @@ SoundDecoder::~SoundDecoder() {
 }
 
 std::shared_ptr<DecodedSound> SoundDecoder::start(const std::string& file) {
-    auto job = std::make_shared<DecodedSound>(file);
+    auto job = std::make_shared<DecodedSound>(file, ownFormat_);
     {
         std::lock_guard<std::mutex> lock(m_);
         queue_.push_back(job);

@@ -1,8 +1,9 @@
-// Decoding sound files (OGG, WAV) into SDL_mixer chunks on a worker thread, so a scene's voice
-// lines and sounds are decoded while it is built and shown instead of on the frame that plays
-// them. Like the picture decoder: a job is started and read on the main thread, a worker fills
-// it under its lock, and jobs nobody holds any more are skipped. Needs the mixer opened (chunks
-// come out in the device's format); stopped before it closes.
+// Decoding sound files (OGG, WAV) on a worker thread, so a scene's voice lines and sounds are
+// decoded while it is built and shown instead of on the frame that plays them: kept at their own
+// rate and channel count (pcm_sound.h) where the output mixes them so, else as SDL_mixer chunks
+// in the device's format. Like the picture decoder: a job is started and read on the main
+// thread, a worker fills it under its lock, and jobs nobody holds any more are skipped. Needs the
+// mixer opened; stopped before it closes.
 #pragma once
 #include <condition_variable>
 #include <deque>
@@ -15,9 +16,12 @@ struct Mix_Chunk;
 
 namespace zb::sdl {
 
+class PcmSound;
+
 class DecodedSound {
 public:
-    explicit DecodedSound(std::string file) : file_(std::move(file)) {}
+    // ownFormat: kept at the file's own rate and channels where it is OGG or WAV.
+    explicit DecodedSound(std::string file, bool ownFormat = false) : file_(std::move(file)), ownFormat_(ownFormat) {}
     ~DecodedSound();
     DecodedSound(const DecodedSound&) = delete;
     DecodedSound& operator=(const DecodedSound&) = delete;
@@ -28,10 +32,14 @@ public:
     // After done(): the chunk, which the caller now owns (null when decoding failed or it was
     // taken already), and the failure's text.
     Mix_Chunk* take();
+    // After done(): the sound at its own rate, when it was decoded so (null otherwise).
+    std::shared_ptr<PcmSound> takeOwnFormat();
     std::string error() const;
 
 private:
     std::string file_;
+    bool ownFormat_;
+    std::shared_ptr<PcmSound> pcm_;
     mutable std::mutex m_;
     bool started_ = false, done_ = false;
     Mix_Chunk* chunk_ = nullptr;
@@ -40,7 +48,7 @@ private:
 
 class SoundDecoder {
 public:
-    SoundDecoder();  // one worker
+    explicit SoundDecoder(bool ownFormat = false);  // one worker
     ~SoundDecoder();
     SoundDecoder(const SoundDecoder&) = delete;
     SoundDecoder& operator=(const SoundDecoder&) = delete;
@@ -49,6 +57,7 @@ public:
 
 private:
     void work();
+    bool ownFormat_;
     std::mutex m_;
     std::condition_variable cv_;
     std::deque<std::weak_ptr<DecodedSound>> queue_;

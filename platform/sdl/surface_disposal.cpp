@@ -2,6 +2,7 @@
 #include "platform/sdl/surface_disposal.h"
 
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -92,6 +93,8 @@ void disposeSurface(SDL_Surface* surface) {
 void disposeChunk(Mix_Chunk* chunk) {
     give(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
 }
+
+void disposeSamples(void* samples) { give(samples, [](void* p) { std::free(p); }); }
 
 void finishDisposals() {
 #ifndef __EMSCRIPTEN__

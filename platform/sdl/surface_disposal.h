@@ -11,6 +11,7 @@ namespace zb::sdl {
 // Each takes what it is given and frees it soon, on the disposal thread.
 void disposeSurface(SDL_Surface* surface);
 void disposeChunk(Mix_Chunk* chunk);
+void disposeSamples(void* samples);  // from malloc
 // Returns once everything given so far is freed (before the audio device closes).
 void finishDisposals();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/picture_decoder.h"
+#include "platform/sdl/pixels_serial.h"
 #include "platform/sdl/sdl_log.h"
 
 namespace zb::sdl {
@@ -119,6 +120,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, S
         }
         premultiplyAlpha(argb);
         e.surface = argb;
+        e.serial = nextPixelsSerial();
         return &(entries_[key] = e);
     }
     e.texture = SDL_CreateTextureFromSurface(renderer_, s);

@@ -21,6 +21,7 @@ public:
         SDL_Surface* surface = nullptr;  // without one: ARGB8888, premultiplied, for the CPU compositor
         int w = 0, h = 0;
         unsigned long long lastUsed = 0;
+        unsigned long long serial = 0;  // of surface (pixels_serial.h)
     };
 
     // renderer null: entries are surfaces for drawing on the CPU.

@@ -1,15 +1,18 @@
 // SDL_mixer output: with no audio device the game runs silent and says so once; with SDL's
-// dummy device each voice gets its own channel at group volume x voice volume.
+// dummy device each voice gets its own channel at group volume x voice volume; clips are kept
+// at their own rate and channel count and brought to the device's as they play.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sdl/pcm_sound.h"
 #include "platform/sdl/sdl_audio_output.h"
 
 namespace {
@@ -137,6 +140,78 @@ TEST(SdlAudioOutput, AClipMetBeforehandDecodesInTheBackgroundAndItsVoiceStartsOn
     EXPECT_EQ(out.waiting(), 0u);
     EXPECT_EQ(log.errorCount(), 0);
     out.close();
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(PcmSound, BroughtToTheDevicesRateAndChannelsAsItPlays) {
+    using zb::sdl::PcmSound;
+    const std::int16_t mono[] = {0, 1000, -1000, 2000};
+    const std::int16_t stereo[] = {100, 300, -200, 200, 50, 50};
+    struct Case {
+        const char* what;
+        std::shared_ptr<PcmSound> sound;
+        int deviceRate, deviceChannels, frames;
+        bool loop;
+        std::vector<std::int16_t> expected;
+    };
+    const Case cases[] = {
+        {"mono at half the rate: every sample twice, halfway between, on both channels",
+         PcmSound::of(22050, 1, mono, 4), 44100, 2, 8, false,
+         {0, 0, 500, 500, 1000, 1000, 0, 0, -1000, -1000, 500, 500, 2000, 2000, 2000, 2000}},
+        {"past the end: silence", PcmSound::of(44100, 1, mono, 4), 44100, 1, 6, false, {0, 1000, -1000, 2000, 0, 0}},
+        {"looped: round again, the last sample leading to the first", PcmSound::of(44100, 1, mono, 4), 44100, 1, 6, true,
+         {0, 1000, -1000, 2000, 0, 1000}},
+        {"stereo on a mono device: the mean", PcmSound::of(44100, 2, stereo, 3), 44100, 1, 3, false, {200, 0, 50}},
+        {"stereo on stereo at its rate: as it is", PcmSound::of(44100, 2, stereo, 3), 44100, 2, 3, false,
+         {100, 300, -200, 200, 50, 50}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.sound) << c.what;
+        PcmSound::Cursor at = c.sound->cursorFor(c.deviceRate, c.loop);
+        std::vector<std::int16_t> out(size_t(c.frames * c.deviceChannels), 12345);
+        c.sound->mixInto(at, out.data(), c.frames, c.deviceChannels);
+        EXPECT_EQ(out, c.expected) << c.what;
+    }
+    // The end is told once it has passed.
+    auto sound = PcmSound::of(44100, 1, mono, 4);
+    PcmSound::Cursor at = sound->cursorFor(44100, false);
+    std::int16_t out[4];
+    EXPECT_TRUE(sound->mixInto(at, out, 4, 1));
+    EXPECT_FALSE(sound->mixInto(at, out, 4, 1));
+}
+
+TEST(SdlAudioOutput, AClipIsKeptAtItsOwnRateAndChannelsAndPlaysOnAChannel) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    zb::Log log;
+    {
+        zb::sdl::SdlAudioOutput out(&log);
+        ASSERT_TRUE(out.open());
+        ASSERT_TRUE(out.ownFormat()) << "a 16-bit device";
+        auto clip = tone();  // one second, mono, 22.05 kHz
+        zb::Voice v = voice(3, clip, AudioGroup::Effects, 1);
+        v.loop = false;
+        out.start(v);
+        EXPECT_EQ(zb::sdl::SdlAudioOutput::decodedBytes(*clip), 22050u * 2) << "not 44.1 kHz stereo (4 times as much)";
+        int ch = out.channelOf(3);
+        ASSERT_GE(ch, 0);
+        EXPECT_TRUE(Mix_Playing(ch));
+        // It is heard: the device's mix carries the tone (3000 loud at most).
+        static std::atomic<int> loudest{0};
+        Mix_SetPostMix([](void*, Uint8* stream, int len) {
+            auto* s = reinterpret_cast<std::int16_t*>(stream);
+            for (int i = 0; i < len / 2; ++i) loudest = std::max(loudest.load(), std::abs(int(s[i])));
+        }, nullptr);
+        for (int i = 0; i < 100 && loudest < 1000; ++i) SDL_Delay(5);
+        Mix_SetPostMix(nullptr, nullptr);
+        EXPECT_GE(loudest, 1000);
+        EXPECT_LE(loudest, 3001);
+        out.stop(3);
+        EXPECT_FALSE(Mix_Playing(ch));
+        // A second voice of the same clip starts on a free channel again.
+        out.start(voice(4, clip, AudioGroup::Voice, 1));
+        EXPECT_GE(out.channelOf(4), 0);
+    }
+    EXPECT_EQ(log.errorCount(), 0);
     unsetenv("SDL_AUDIODRIVER");
 }
 

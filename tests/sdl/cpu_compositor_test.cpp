@@ -1,7 +1,9 @@
 // Drawing on the CPU in bands: a frame cut into bands on helper threads is the same, pixel for
 // pixel, as one drawn whole, with turned, stretched, tinted and faded pictures and labels that
-// cross the bands' seams; a window without a GPU draws with it and holds a new scene's first
-// frame while its pictures decode.
+// cross the bands' seams; only what changed is drawn again, and what that leaves is the same,
+// byte for byte, as a whole frame, through items that move, turn, fade, grow, come, go and
+// change their text; a still screen draws nothing after its first frame; a window without a
+// GPU draws with it and holds a new scene's first frame while its pictures decode.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,10 +11,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/sdl/cpu_compositor.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/ui/draw_list_builder.h"
+#include "tests/support/world.h"
 
 namespace {
 
@@ -96,6 +101,98 @@ TEST(CpuCompositor, BandsOnThreadsDrawTheSameFrameAsOneBand) {
     // And something was drawn: the picture's red quarter shows at the upper left.
     Uint32 px = static_cast<Uint32*>(whole->pixels)[50 * whole->pitch / 4 + 200];
     EXPECT_EQ(px, 0xffff0000u);
+}
+
+int differingRows(SDL_Surface* a, SDL_Surface* b) {
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y)
+        differing += std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
+                                 static_cast<Uint8*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) != 0;
+    return differing;
+}
+
+long long area(const std::vector<SDL_Rect>& rects) {
+    long long sum = 0;
+    for (const SDL_Rect& r : rects) sum += (long long)r.w * r.h;
+    return sum;
+}
+
+TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
+    auto pic = quarters();
+    auto other = quarters();  // the same file as another picture: other pixels to the compositor
+    other->backendData.reset();
+    // 500 x 300 in a letterbox (bars left and right), with helper threads as in a window.
+    const int W = 560, H = 300;
+    Surface changed(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    Surface whole(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    zb::sdl::CpuCompositor onlyChanges(nullptr, nullptr, 3), everything(nullptr, nullptr, 3);
+    everything.setWholeFrames(true);
+    struct Step { const char* what; std::function<void(zb::DrawList&)> change; bool small; };
+    const Step steps[] = {
+        {"first frame", [](zb::DrawList&) {}, false},
+        {"nothing", [](zb::DrawList&) {}, true},
+        {"the turned picture turns", [](zb::DrawList& l) { l.items[1].rotation += 9.5f; }, true},
+        {"the tinted one fades", [](zb::DrawList& l) { l.items[2].color.a = 0.35f; }, true},
+        {"the faded one moves by a fraction", [](zb::DrawList& l) { l.items[3].center.x += 13.3f; }, true},
+        {"the faded one grows", [](zb::DrawList& l) { l.items[3].width = l.items[3].height = 210; }, true},
+        {"and is mirrored, in the same place", [](zb::DrawList& l) { l.items[3].scaleX = -1; }, true},
+        {"the label's text changes", [](zb::DrawList& l) { l.items[4].text = "Pop them all!"; }, false},
+        {"the label turns", [](zb::DrawList& l) { l.items[4].rotation = -4; }, false},
+        {"an item comes in the middle",
+         [&](zb::DrawList& l) {
+             zb::DrawItem extra = l.items[3];
+             extra.center = {-300, -250};
+             extra.rotation = 20;
+             l.items.insert(l.items.begin() + 2, extra);
+         },
+         true},
+        {"it goes again", [](zb::DrawList& l) { l.items.erase(l.items.begin() + 2); }, true},
+        {"another picture in its place", [&](zb::DrawList& l) { l.items[3].texture = other; }, true},
+        {"the clear colour changes", [](zb::DrawList& l) { l.clear = {0.9f, 0.9f, 0.2f, 1}; }, false},
+        {"the stretched background goes", [](zb::DrawList& l) { l.items.erase(l.items.begin()); }, false},
+    };
+    zb::DrawList list = busyFrame(pic);
+    for (const Step& step : steps) {
+        step.change(list);
+        ASSERT_TRUE(onlyChanges.draw(list, changed.get()));
+        ASSERT_TRUE(everything.draw(list, whole.get()));
+        EXPECT_EQ(differingRows(changed.get(), whole.get()), 0) << "rows that differ after: " << step.what;
+        if (step.small) {
+            EXPECT_LT(area(onlyChanges.damage()), W * H / 2) << "drawn again after: " << step.what;
+        }
+        if (std::string(step.what) == "nothing") {
+            EXPECT_TRUE(onlyChanges.damage().empty());
+        }
+        // The rectangles do not overlap (the threads draw them at once) and lie in the target.
+        const auto& d = onlyChanges.damage();
+        for (size_t i = 0; i < d.size(); ++i) {
+            EXPECT_TRUE(d[i].x >= 0 && d[i].y >= 0 && d[i].x + d[i].w <= W && d[i].y + d[i].h <= H);
+            for (size_t j = i + 1; j < d.size(); ++j) EXPECT_FALSE(SDL_HasIntersection(&d[i], &d[j])) << step.what;
+        }
+    }
+    // A target drawn by someone else meanwhile is drawn whole after forget().
+    SDL_FillRect(changed.get(), nullptr, 0xff00ff00u);
+    onlyChanges.forget();
+    ASSERT_TRUE(onlyChanges.draw(list, changed.get()));
+    EXPECT_EQ(differingRows(changed.get(), whole.get()), 0);
+}
+
+TEST(CpuCompositor, AStillSceneDrawsNothingAfterItsFirstFrame) {
+    zb::test::World w;
+    ASSERT_TRUE(w.load("Packs"));
+    w.advance(3);  // whatever comes in has come in
+    zb::sdl::CpuCompositor drawer(nullptr, nullptr, 3);
+    Surface target(SDL_CreateRGBSurfaceWithFormat(0, 720, 540, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    ASSERT_TRUE(drawer.draw(zb::buildDrawList(w.engine()), target.get()));
+    long long first = drawer.partsDrawn();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(area(drawer.damage()), 720LL * 540);
+    for (int frame = 0; frame < 30; ++frame) {
+        w.frame();
+        ASSERT_TRUE(drawer.draw(zb::buildDrawList(w.engine()), target.get()));
+        EXPECT_TRUE(drawer.damage().empty()) << "frame " << frame;
+    }
+    EXPECT_EQ(drawer.partsDrawn(), first);
 }
 
 TEST(CpuCompositor, AWindowWithoutAGpuDrawsOnTheCpuAndHoldsANewSceneWhileItDecodes) {

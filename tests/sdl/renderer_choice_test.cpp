@@ -1,5 +1,5 @@
-// The window's renderer guess: software only where OpenGL would be a CPU rasteriser, and the
-// user's own settings win.
+// The window's renderer choice: software only where OpenGL would be a rasteriser on the CPU, by
+// the driver's own name where nothing else decides, and the user's own settings win.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/renderer_choice.h"
@@ -29,7 +29,20 @@ RendererFacts with(RendererFacts f, std::string RendererFacts::*field, const cha
 
 TEST(RendererChoice, FollowsTheMachineAndTheUser) {
     const Case cases[] = {
-        {"a desktop with a GPU", linux(true), RendererKind::Gpu},
+        {"a desktop with a GPU, the driver not asked (it could not be)", linux(true), RendererKind::Gpu},
+        {"a render node, but OpenGL is llvmpipe",
+         with(linux(true), &RendererFacts::glRenderer, "llvmpipe (LLVM 15.0.6, 256 bits)"), RendererKind::Software},
+        {"softpipe", with(linux(true), &RendererFacts::glRenderer, "softpipe"), RendererKind::Software},
+        {"Mesa's classic swrast", with(linux(true), &RendererFacts::glRenderer, "Software Rasterizer"), RendererKind::Software},
+        {"SwiftShader (another system, no device files)",
+         with(RendererFacts{}, &RendererFacts::glRenderer, "Google SwiftShader"), RendererKind::Software},
+        {"Windows without a driver", with(RendererFacts{}, &RendererFacts::glRenderer, "GDI Generic"), RendererKind::Software},
+        {"a real GPU by name", with(linux(true), &RendererFacts::glRenderer, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)"),
+         RendererKind::Gpu},
+        {"a virtual GPU by name", with(linux(true), &RendererFacts::glRenderer, "virgl (AMD Radeon RX 6600)"), RendererKind::Gpu},
+        {"our override wins over the driver's name",
+         with(with(linux(true), &RendererFacts::glRenderer, "llvmpipe (LLVM 15.0.6, 256 bits)"), &RendererFacts::override, "gpu"),
+         RendererKind::Gpu},
         {"no GPU device at all", linux(false), RendererKind::Software},
         {"a platform without /dev/dri (phone, other systems)", RendererFacts{}, RendererKind::Gpu},
         {"Mesa told to draw in software", with(linux(true), &RendererFacts::alwaysSoftware, "1"), RendererKind::Software},
@@ -47,6 +60,15 @@ TEST(RendererChoice, FollowsTheMachineAndTheUser) {
         EXPECT_EQ(choice.kind, c.want) << c.what;
         EXPECT_FALSE(choice.reason.empty()) << c.what;
     }
+}
+
+TEST(RendererChoice, TheDriverIsAskedOnlyWhereNothingElseDecides) {
+    EXPECT_TRUE(zb::sdl::needsDriverName(linux(true)));
+    EXPECT_TRUE(zb::sdl::needsDriverName(RendererFacts{})) << "other systems: asked too";
+    EXPECT_FALSE(zb::sdl::needsDriverName(with(linux(true), &RendererFacts::glRenderer, "llvmpipe"))) << "asked already";
+    EXPECT_FALSE(zb::sdl::needsDriverName(linux(false))) << "no GPU device: OpenGL can only be emulated";
+    EXPECT_FALSE(zb::sdl::needsDriverName(with(linux(true), &RendererFacts::override, "software")));
+    EXPECT_FALSE(zb::sdl::needsDriverName(with(linux(true), &RendererFacts::alwaysSoftware, "1")));
 }
 
 }  // namespace
