@@ -1,5 +1,6 @@
 #include "framework/custom_drag.h"
 
+#include "framework/hint.h"
 #include "framework/minigame.h"
 #include "framework/surface_generic.h"
 #include "platform/core/engine.h"
@@ -31,6 +32,7 @@ void Custom_Drag::firstFrame() {
 }
 
 void Custom_Drag::dragStart() {
+    if (Hint* h = Hint::in(engine())) h->holding(rightPlace());
     if (audioWhenDragged) MiniGame::tellGameController(engine(), "AudioWhenDragged", id);
     zb::Draggable::dragStart();
 }
@@ -63,6 +65,7 @@ void Custom_Drag::release(zb::Object* under) {
 void Custom_Drag::returnToStart() { object()->setLocalPosition(startPos); }
 
 void Custom_Drag::wrongDrop() {
+    if (Hint* h = Hint::in(engine())) h->missed(rightPlace());
     if (MyAppSingleton* app = MyAppSingleton::Instance())
         app->UserMadeAMistake();
     else
@@ -96,6 +99,7 @@ void Custom_Drag::correctDrop(Surface_Generic& surface) {
 }
 
 void Custom_Drag::CorrectMatch(const std::string& matchedId) {
+    if (Hint* h = Hint::in(engine())) h->solved();
     if (MyAppSingleton* app = MyAppSingleton::Instance())
         app->wrongAnswerCount = 0;
     else
@@ -106,4 +110,46 @@ void Custom_Drag::CorrectMatch(const std::string& matchedId) {
         MiniGame::tellGameController(engine(), "CorrectMatch", matchedId);
     else
         MiniGame::tellGameController(engine(), "CorrectMatch");
+}
+
+namespace {
+
+// A surface that still takes an item with this id: open (not filled), shown and touchable.
+bool takes(const Surface_Generic& s, const std::string& id) {
+    if (!s.running() || s.id != id) return false;
+    auto* c = s.object()->get<zb::Collider>();
+    return !c || c->enabled();
+}
+
+float distance2(const zb::Vec3& a, const zb::Vec3& b) {
+    zb::Vec3 d = a - b;
+    return d.x * d.x + d.y * d.y;
+}
+
+}  // namespace
+
+zb::Object* Custom_Drag::openPlaceFor(const std::string& itemId, const zb::Vec3& near) const {
+    zb::Object* best = nullptr;
+    float bestD = 0;
+    engine().forEachObject([&](zb::Object& o) {
+        if (!o.isActiveInTree()) return;
+        auto* s = o.get<Surface_Generic>();
+        if (!s || !takes(*s, itemId)) return;
+        float d = distance2(o.worldPosition(), near);
+        if (!best || d < bestD) best = &o, bestD = d;
+    });
+    return best;
+}
+
+zb::Object* Custom_Drag::rightPlace() const {
+    if (zb::Object* place = openPlaceFor(id, object()->worldPosition())) return place;
+    // An item with no place left (one that belongs nowhere, or a second of a kind): the right
+    // move is another item, the first that still has a place.
+    zb::Object* other = nullptr;
+    engine().forEachObject([&](zb::Object& o) {
+        if (other || &o == object() || !o.isActiveInTree()) return;
+        auto* d = o.get<Custom_Drag>();
+        if (d && d->running() && openPlaceFor(d->id, o.worldPosition())) other = &o;
+    });
+    return other;
 }

@@ -39,6 +39,10 @@ public:
 private:
     // The surface under the item's centre (the item itself not counted), or null.
     Surface_Generic* surfaceAtCentre();
+    // What the hint shows for this item: the nearest open surface with its id, else another
+    // item that still has one (null when nothing is left to do).
+    zb::Object* rightPlace() const;
+    zb::Object* openPlaceFor(const std::string& itemId, const zb::Vec3& near) const;
     void returnToStart();
     void wrongDrop();
     void correctDrop(Surface_Generic& surface);

@@ -5,6 +5,7 @@
 #include "framework/custom_random_order.h"
 #include "framework/custom_show_number_boxes.h"
 #include "framework/drag_offset.h"
+#include "framework/hint.h"
 #include "framework/surface_generic.h"
 #include "platform/core/registry.h"
 
@@ -15,4 +16,5 @@ void registerFrameworkTypes(zb::TypeRegistry& registry) {
     registry.add<Custom_RandomOrder>("Custom_RandomOrder");
     registry.add<Drag_Offset>("Drag_Offset");
     registry.add<Custom_ShowNumberBoxes>("Custom_ShowNumberBoxes");
+    registry.add<Hint>("Hint");
 }

@@ -10,38 +10,47 @@ MyAppSingleton* MiniGame::app() const {
 }
 
 void MiniGame::addFireworks() const {
+    hintHears("AddFireworks");
     if (auto* a = app()) a->AddFireworks();
 }
 
 void MiniGame::magicSoundFx() const {
+    hintHears("MagicSoundFx");
     if (auto* a = app()) a->MagicSoundFx();
 }
 
 void MiniGame::userScoredAPoint() const {
+    hintHears("UserScoredAPoint");
     if (auto* a = app()) a->UserScoredAPoint();
 }
 
 void MiniGame::userMadeAMistake() const {
+    hintHears("UserMadeAMistake");
     if (auto* a = app()) a->UserMadeAMistake();
 }
 
 void MiniGame::winDance() const {
+    hintHears("WinDance");
     if (auto* a = app()) a->WinDance();
 }
 
 void MiniGame::winDanceWren() const {
+    hintHears("WinDanceWren");
     if (auto* a = app()) a->WinDanceWren();
 }
 
 void MiniGame::userCompletedAMiniGame() const {
+    hintHears("UserCompletedAMiniGame");
     if (auto* a = app()) a->UserCompletedAMiniGame();
 }
 
 void MiniGame::appLater(const std::string& op, float delay) const {
+    hintHears(op);
     if (auto* a = app()) a->callLater(op, delay);
 }
 
 void MiniGame::askForWin(float delay, const std::string& op) const {
+    hintHears(op);
     auto* a = app();
     if (!a) return;
     if (delay <= 0) engine().callNamed(*a, op);
@@ -77,4 +86,17 @@ bool MiniGame::tellGameController(zb::Engine& e, const std::string& op, const zb
         return false;
     }
     return gc->deliver(op, arg);
+}
+
+Hint& MiniGame::hint() const {
+    Hint* h = Hint::in(engine());
+    return h ? *h : Hint::on(*object());
+}
+
+void MiniGame::hintHears(const std::string& op) const {
+    if (op == "UserMadeAMistake")
+        hint().missed();
+    else if (op == "AddFireworks" || op == "MagicSoundFx" || op == "UserScoredAPoint" || op == "WinDance" ||
+             op == "WinDanceWren" || op == "UserCompletedAMiniGame")
+        hint().solved();
 }

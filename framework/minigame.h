@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "framework/hint.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
@@ -35,6 +36,9 @@ public:
     // A delayed call by name on the app object ("WinDance", "UserScoredAPoint", ...).
     void appLater(const std::string& op, float delay) const;
 
+    // The scene's hint (framework/hint.h): a manager names its right answer there once.
+    Hint& hint() const;
+
     // Plays a voice line path as a one-shot on a source, if the source exists.
     static void playOver(const zb::Weak<zb::AudioSource>& src, const std::string& path);
     static void playLine(const zb::Weak<zb::AudioSource>& src, const std::string& path);
@@ -54,5 +58,7 @@ public:
     static bool tellGameController(zb::Engine& e, const std::string& op, const zb::Arg& arg = {});
 
 private:
+    // What the hint hears of the feedback: a wrong try counts, a right one (or the win) ends it.
+    void hintHears(const std::string& op) const;
     mutable bool missingAppLogged_ = false;
 };

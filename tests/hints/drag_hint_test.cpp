@@ -1,0 +1,161 @@
+// The hint in every game built on the generic drag items, on its real scene through real drags:
+// one wrong drop shows nothing; a second in a row makes the right place for that item glow
+// (read from the scene tree); the right drop takes the glow away; with the preference "hints"
+// at 0 nothing glows; and the game itself (trace, manager fields, the app object's counter) is
+// the same with hints on and off.
+#include <gtest/gtest.h>
+
+#include "framework/custom_drag.h"
+#include "framework/surface_generic.h"
+#include "platform/headless/input_driver.h"
+#include "platform/headless/selector.h"
+#include "platform/ui/collider.h"
+#include "platform/ui/hit_test.h"
+#include "tests/hints/hint_world.h"
+
+namespace {
+
+using zb::Object;
+using zb::Vec3;
+using zb::test::World;
+
+const char* const kDragGames[] = {
+    // rotation
+    "AnimalBoxes", "AnimalOutlines", "CrayonBox", "FireEngineBuild", "JuiceBox", "NumberBooks", "ShapeCards",
+    "ToyBoxes", "ToyChests", "ToyWords", "ToyWords_2", "DragDemo",
+    // trucks
+    "AlphaTrucks", "Barrel", "FeedKids", "Garages", "MatchTrucks", "PaintTrucks", "ShipShapes",
+    // rescue
+    "BloodPressure", "Cages", "CarFire", "FireTruckShape", "FiremenHelmet", "FixHouse2", "HospitalDino", "Mugshot",
+    "SickDino", "ToolsMatch", "ToyWord_Patrol",
+    // blocks
+    "AddArmour", "CopyGrid", "CubeFurnace", "CubesToChests", "FeedBodo", "FeedChickens", "FeedDog", "FixAnimals",
+    "FixHouse", "ShapeBoard",
+    // dinosaurs
+    "Baby", "Club", "DinoFood", "DinoShapes", "FossilOutline_Trex", "FossilOutlines", "Nest", "VolcanoAlpha",
+    "Waterbucket",
+    // fairground
+    "FixClock", "MakeClown",
+};
+
+bool open(const Object& o, const std::string& id) {
+    auto* s = o.get<Surface_Generic>();
+    auto* c = o.get<zb::Collider>();
+    return o.isActiveInTree() && s && s->running() && s->id == id && (!c || c->enabled());
+}
+
+float distance2(const Vec3& a, const Vec3& b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+
+// The nearest open surface that takes this item, as a child would look for it.
+Object* placeFor(World& w, const Object& item) {
+    const std::string& id = item.get<Custom_Drag>()->id;
+    Object* best = nullptr;
+    w.engine().forEachObject([&](Object& o) {
+        if (open(o, id) && (!best || distance2(o.worldPosition(), item.worldPosition()) <
+                                         distance2(best->worldPosition(), item.worldPosition())))
+            best = &o;
+    });
+    return best;
+}
+
+// The first free item that has a place to go.
+Object* freeItem(World& w) {
+    Object* found = nullptr;
+    w.engine().forEachObject([&](Object& o) {
+        auto* d = o.get<Custom_Drag>();
+        if (!found && d && d->running() && placeFor(w, o)) found = &o;
+    });
+    return found;
+}
+
+// Where a drop of this item is wrong: a surface of another id, else a spot with no surface of
+// its own id under it.
+Vec3 wrongSpot(World& w, Object& item) {
+    const std::string& id = item.get<Custom_Drag>()->id;
+    Object* other = nullptr;
+    w.engine().forEachObject([&](Object& o) {
+        auto* s = o.get<Surface_Generic>();
+        if (!other && s && o.isActiveInTree() && s->id != id && zb::hitTest(w.engine(), {.point = zb::tapPoint(o), .exclude = &item}) == &o)
+            other = &o;
+    });
+    if (other) return zb::tapPoint(*other);
+    for (float x : {-650.f, 650.f, 0.f, -350.f, 350.f})
+        for (float y : {-470.f, 470.f, 0.f, -250.f, 250.f}) {
+            Object* hit = zb::hitTest(w.engine(), {.point = {x, y, 0}, .exclude = &item});
+            auto* s = hit ? hit->get<Surface_Generic>() : nullptr;
+            if (!s || s->id != id) return {x, y, 0};
+        }
+    return {-650, -470, 0};
+}
+
+void drop(World& w, Object& item, const Vec3& to) {
+    zb::InputDriver(w.engine(), World::kStep).drag(zb::tapPoint(item), to);
+    w.advance(1.0);
+}
+
+struct Play {
+    bool played = false;
+    bool glowAfterOne = true;
+    Object* target = nullptr;       // what glowed after two misses
+    std::string itemId;
+    bool targetTakesItem = false;
+    bool glowsOnTarget = false;
+    bool glowAfterRight = true;
+    std::vector<std::string> trace, state;
+};
+
+Play play(const std::string& scene, bool hintsOn) {
+    World w;
+    if (!hintsOn) hinttest::switchHintsOff(w);
+    Play p;
+    if (!w.load(scene)) return p;
+    w.advance(0.5);
+    w.clearEvents();
+    Object* item = freeItem(w);
+    if (!item) return p;
+    zb::Weak<Object> held = item;
+    p.itemId = item->get<Custom_Drag>()->id;
+    drop(w, *item, wrongSpot(w, *item));
+    p.glowAfterOne = hinttest::glow(w) != nullptr;
+    if (!held.get()) return p;
+    drop(w, *held.get(), wrongSpot(w, *held.get()));
+    if (Object* t = hinttest::glowTarget(w)) {
+        p.target = t;
+        p.targetTakesItem = open(*t, p.itemId);
+        p.glowsOnTarget = hinttest::glowsOn(w, *t);
+    }
+    if (!held.get()) return p;
+    Object* place = placeFor(w, *held.get());
+    if (!place) return p;
+    drop(w, *held.get(), zb::tapPoint(*place));
+    p.glowAfterRight = hinttest::glow(w) != nullptr;
+    w.advance(1.0);
+    p.trace = hinttest::traceWithoutGlow(w);
+    p.state = hinttest::gameState(w);
+    p.played = true;
+    return p;
+}
+
+class DragHint : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DragHint, TwoWrongDropsMakeTheRightPlaceGlowUntilTheRightDrop) {
+    const std::string scene = GetParam();
+    Play on = play(scene, true);
+    ASSERT_TRUE(on.played) << scene << ": no free generic item with a place, or the item went away";
+    EXPECT_FALSE(on.glowAfterOne) << "one wrong drop shows no hint";
+    ASSERT_NE(on.target, nullptr) << "two wrong drops in a row show the hint";
+    EXPECT_TRUE(on.targetTakesItem) << "the glow is on an open place with the item's id '" << on.itemId << "'";
+    EXPECT_TRUE(on.glowsOnTarget) << "the glow stands on its target";
+    EXPECT_FALSE(on.glowAfterRight) << "the right drop takes the glow away";
+
+    Play off = play(scene, false);
+    ASSERT_TRUE(off.played);
+    EXPECT_EQ(off.target, nullptr) << "with \"hints\" at 0 nothing glows";
+    EXPECT_EQ(on.trace, off.trace) << "the hint changes nothing the game does";
+    EXPECT_EQ(on.state, off.state) << "nor the manager's fields or the app object's counter";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGenericDragGame, DragHint, ::testing::ValuesIn(kDragGames),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
