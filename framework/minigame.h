@@ -16,6 +16,10 @@ public:
     // The base has no scene fields or operations of its own; subclasses may b.inherit<MiniGame>().
     static void bind(zb::Binder<MiniGame>&) {}
 
+    // Before the manager's own start: applies the parents' difficulty choice to the scene's
+    // level flag. A manager that overrides created() calls MiniGame::created() first.
+    void created() override;
+
     // The app object, or null (logged once) when the scene runs without one.
     MyAppSingleton* app() const;
 
@@ -54,5 +58,6 @@ public:
     static bool tellGameController(zb::Engine& e, const std::string& op, const zb::Arg& arg = {});
 
 private:
+    void playStoredDifficulty();
     mutable bool missingAppLogged_ = false;
 };
