@@ -2,6 +2,7 @@
 // content checks (see README, "Command line").
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iostream>
@@ -63,17 +64,17 @@ int runHeadless(const Options& o, Game& g) {
         std::string text, err;
         if (!readScript(o.script, text)) {
             std::fprintf(stderr, "zibbleton: cannot read script '%s'\n", o.script.c_str());
-            return 2;
+            return kExitCannotStart;
         }
         if (!parseScript(text, lines, err)) {
             std::fprintf(stderr, "zibbleton: %s: %s\n", o.script.c_str(), err.c_str());
-            return 2;
+            return kExitCannotStart;
         }
     }
     std::string start = o.scene.empty() ? "FirstScene" : o.scene;
     if (!e.loadSceneNow(start)) {
         std::fprintf(stderr, "zibbleton: cannot start scene '%s'\n", start.c_str());
-        return 2;
+        return kExitCannotStart;
     }
     RunHooks hooks;
     hooks.shot = [&](const std::string& f, std::string& err) { return shoot(e, o, f, err); };
@@ -81,7 +82,7 @@ int runHeadless(const Options& o, Game& g) {
     std::string err;
     if (!runScript(e, lines, kStep, hooks, err)) {
         std::fprintf(stderr, "zibbleton: %s: %s\n", o.script.c_str(), err.c_str());
-        return 3;
+        return kExitScriptFailed;
     }
     long long frames = 0;
     while (!e.quitRequested()) {
@@ -93,9 +94,9 @@ int runHeadless(const Options& o, Game& g) {
     }
     if (!o.screenshot.empty() && !shoot(e, o, o.screenshot, err)) {
         std::fprintf(stderr, "zibbleton: screenshot failed: %s\n", err.c_str());
-        return 4;
+        return kExitNoScreenshot;
     }
-    return 0;
+    return kExitOk;
 }
 
 // leave: called once the window's shape is stored, to end the program there and then.
@@ -112,6 +113,9 @@ int runWindow(const Options& o, Game& g, sdl::StartupMarks& marks, const std::fu
     po.height = shape.height;
     // The store pages the review prompt and the more-apps page open.
     po.native.extraSchemes = {"market", "amzn", "samsungapps", "appmarket"};
+    // The class the menu entry's StartupWMClass names, and the icon the task bar shows.
+    po.windowClass = "zibbleton";
+    po.iconFile = assetsDir(o) + "/Desktop/icon_128.png";
     if (o.frames > 0) po.maxFrames = o.frames;
     po.screenshotFile = o.screenshot;
     std::unique_ptr<SceneTour> tour;
@@ -126,11 +130,11 @@ int runWindow(const Options& o, Game& g, sdl::StartupMarks& marks, const std::fu
     std::string err;
     if (!platform.open(err)) {
         std::fprintf(stderr, "zibbleton: cannot open a window: %s (try --headless)\n", err.c_str());
-        return 2;
+        return kExitCannotStart;
     }
     if (!e.loadSceneNow(start)) {
         std::fprintf(stderr, "zibbleton: cannot start scene '%s'\n", start.c_str());
-        return 2;
+        return kExitCannotStart;
     }
     early.clear();
     marks.mark("start scene built");
@@ -144,7 +148,7 @@ int runWindow(const Options& o, Game& g, sdl::StartupMarks& marks, const std::fu
     else left = {true, shape.width, shape.height};
     rememberWindow(e.preferences(), left);
     leave(0);
-    return 0;
+    return kExitOk;
 }
 }  // namespace
 
@@ -155,11 +159,15 @@ int main(int argc, char** argv) {
     std::string err;
     if (!parseOptions(argc, argv, o, err)) {
         std::fprintf(stderr, "zibbleton: %s\n%s", err.c_str(), usage());
-        return 2;
+        return kExitCannotStart;
     }
     if (o.help) {
         std::printf("%s", usage());
-        return 0;
+        return kExitOk;
+    }
+    if (o.version) {
+        std::printf("%s\n", versionLine().c_str());
+        return kExitOk;
     }
     std::string dataDir = o.dataDir;
     if (dataDir.empty() && !o.validate && !o.listScenes && !o.listSceneFiles) dataDir = preferenceFolder();
@@ -168,22 +176,24 @@ int main(int argc, char** argv) {
     e.log().addSink([](LogLevel level, const std::string& text) {
         if (level != LogLevel::Info) std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
     });
+    if (std::error_code ec; !o.validate && !std::filesystem::is_directory(assetsDir(o) + "/Textures", ec))
+        e.log().error("no built pictures and sounds in '" + assetsDir(o) + "' (build the 'content' target)");
     TraceWriter trace;
     if (!o.trace.empty()) {
         if (!trace.open(o.trace)) {
             std::fprintf(stderr, "zibbleton: cannot write trace '%s'\n", o.trace.c_str());
-            return 2;
+            return kExitCannotStart;
         }
         e.addTraceSink([&trace](const TraceEvent& ev) { trace.write(ev); });
     }
     openDataFolder(e, dataDir);
     if (o.listScenes) {
         for (auto& s : e.sceneOrder()) std::printf("%s\n", s.c_str());
-        return 0;
+        return kExitOk;
     }
     if (o.listSceneFiles) {
         for (auto& s : e.sceneNames()) std::printf("%s\n", s.c_str());
-        return 0;
+        return kExitOk;
     }
     if (o.validate) {
         Validation v = validate(e, contentDir(o));
@@ -194,7 +204,7 @@ int main(int argc, char** argv) {
         else
             std::printf("%zu problems in %zu scene files and %zu templates\n", v.problems.size(), v.sceneFiles,
                         v.templateFiles);
-        return v.problems.empty() ? 0 : 1;
+        return v.problems.empty() ? kExitOk : kExitInvalidContent;
     }
     if (o.headless) return runHeadless(o, g);
     // Quitting does not wait for the audio device, the window and the display connection to be

@@ -1,5 +1,7 @@
 #include "framework/minigame.h"
 
+#include "shell/difficulty.h"
+
 MyAppSingleton* MiniGame::app() const {
     MyAppSingleton* a = MyAppSingleton::Instance();
     if (!a && !missingAppLogged_) {
@@ -99,4 +101,18 @@ void MiniGame::hintHears(const std::string& op) const {
     else if (op == "AddFireworks" || op == "MagicSoundFx" || op == "UserScoredAPoint" || op == "WinDance" ||
              op == "WinDanceWren" || op == "UserCompletedAMiniGame")
         hint().solved();
+}
+
+void MiniGame::created() { playStoredDifficulty(); }
+
+// A game with a normal and an easy level reads the scene's bool field "levelNormal" when it
+// starts. With "easy" chosen in the settings a scene made for the normal level plays easy; a
+// scene made easy stays easy, and a game without the flag has one level only.
+void MiniGame::playStoredDifficulty() {
+    const zb::FieldInfo* flag = type() ? type()->field("levelNormal") : nullptr;
+    if (!flag || flag->kind != "bool" || !difficulty::easyChosen(engine().preferences())) return;
+    if (!flag->write(*this).boolean) return;
+    zb::LoadContext unused;
+    std::string error;
+    flag->read(*this, zb::Value::fromBool(false), unused, error);
 }

@@ -17,6 +17,10 @@ public:
     // The base has no scene fields or operations of its own; subclasses may b.inherit<MiniGame>().
     static void bind(zb::Binder<MiniGame>&) {}
 
+    // Before the manager's own start: applies the parents' difficulty choice to the scene's
+    // level flag. A manager that overrides created() calls MiniGame::created() first.
+    void created() override;
+
     // The app object, or null (logged once) when the scene runs without one.
     MyAppSingleton* app() const;
 
@@ -60,5 +64,6 @@ public:
 private:
     // What the hint hears of the feedback: a wrong try counts, a right one (or the win) ends it.
     void hintHears(const std::string& op) const;
+    void playStoredDifficulty();
     mutable bool missingAppLogged_ = false;
 };

@@ -1,6 +1,6 @@
 // The difficulty choice on the settings scene: two toggles, "normal" and "easy", of which one
-// is on. The stored "DifficultyLevel" is shown when the scene starts (easy when nothing is
-// stored); switching a toggle on stores its choice, switching one off stores nothing.
+// is on. The difficulty the games play by is shown when the scene starts (normal unless "easy"
+// is stored); switching a toggle on stores its choice, switching one off stores nothing.
 #pragma once
 #include "platform/core/component.h"
 #include "platform/core/registry.h"

@@ -5,6 +5,7 @@
 #include "shell/grown_up_gate.h"
 #include "shell/level_loader.h"
 #include "shell/pack_picker.h"
+#include "shell/preference_switch.h"
 #include "shell/my_app_singleton.h"
 #include "shell/review_manager.h"
 #include "shell/scene_components.h"
@@ -27,4 +28,5 @@ void registerShellTypes(zb::TypeRegistry& registry) {
     registry.add<GrownUpGate>("GrownUpGate");
     registry.add<SoundSettings>("SoundSettings");
     registry.add<PackPicker>("PackPicker");
+    registry.add<PreferenceSwitch>("PreferenceSwitch");
 }

@@ -5,10 +5,14 @@
 #include <functional>
 #include <map>
 
+#include "shell/build_settings.h"
+
 namespace zb::cli {
 
 const char* usage() {
-    return "usage: zibbleton [options]\n"
+    return "Usage: zibbleton [options]\n"
+           "Plays the game in a window, or headless for scripts, traces, screenshots and content checks.\n"
+           "\n"
            "  --headless            run without a window or sound card, as fast as it can\n"
            "  --scene NAME          start in this scene (default FirstScene)\n"
            "  --seed N              fix the random generator\n"
@@ -33,8 +37,19 @@ const char* usage() {
            "  --tour N              show every scene of the order in turn, N frames each, in the window,\n"
            "                        and print the longest frame of each scene switch\n"
            "  --tour-rounds R       go round the tour R times, back to the start scene after each round,\n"
-           "                        and print the process's memory there (default 1)\n";
+           "                        and print the process's memory there (default 1)\n"
+           "  -h, --help            print this help and exit\n"
+           "  --version             print the program's version and exit\n"
+           "\n"
+           "Exit status:\n"
+           "  0  the run ended normally (a closed window, the end of a script, the frames or seconds asked for)\n"
+           "  1  --validate found problems in the content\n"
+           "  2  a bad option, or a script, trace file, start scene or window that could not be had\n"
+           "  3  a line of the script could not be carried out\n"
+           "  4  the screenshot could not be written\n";
 }
+
+std::string versionLine() { return std::string("zibbleton ") + BuildSettings::current().version; }
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     using Setter = std::function<bool(const std::string&)>;
@@ -89,7 +104,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     std::map<std::string, bool*> flags = {{"--headless", &o.headless}, {"--validate", &o.validate},
                                           {"--list-scenes", &o.listScenes}, {"--list-scene-files", &o.listSceneFiles}, {"--fullscreen", &o.fullscreen},
                                           {"--startup-times", &o.startupTimes},
-                                          {"--help", &o.help}, {"-h", &o.help}};
+                                          {"--help", &o.help}, {"-h", &o.help}, {"--version", &o.version}};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (auto f = flags.find(a); f != flags.end()) { *f->second = true; continue; }

@@ -32,10 +32,22 @@ struct Options {
     int tourFrames = 0;                    // > 0: show every scene of the order in turn for this many frames each
     int tourRounds = 1;                    // times round the tour, back to the start scene after each
     bool help = false;
+    bool version = false;                  // print the program's name and version
 };
 
 // Parses argv; on a bad argument returns false with a message naming it.
 bool parseOptions(int argc, char** argv, Options& out, std::string& error);
 const char* usage();
+// The first line of --version: "zibbleton " and the version.
+std::string versionLine();
+
+// Exit codes, as --help lists them.
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitInvalidContent = 1,  // --validate found problems
+    kExitCannotStart = 2,     // a bad option, or a script, trace, scene or window that cannot be had
+    kExitScriptFailed = 3,    // a script line could not be carried out
+    kExitNoScreenshot = 4,    // the screenshot could not be written
+};
 
 }  // namespace zb::cli

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/window_icon.h"
 #include "platform/ui/draw_list_builder.h"
 
 namespace zb::sdl {
@@ -47,6 +48,7 @@ bool SdlPlatform::open(std::string& error) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    setWindowClass(options_.windowClass);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL does not start: ") + SDL_GetError();
         return false;
@@ -64,6 +66,8 @@ bool SdlPlatform::open(std::string& error) {
     if (!window_.open(options_.title, options_.width, options_.height, options_.fullscreen, error, choice_.kind))
         return false;
     mark("window and renderer");
+    if (std::string iconError; !options_.iconFile.empty() && !setWindowIcon(window_.handle(), options_.iconFile, iconError))
+        engine_.log().warn("window icon: " + iconError);
     native_.setWindow(window_.handle());
     engine_.setNative(&native_);
     engine_.setWeb(web_.get());

@@ -21,6 +21,8 @@ namespace zb::sdl {
 
 struct PlatformOptions {
     std::string title = "Zibbleton";
+    std::string windowClass;          // the window's class (X11 WM_CLASS); "" = SDL's choice
+    std::string iconFile;             // picture file shown as the window's icon; "" = none
     int width = 1280, height = 720;   // window size (SDL window coordinates)
     bool fullscreen = false;
     bool sound = true;                // false: never open an audio device

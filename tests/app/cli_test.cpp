@@ -1,6 +1,9 @@
 // The command line's script language, selectors and trace.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "app/cli/options.h"
 #include "app/cli/script.h"
 #include "app/cli/script_runner.h"
@@ -62,6 +65,46 @@ TEST(Options, BadArgumentsAreRefusedByName) {
         EXPECT_FALSE(cli::parseOptions(3, const_cast<char**>(argv), o, err));
         EXPECT_NE(err.find(argv[1] == std::string("--bogus") ? "--bogus" : argv[2]), std::string::npos) << err;
     }
+}
+
+namespace {
+// The options --help lists, in its order ("-h, --help" gives both).
+std::vector<std::string> helpOptions() {
+    std::vector<std::string> out;
+    std::istringstream help(cli::usage());
+    for (std::string line; std::getline(help, line);) {
+        if (line.rfind("  -", 0) != 0) continue;
+        std::istringstream words(line);
+        for (std::string w; words >> w && w[0] == '-';) out.push_back(w.back() == ',' ? w.substr(0, w.size() - 1) : w);
+    }
+    return out;
+}
+}  // namespace
+
+// What --help says is what the command line takes, and the README and the manual page (made
+// from --help) describe the same options.
+TEST(Options, EveryOptionHelpListsIsTakenAndTheReadmeNamesIt) {
+    std::ifstream in(contentSource() + "/../README.md");
+    std::stringstream readme;
+    readme << in.rdbuf();
+    const auto listed = helpOptions();
+    ASSERT_GT(listed.size(), 20u);
+    for (const std::string& opt : listed) {
+        SCOPED_TRACE(opt);
+        cli::Options o;
+        std::string err;
+        const char* argv[] = {"zibbleton", opt.c_str()};
+        if (!cli::parseOptions(2, const_cast<char**>(argv), o, err))
+            EXPECT_NE(err.find("needs a value"), std::string::npos) << "--help lists an option the parser refuses: " << err;
+        EXPECT_NE(readme.str().find("`" + opt), std::string::npos) << "the README does not name it";
+    }
+    cli::Options o;
+    std::string err;
+    const char* argv[] = {"zibbleton", "--version"};
+    ASSERT_TRUE(cli::parseOptions(2, const_cast<char**>(argv), o, err));
+    EXPECT_TRUE(o.version);
+    EXPECT_EQ(cli::versionLine().rfind("zibbleton ", 0), 0u);
+    EXPECT_NE(std::string(cli::usage()).find("Exit status:"), std::string::npos);
 }
 
 namespace {

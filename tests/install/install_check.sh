@@ -10,17 +10,17 @@ data=$(mktemp -d)
 trap 'rm -rf "$prefix" "$data"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 app_id=$(ls "$prefix/share/applications" | sed 's/\.desktop$//')
-for f in bin/zibbleton share/zibbleton/content/scenes/MainMenu.json share/zibbleton/assets/Textures/UI/play.png \
+for f in games/zibbleton share/man/man6/zibbleton.6.gz share/doc/zibbleton/copyright share/zibbleton/content/scenes/MainMenu.json share/zibbleton/assets/Textures/UI/play.png \
          "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
          share/icons/hicolor/48x48/apps/$app_id.png share/icons/hicolor/512x512/apps/$app_id.png; do
   [ -e "$prefix/$f" ] || { echo "FAIL: $f was not installed"; exit 1; }
 done
-out=$("$prefix/bin/zibbleton" --validate)
+out=$("$prefix/games/zibbleton" --validate)
 case "$out" in
   *"checked in $prefix/share/zibbleton/content"*) ;;
   *) echo "FAIL: the installed program did not use its installed content: $out"; exit 1 ;;
 esac
-"$prefix/bin/zibbleton" --headless --data-dir "$data" --scene MainMenu --seconds 1 --screenshot "$data/menu.png"
+"$prefix/games/zibbleton" --headless --data-dir "$data" --scene MainMenu --seconds 1 --screenshot "$data/menu.png"
 [ -s "$data/menu.png" ] || { echo "FAIL: the installed program drew nothing"; exit 1; }
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null || \

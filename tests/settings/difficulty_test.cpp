@@ -4,6 +4,7 @@
 #include "platform/ui/toggle.h"
 #include "shell/level_loader.h"
 #include "tests/settings/settings_world.h"
+#include "tests/support/solver_kit.h"
 
 using settingstest::SettingsWorld;
 
@@ -21,7 +22,8 @@ TEST(Difficulty, OpeningTheSettingsShowsTheStoredChoiceAndStoresNothing) {
         bool easyOn;
         bool logsTru;
     };
-    const Case cases[] = {{nullptr, true, false}, {"easy", true, false}, {"normal", false, true}, {"hard", true, false}};
+    // The tick shows the level the games play: easy only when "easy" is stored.
+    const Case cases[] = {{nullptr, false, true}, {"easy", true, false}, {"normal", false, true}, {"hard", false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(nothing stored)");
         SettingsWorld w;
@@ -44,21 +46,27 @@ TEST(Difficulty, ATickBoxStoresItsChoiceOnlyWhenSwitchedOn) {
     ASSERT_TRUE(w.load("settings_temp"));
     w.clearEvents();
 
-    w.tap("UI Root/Panel/Normal/Text");  // the words are part of the box
-    EXPECT_TRUE(isOn(w, "Normal"));
-    EXPECT_FALSE(isOn(w, "Easy"));
-    // Easy switched off on the way: its handler ran and stored nothing.
-    EXPECT_EQ(w.count("call", "op", "onCheckboxEasyState"), 1);
-    EXPECT_EQ(w.prefKeysWritten(), std::vector<std::string>{"DifficultyLevel=normal"});
-
-    w.clearEvents();
-    w.tap("UI Root/Panel/Normal");  // the box that is on stays on
+    w.tap("UI Root/Panel/Normal");  // the box that is on stays on, and nothing is stored
     EXPECT_TRUE(isOn(w, "Normal"));
     EXPECT_TRUE(w.prefKeysWritten().empty());
 
-    w.tap("UI Root/Panel/Easy");
+    w.tap("UI Root/Panel/Easy/Text");  // the words are part of the box
+    EXPECT_TRUE(isOn(w, "Easy"));
+    EXPECT_FALSE(isOn(w, "Normal"));
+    // Normal switched off on the way: its handler ran and stored nothing.
+    EXPECT_EQ(w.count("call", "op", "onCheckboxNormalState"), 1);
     EXPECT_EQ(w.prefKeysWritten(), std::vector<std::string>{"DifficultyLevel=easy"});
-    EXPECT_EQ(w->preferences().getString("DifficultyLevel"), "easy");
+
+    w.clearEvents();
+    w.tap("UI Root/Panel/Normal");
+    EXPECT_EQ(w.prefKeysWritten(), std::vector<std::string>{"DifficultyLevel=normal"});
+    EXPECT_EQ(w->preferences().getString("DifficultyLevel"), "normal");
+}
+
+TEST(Difficulty, TheSettingsSayWhatEasyChanges) {
+    SettingsWorld w;
+    ASSERT_TRUE(w.load("settings_temp"));
+    EXPECT_EQ(zb::test::labelText(w, "UI Root/Panel/EasyMeans").rfind("Easy: fewer to find in ", 0), 0u);
 }
 
 TEST(Difficulty, MenuOperationsStoreTheChoiceAndGoHome) {
