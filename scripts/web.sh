@@ -30,6 +30,11 @@ sudo=""
 scripts/setup.sh
 missing=()
 for p in $(grep -v '^#' scripts/web_deps.txt); do
+  # node and npm may come from elsewhere (npm is part of NodeSource's nodejs): the commands count.
+  case "$p" in
+    nodejs) command -v node >/dev/null && continue ;;
+    npm) command -v npm >/dev/null && continue ;;
+  esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then

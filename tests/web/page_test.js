@@ -515,7 +515,8 @@ async function measure() {
         const at = await page.evaluate('zbMenuAt');
         // Before the menu: everything but the parts fetched after it (shell, rotation).
         const before = sent.sizes.filter(([p]) => !/^\/parts\/(?!start-)/.test(p)).reduce((a, [, n]) => a + n, 0);
-        rows.push({mbit, latency, ms: Math.round(at), bytes: before});
+        rows.push({mbit, latency, ms: Math.round(at), bytes: before,
+                   files: sent.sizes.filter(([p]) => !/^\/parts\/(?!start-)/.test(p))});
         console.log(`${mbit} Mbit/s, ${latency} ms: main menu after ${(at / 1000).toFixed(1)} s, ${(before / 1e6).toFixed(2)} MB before it`);
       } finally {
         await browser.done();
