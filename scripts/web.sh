@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The web build: installs what is missing (Debian's emscripten, chromium, node), builds zlib,
-# libpng, libogg, libvorbis, freetype and SDL2 with SDL2_image, SDL2_ttf and SDL2_mixer from
-# Debian's own source packages with emscripten (once, into build/web-deps/prefix), builds the
-# page into build/web/ and serves it on a loopback port.
+# The web build: installs what is missing (scripts/web_deps.txt: Debian's emscripten, chromium,
+# node), builds zlib, libpng, libogg, libvorbis, freetype and SDL2 with SDL2_image, SDL2_ttf and
+# SDL2_mixer from Debian's own source packages with emscripten (once, into
+# build/web-deps/prefix), builds the page into build/web/ (with the content a native build has
+# already made, when there is one) and serves it on a loopback port.
 #   scripts/web.sh [--build-only] [--port N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,11 +29,14 @@ sudo=""
 # --- what the build needs from Debian -----------------------------------------------------
 scripts/setup.sh
 missing=()
-for p in emscripten chromium dpkg-dev cmake ninja-build python3; do
+for p in $(grep -v '^#' scripts/web_deps.txt); do
+  # node and npm may come from elsewhere (npm is part of NodeSource's nodejs): the commands count.
+  case "$p" in
+    nodejs) command -v node >/dev/null && continue ;;
+    npm) command -v npm >/dev/null && continue ;;
+  esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-command -v node >/dev/null || missing+=(nodejs)
-command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
@@ -130,9 +134,21 @@ build_deps() {
 build_deps
 
 # --- the page ---------------------------------------------------------------------------------
-cmake --preset web >"$deps/logs/configure.log" 2>&1 || { tail -40 "$deps/logs/configure.log"; exit 1; }
+# The pictures and sounds: a native build's content when there is one (brought up to date, which
+# takes seconds when nothing changed), else the web build makes its own.
+content=()
+for b in release debug; do
+  if [ -f "build/$b/build.ninja" ] && [ -f "build/$b/content/.stamps.json" ]; then
+    echo "Content: build/$b/content"
+    cmake --build "build/$b" --target content >"$deps/logs/content.log" 2>&1 || { tail -30 "$deps/logs/content.log"; exit 1; }
+    content=(-DZIB_BUILD_CONTENT=OFF "-DZIB_WEB_CONTENT_DIR=$root/build/$b/content")
+    break
+  fi
+done
+[ ${#content[@]} -eq 0 ] && content=(-DZIB_BUILD_CONTENT=ON -UZIB_WEB_CONTENT_DIR)
+cmake --preset web "${content[@]}" >"$deps/logs/configure.log" 2>&1 || { tail -40 "$deps/logs/configure.log"; exit 1; }
 cmake --build --preset web -j "$jobs"
-echo "The page: build/web/index.html ($(du -ch build/web/index.* | tail -n1 | cut -f1) with its files)"
+echo "The page: build/web/ ($(du -ch build/web/index.* build/web/parts | tail -n1 | cut -f1) with its content parts)"
 # The page test's driver (tests/web): puppeteer-core from npm, with Debian's chromium.
 if [ ! -d tests/web/node_modules/puppeteer-core ]; then
   (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent) || echo "puppeteer-core not installed; the page test is skipped"

@@ -1,6 +1,6 @@
-// zibbleton in a browser: the packed content is in the page's file system (/content for scenes
-// and templates, /assets for pictures and sounds), the preference file in /data, kept in the
-// browser's storage (IndexedDB) across reloads. main() mounts /data and asks for its stored
+// zibbleton in a browser: the content is in the page's file system (/content for scenes and
+// templates, /assets for pictures and sounds), unpacked there by the page part by part; the
+// preference file is in /data, kept in the browser's storage (IndexedDB) across reloads. main() mounts /data and asks for its stored
 // copy; the game starts when that has arrived.
 #include <cstdio>
 #include <memory>
@@ -17,6 +17,7 @@
 #include "platform/ui/collider.h"
 #include "platform/ui/draw_list_builder.h"
 #include "platform/ui/label.h"
+#include "platform/web/content_parts.h"
 #include "platform/web/web_platform.h"
 
 using namespace zb;
@@ -27,6 +28,7 @@ constexpr const char* kDataDir = "/data";
 struct Page {
     cli::Game game;
     std::unique_ptr<web::WebPlatform> platform;
+    std::unique_ptr<web::ContentParts> parts;
 };
 Page* page = nullptr;  // lives as long as the page
 }  // namespace
@@ -62,6 +64,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_start(int storageOk) {
     // The store pages the review prompt and the more-apps page open.
     po.native.extraSchemes = {"market", "amzn", "samsungapps", "appmarket"};
     page->platform = std::make_unique<web::WebPlatform>(e, po);
+    page->parts = std::make_unique<web::ContentParts>(e);
     std::string err;
     if (!page->platform->open(err)) {
         e.log().error("cannot start on this page: " + err);
@@ -75,6 +78,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_start(int storageOk) {
     }
     EM_ASM({ if (Module.zbStarted) Module.zbStarted(); });
     page->platform->start([] { return buildDrawList(*page->game.engine); });
+}
+
+// The page has unpacked another part of the content.
+extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_part_arrived() {
+    if (page && page->parts) page->parts->arrived();
 }
 
 // The current scene's name, for the page's test.

@@ -90,6 +90,12 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     // Loads at once (start-up, tests); false and logged when the file fails, the scene stays.
     bool loadSceneNow(const std::string& name);
+    // Asked before a requested scene replaces the current one, so a backend can wait for that
+    // scene's content to arrive (the browser fetches packs when first needed): Go loads it,
+    // Wait keeps the request and asks again after the next frame, Drop forgets it (the current
+    // scene stays). A newer request replaces a held one. loadSceneNow is never held.
+    enum class SceneGate { Go, Wait, Drop };
+    void setSceneGate(std::function<SceneGate(const std::string& name)> gate) { sceneGate_ = std::move(gate); }
     // A scene's file: <folder>/<name>.json, else <folder>/<pack>/<name>.json (packs by folder name).
     std::optional<std::string> sceneFile(const std::string& name) const;
     // Every scene file's name, listed in the order or not, sorted.
@@ -205,6 +211,7 @@ private:
     std::vector<std::string> sceneOrder_;
     std::string sceneName_;
     std::optional<std::string> requestedScene_;
+    std::function<SceneGate(const std::string&)> sceneGate_;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingComponents_;

@@ -97,6 +97,14 @@ void Engine::requestScene(int index) {
 void Engine::applySceneChange() {
     if (!requestedScene_) return;
     std::string name = *requestedScene_;
+    if (sceneGate_) {
+        SceneGate g = sceneGate_(name);
+        if (g == SceneGate::Wait) return;
+        if (g == SceneGate::Drop) {
+            requestedScene_.reset();
+            return;
+        }
+    }
     requestedScene_.reset();
     replaceScene(name);
 }

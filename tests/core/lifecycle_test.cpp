@@ -113,3 +113,44 @@ TEST(Lifecycle, SurvivorsMoveToTheNextSceneAndOthersAreDestroyed) {
 }
 
 }  // namespace zb::test
+
+namespace zb::test {
+
+// A held scene request: the current scene plays on until the gate lets the scene in; a dropped
+// request leaves the current scene; a newer request replaces a held one.
+TEST(Lifecycle, SceneGateHoldsDropsAndReplacesRequests) {
+    CoreWorld w("gate");
+    w.scene("S", R"({"objects": [{"name": "A"}]})");
+    w.scene("T", R"({"objects": [{"name": "B"}]})");
+    w.scene("U", R"({"objects": [{"name": "C"}]})");
+    ASSERT_TRUE(w.engine.loadSceneNow("S"));
+    std::vector<std::string> asked;
+    Engine::SceneGate answer = Engine::SceneGate::Wait;
+    w.engine.setSceneGate([&](const std::string& name) {
+        asked.push_back(name);
+        return answer;
+    });
+    w.engine.requestScene("T");
+    w.frame();
+    w.frame();
+    EXPECT_EQ(w.engine.sceneName(), "S");
+    EXPECT_NE(w.engine.findByName("A"), nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"T", "T"}));
+    w.engine.requestScene("U");  // replaces the held request
+    answer = Engine::SceneGate::Go;
+    w.frame();
+    EXPECT_EQ(w.engine.sceneName(), "U");
+    EXPECT_EQ(asked.back(), "U");
+
+    answer = Engine::SceneGate::Drop;
+    w.engine.requestScene("T");
+    w.frame();
+    asked.clear();
+    answer = Engine::SceneGate::Go;
+    w.frame();  // the dropped request is not asked again
+    EXPECT_EQ(w.engine.sceneName(), "U");
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(w.engine.loadSceneNow("T"));  // never held
+}
+
+}  // namespace zb::test

@@ -1,9 +1,16 @@
 // The page in a real headless chromium (Debian's), driven by puppeteer-core: loads build/web
 // from a loopback server, waits for the main menu, taps play, wins the first mini-game with real
-// touches on the canvas and sees the next game load. Screenshots of the menu and of the game go
-// to build/web-test/. Exits 77 (skipped) when the page, chromium or puppeteer-core is missing.
+// touches on the canvas and sees the next game load. Then the page as an app: the manifest and
+// the service worker make it installable; with the server gone and the network cut a reload
+// still plays the first game (and a pack not yet fetched says so); a pack's content is fetched
+// on its first tile (the bar on that tile) and the pack is played; at 412 x 915 the turn-me
+// picture covers the game. Screenshots go to build/web-test/. Exits 77 (skipped) when the
+// page, chromium or puppeteer-core is missing.
+//   node page_test.js            the test
+//   node page_test.js --measure  bytes and time to the main menu at 4, 12 and 50 Mbit/s
 'use strict';
 const fs = require('fs');
+const zlib = require('zlib');
 const http = require('http');
 const os = require('os');
 const path = require('path');
@@ -67,7 +74,18 @@ const routes = {
     res.writeHead(200, {'Content-Type': 'image/png'}); res.end(fs.readFileSync(f));
   },
 };
-function serve() {
+// Like a static host: text, the program and the manifest gzipped when the browser takes it,
+// the content parts (gzip files already) as they are.
+const zipped = new Set(['.html', '.js', '.wasm', '.json', '.webmanifest', '.svg']);
+types['.webmanifest'] = 'application/manifest+json';
+types['.svg'] = 'image/svg+xml';
+types['.zbp'] = 'application/octet-stream';
+// What the server has sent (bytes on the wire, by path), and parts it holds back halfway until
+// the test lets them go.
+const sent = {total: 0, paths: []};
+const held = {pattern: null, release: null};
+function serve(port = 0) {
+  const sockets = new Set();
   const server = http.createServer((req, res) => {
     const route = routes[req.url];
     if (route) { route(res); return; }
@@ -76,15 +94,43 @@ function serve() {
     if (rel.endsWith('/')) rel += 'index.html';
     const file = path.resolve(pageDir, '.' + rel);
     if (!file.startsWith(pageDir + path.sep)) { res.writeHead(403); res.end(); return; }
-    fs.readFile(file, (err, body) => {
-      if (err) { res.writeHead(404); res.end(); return; }
-      res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-      res.end(body);
+    fs.stat(file, (err, st) => {
+      if (err || !st.isFile()) { res.writeHead(404); res.end(); return; }
+      // Asked again with the copy the browser has: 304 when unchanged.
+      const tag = '"' + st.size.toString(16) + '-' + Math.round(st.mtimeMs).toString(16) + '"';
+      if (req.headers['if-none-match'] === tag) { res.writeHead(304, {ETag: tag}); res.end(); return; }
+      send(req, res, file, tag, rel);
     });
   });
+  function send(req, res, file, tag, rel) {
+    fs.readFile(file, (err, body) => {
+      if (err) { res.writeHead(404); res.end(); return; }
+      const ext = path.extname(file);
+      const headers = {'Content-Type': types[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag};
+      if (zipped.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+        body = zlib.gzipSync(body, {level: 6});
+        headers['Content-Encoding'] = 'gzip';
+      }
+      headers['Content-Length'] = String(body.length);
+      sent.total += body.length;
+      sent.paths.push(rel);
+      if (sent.sizes) sent.sizes.push([rel, body.length]);
+      res.writeHead(200, headers);
+      if (held.pattern && held.pattern.test(rel)) {
+        const half = body.length >> 1;
+        res.write(body.subarray(0, half));
+        held.release = () => { held.release = null; res.end(body.subarray(half)); };
+        return;
+      }
+      res.end(body);
+    });
+  }
+  server.on('connection', s => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
+  // Gone at once: no new connections, and the open ones cut.
+  server.cut = () => new Promise(r => { server.close(() => r()); for (const s of sockets) s.destroy(); });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => resolve(server));
+    server.listen(port, '127.0.0.1', () => resolve(server));
   });
 }
 
@@ -217,31 +263,182 @@ async function checkLinks(page) {
   }
 }
 
-async function main() {
-  fs.mkdirSync(outDir, {recursive: true});
-  const server = await serve();
-  const base = 'http://127.0.0.1:' + server.address().port + '/';
+async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zibbleton-chromium-'));
   const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: chromium, headless: true, args});
+  browser.done = async () => { await browser.close(); fs.rmSync(profile, {recursive: true, force: true}); };
+  return browser;
+}
+
+async function toMenu(page, url) {
+  await page.goto(url, {waitUntil: 'load'});
+  await page.waitForFunction('window.zbMenuAt !== undefined', {timeout: 120000});
+  await waitFor(page, 'the main menu', async () => (await scene(page)) === 'MainMenu', 60);
+}
+
+// Play on the main menu until a game opens; its name.
+async function play(page) {
+  const at = await locate(page, 'button:LoadNextGame');
+  if (!at) throw new Error('no play button on the main menu');
+  await tapAt(page, at);
+  await waitFor(page, 'a game after play', async () => !['MainMenu', 'FirstScene', ''].includes(await scene(page)), 60);
+  return scene(page);
+}
+
+// Wins the game on screen with the solver given; the scene that follows.
+async function win(page, game, solver) {
+  await pause(2500);  // the game's opening
+  for (let i = 0; i < 40 && (await scene(page)) === game; ++i) await solver(page);
+  await waitFor(page, 'the end of ' + game, async () => (await scene(page)) !== game, 30);
+  return scene(page);
+}
+
+// The manifest and the service worker: chromium's own installability check finds nothing
+// missing, and the manifest says what the app is.
+async function checkInstallable(page) {
+  await waitFor(page, 'the service worker in control', () => page.evaluate(() =>
+    !!navigator.serviceWorker && !!navigator.serviceWorker.controller), 60);
+  const cdp = await page.target().createCDPSession();
+  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  if (installabilityErrors.length) throw new Error('not installable: ' + JSON.stringify(installabilityErrors));
+  const {data, errors} = await cdp.send('Page.getAppManifest');
+  if (errors && errors.length) throw new Error('manifest: ' + JSON.stringify(errors));
+  const m = JSON.parse(data);
+  const biggest = Math.max(...m.icons.map(i => parseInt(i.sizes, 10)));
+  if (m.name !== 'Zibbleton' || m.display !== 'fullscreen' || m.orientation !== 'landscape' || !m.theme_color || biggest < 512)
+    throw new Error('manifest: ' + data);
+  console.log('installable: manifest (' + m.icons.length + ' icons) and service worker in control');
+}
+
+// The parts of the content as the page's index lists them.
+const partsIndex = page => page.evaluate(() => zbParts.index());
+
+// With the server gone and the browser offline, a reload starts from the device and plays the
+// first game; a pack not yet fetched says so, and closing that leaves the pack picker as it was.
+async function checkOffline(page, server, base, seed, game) {
+  await waitFor(page, 'the rotation kept', () => page.evaluate(() => zbParts.loaded('rotation')), 120);
+  await server.cut();
+  await page.setOfflineMode(true);
+  await toMenu(page, base + '?seed=' + seed);
+  const first = await play(page);
+  if (first !== game) throw new Error('offline, play opened ' + first + ' instead of ' + game);
+  const next = await win(page, game, solvers[game]);
+  if (['MainMenu', 'FirstScene', ''].includes(next)) throw new Error('offline, ' + game + ' ended in ' + next);
+  console.log('offline: the page started from the device and ' + game + ' was won; next ' + next);
+  await page.goBack();
+  await waitFor(page, 'the main menu after back', async () => (await scene(page)) === 'MainMenu', 30);
+  await tapAt(page, await locate(page, 'button:ShowPacks'));
+  await waitFor(page, 'the pack picker', async () => (await scene(page)) === 'Packs', 30);
+  await pause(800);
+  await tapAt(page, await locate(page, 'UI Root/Tiles/Tile_trucks'));
+  await waitFor(page, 'the message that the pack did not arrive', () => page.evaluate(() =>
+    document.getElementById('part').className === 'failed'), 30);
+  const words = await page.evaluate(() => document.getElementById('part-why').textContent);
+  if (!/internet/.test(words)) throw new Error('offline, the pack says: ' + words);
+  await page.screenshot({path: path.join(outDir, 'pack-offline.png')});
+  await page.click('#part-close');
+  await pause(500);
+  if (await page.evaluate(() => document.getElementById('part').className) !== '' || (await scene(page)) !== 'Packs')
+    throw new Error('closing the message did not leave the pack picker');
+  await page.setOfflineMode(false);
+  console.log('offline: a pack not fetched yet says so: "' + words + '"');
+}
+
+// A pack's content arrives when its tile is first tapped, with the bar on that tile; then the
+// pack is played. Packs are tried in turn until one's first game is one this test can win.
+async function checkPack(page) {
+  const ix = await partsIndex(page);
+  const packs = Object.keys(ix.parts).filter(p => !['start', 'shell', 'rotation'].includes(p));
+  held.pattern = /^\/parts\/(?!start|shell|rotation)[a-z]+-[0-9a-f]+\.zbp$/;
+  try {
+    for (const pack of packs) {
+      if ((await scene(page)) !== 'Packs') {
+        await page.goto(page.url(), {waitUntil: 'load'});
+        await page.waitForFunction('window.zbMenuAt !== undefined', {timeout: 120000});
+        await waitFor(page, 'the main menu', async () => (await scene(page)) === 'MainMenu', 60);
+        await tapAt(page, await locate(page, 'button:ShowPacks'));
+        await waitFor(page, 'the pack picker', async () => (await scene(page)) === 'Packs', 30);
+        await pause(800);
+      }
+      const tile = await locate(page, 'UI Root/Tiles/Tile_' + pack);
+      if (!tile) throw new Error('no tile for the pack ' + pack);
+      const before = sent.paths.length;
+      await tapAt(page, tile);
+      await waitFor(page, 'the bar on the ' + pack + ' tile', () => page.evaluate(() =>
+        document.getElementById('part').className === 'busy'), 30);
+      await waitFor(page, 'half of the ' + pack + ' part', async () => !!held.release, 30);
+      await pause(300);
+      const bar = await page.evaluate(() => {
+        const r = document.getElementById('part-bar').getBoundingClientRect();
+        return {x: r.left + r.width / 2, y: r.top + r.height / 2, fill: document.getElementById('part-fill').style.width};
+      });
+      if (Math.abs(bar.x - tile[0]) > 40 || Math.abs(bar.y - tile[1]) > 40) throw new Error('the bar is not on the tile: ' + JSON.stringify(bar) + ' ' + tile);
+      if (!/^[1-9][0-9]?%$/.test(bar.fill)) throw new Error('the bar shows ' + bar.fill + ' with half the pack here');
+      await page.screenshot({path: path.join(outDir, 'pack-loading.png')});
+      held.release();
+      const asked = sent.paths.slice(before).filter(p => p.startsWith('/parts/'));
+      if (asked.length !== 1 || !asked[0].startsWith('/parts/' + pack + '-')) throw new Error('the tile fetched ' + JSON.stringify(asked));
+      await waitFor(page, 'a game of ' + pack, async () => ix.scenes[await scene(page)] === pack, 60);
+      const game = await scene(page);
+      const pairs = JSON.parse(await call(page, 'zb_web_drag_pairs', ''));
+      console.log('pack ' + pack + ': fetched on its tile (' + (ix.parts[pack].bytes / 1e6).toFixed(2) + ' MB), opened ' + game);
+      if (!pairs.length) { await page.goBack(); await pause(500); continue; }
+      await page.screenshot({path: path.join(outDir, 'pack-game.png')});
+      const next = await win(page, game, dragGame);
+      if (ix.scenes[next] !== pack && next !== 'GameEnd') throw new Error(game + ' ended in ' + next);
+      console.log('pack ' + pack + ': won ' + game + ' with touches; next ' + next);
+      return;
+    }
+    throw new Error('no pack opened with a game this test can win');
+  } finally {
+    held.pattern = null;
+    if (held.release) held.release();
+  }
+}
+
+// Taller than wide: the turn-me picture covers the game; wide again, it is gone.
+async function checkPortrait(page) {
+  await page.setViewport({width: 412, height: 915, hasTouch: true});
+  await pause(500);
+  const shown = await page.evaluate(() => {
+    const t = document.getElementById('turn'), img = t.querySelector('img'), r = img.getBoundingClientRect();
+    return {display: getComputedStyle(t).display, loaded: img.complete && img.naturalWidth > 0, w: r.width, h: r.height};
+  });
+  if (shown.display === 'none' || !shown.loaded || shown.w < 200) throw new Error('no turn-me picture at 412x915: ' + JSON.stringify(shown));
+  await page.screenshot({path: path.join(outDir, 'portrait-412x915.png')});
+  await page.setViewport({width: 1280, height: 720, hasTouch: true});
+  await pause(300);
+  if (await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display) !== 'none')
+    throw new Error('the turn-me picture stays in landscape');
+  console.log('portrait: the turn-me picture at 412x915');
+}
+
+async function main() {
+  fs.mkdirSync(outDir, {recursive: true});
+  let server = await serve();
+  const port = server.address().port;
+  const base = 'http://127.0.0.1:' + port + '/';
+  const browser = await launch();
   const problems = [];
   try {
     const page = await browser.newPage();
-    page.on('console', m => { if (/\[error\]|Aborted|page error/.test(m.text())) problems.push(m.text()); });
+    page.on('console', m => { if (/\[error\]|Aborted|page error|resources: no /.test(m.text())) problems.push(m.text()); });
     page.on('pageerror', e => problems.push('page error: ' + e.message));
     await page.setViewport({width: 1280, height: 720, hasTouch: true});
     // The first rotation game follows the seed: find one this test knows within a few seeds.
-    let game = null;
-    for (let seed = 1; seed <= 12 && !game; ++seed) {
-      await page.goto(base + '?seed=' + seed, {waitUntil: 'load'});
-      await page.waitForFunction('window.zbMenuAt !== undefined', {timeout: 120000});
-      await waitFor(page, 'the main menu', async () => (await scene(page)) === 'MainMenu', 60);
+    let game = null, seed = 0;
+    while (!game && ++seed <= 12) {
+      await toMenu(page, base + '?seed=' + seed);
       if (seed === 1) {
-        console.log('main menu after ' + Math.round(await page.evaluate('zbMenuAt')) + ' ms');
+        const ix = await partsIndex(page);
+        console.log('main menu after ' + Math.round(await page.evaluate('zbMenuAt')) + ' ms; the start part ' +
+                    (ix.parts.start.bytes / 1e6).toFixed(2) + ' MB');
         await pause(1500);
         await page.screenshot({path: path.join(outDir, 'menu.png')});
+        await checkInstallable(page);
         // The preference file the first start wrote is in the browser's storage after a reload.
         if (!await page.evaluate(() => new Promise(r => Module.zbSave(r)))) throw new Error('preferences not stored');
         await page.reload({waitUntil: 'load'});
@@ -254,10 +451,9 @@ async function main() {
         await checkShapes(page);
         await checkDownloads(page, base);
         await checkLinks(page);
+        await checkPortrait(page);
       }
-      const play = await locate(page, 'button:LoadNextGame');
-      if (!play) throw new Error('no play button on the main menu');
-      await tapAt(page, play);
+      const name = await play(page);
       // The sound output is open and running after the first touch (browsers hold it back
       // until one; headless chromium lets it run from the start, so this shows it runs, not
       // that the touch started it).
@@ -265,21 +461,23 @@ async function main() {
         const ctx = Module.SDL2 && Module.SDL2.audioContext;
         return !!ctx && ctx.state === 'running';
       }), 10);
-      await waitFor(page, 'a game after play', async () => !['MainMenu', 'FirstScene', ''].includes(await scene(page)), 30);
-      const name = await scene(page);
       console.log('seed ' + seed + ': play opened ' + name);
       if (solvers[name]) game = name;
     }
     if (!game) throw new Error('no seed opened a game this test can win');
-    await pause(2500);  // the game's opening
     await page.screenshot({path: path.join(outDir, 'game.png')});
-    for (let i = 0; i < 40 && (await scene(page)) === game; ++i) await solvers[game](page);
-    await waitFor(page, 'the next game', async () => (await scene(page)) !== game, 30);
-    const next = await scene(page);
+    const next = await win(page, game, solvers[game]);
     if (['MainMenu', 'FirstScene', ''].includes(next)) throw new Error(game + ' ended in ' + next + ', not in another game');
     console.log('won ' + game + ' with touches; the next game ' + next + ' loaded');
+
+    await checkOffline(page, server, base, seed, game);
+    server = await serve(port);
+    await checkPack(page);
+
     // The browser's back gesture is the back key: from a game to the main menu, and from the
     // main menu out of the page.
+    await toMenu(page, base + '?seed=' + seed);
+    await play(page);
     await page.goBack();
     await waitFor(page, 'the main menu after back', async () => (await scene(page)) === 'MainMenu', 30);
     const url = page.url();
@@ -288,11 +486,51 @@ async function main() {
     await waitFor(page, 'leaving the page after back on the menu', async () => page.url() !== url, 30);
     if (problems.length) throw new Error('the page reported: ' + problems.slice(0, 5).join(' | '));
   } finally {
-    await browser.close();
+    await browser.done();
     server.close();
-    fs.rmSync(profile, {recursive: true, force: true});
   }
 }
 
-main().then(() => { console.log('page test: passed'); process.exit(0); },
-            e => { console.error('FAILED: ' + (e && e.stack || e)); process.exit(1); });
+// Bytes on the wire before the main menu and the time to it, on a first visit (an empty
+// profile) through chromium's network emulation.
+const speeds = [[4, 150], [12, 150], [50, 30]];  // Mbit/s, latency ms
+async function measure() {
+  const server = await serve();
+  const base = 'http://127.0.0.1:' + server.address().port + '/';
+  const rows = [];
+  try {
+    for (const [mbit, latency] of speeds) {
+      const browser = await launch();
+      try {
+        const page = await browser.newPage();
+        await page.setViewport({width: 1280, height: 720, hasTouch: true});
+        await page.setBypassServiceWorker(true);
+        const bytesPerSecond = mbit * 1e6 / 8;
+        await page.emulateNetworkConditions({download: bytesPerSecond, upload: bytesPerSecond, latency});
+        sent.total = 0;
+        sent.paths = [];
+        sent.sizes = [];
+        await page.goto(base, {waitUntil: 'load', timeout: 300000});
+        await page.waitForFunction('window.zbMenuAt !== undefined', {timeout: 300000, polling: 50});
+        const at = await page.evaluate('zbMenuAt');
+        // Before the menu: everything but the parts fetched after it (shell, rotation).
+        const before = sent.sizes.filter(([p]) => !/^\/parts\/(?!start-)/.test(p)).reduce((a, [, n]) => a + n, 0);
+        rows.push({mbit, latency, ms: Math.round(at), bytes: before,
+                   files: sent.sizes.filter(([p]) => !/^\/parts\/(?!start-)/.test(p))});
+        console.log(`${mbit} Mbit/s, ${latency} ms: main menu after ${(at / 1000).toFixed(1)} s, ${(before / 1e6).toFixed(2)} MB before it`);
+      } finally {
+        await browser.done();
+      }
+    }
+  } finally {
+    server.close();
+  }
+  console.log(JSON.stringify(rows));
+}
+
+if (process.argv.includes('--measure')) {
+  measure().then(() => process.exit(0), e => { console.error('FAILED: ' + (e && e.stack || e)); process.exit(1); });
+} else {
+  main().then(() => { console.log('page test: passed'); process.exit(0); },
+              e => { console.error('FAILED: ' + (e && e.stack || e)); process.exit(1); });
+}

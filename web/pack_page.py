@@ -1,0 +1,322 @@
+#!/usr/bin/env python3
+"""The page's content in parts, and the files that make the page an installable app.
+
+Parts (each one file, gzip-compressed, named by its content hash so a new version never
+mixes with an old one):
+  start     scenes, templates, the font and what the first scene, the main menu and the app
+            object (in every scene) name
+  shell     what the other shell scenes (pack picker, settings, end ...) and the code of the
+            shell and the framework name
+  rotation  what the rotation games name, what several packs share, and whatever no part
+            claims (the safe place for a file nothing names literally)
+  <pack>    what only that pack's scenes, templates and code name
+
+A scene, template or source file "names" a built file when one of its strings is the file's
+resource path, a folder or a name prefix of it ("Lines/Numbers/", "Games/Arctic/piece_"), or
+its tail ("Instructions/Trucks" names "Lines/Instructions/Trucks/..."). Only the code of
+shell/, framework/, online/, app/ and platform/ counts for the shell, minigames/<folder>/ for
+the rotation or the pack of that folder name.
+
+Writes into --out: parts/<name>-<hash>.zbp, parts.json (which part each scene needs, each
+part's files), manifest.webmanifest, icons/, sw.js (from web/sw.js with the version filled in)
+and the version into index.html. Prints each part's size.
+"""
+import argparse
+import gzip
+import hashlib
+import json
+import os
+import re
+import shutil
+import sys
+
+CORE_CODE = ["shell", "framework", "online", "app", "platform"]
+START_SCENES = ["FirstScene", "MainMenu"]
+START_CODE = ["shell/my_app_singleton.cpp"]
+ORDER = ["start", "shell", "rotation"]  # each needs the ones before it; a pack needs all three
+SOURCE_EXT = (".cpp", ".h")
+ICON_SIZES = [48, 64, 128, 256, 512]
+
+
+def read_order(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return [l.strip() for l in f if l.strip() and not l.startswith("#")]
+    except FileNotFoundError:
+        return []
+
+
+def json_strings(value, out):
+    if isinstance(value, str):
+        out.add(value)
+    elif isinstance(value, dict):
+        for k, v in value.items():
+            json_strings(v, out)
+    elif isinstance(value, list):
+        for v in value:
+            json_strings(v, out)
+
+
+def load_json(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def code_strings(folder):
+    found = set()
+    if os.path.isfile(folder):
+        with open(folder, encoding="utf-8", errors="replace") as f:
+            return set(re.findall(r'"((?:[^"\\\n]|\\.)*)"', f.read()))
+    for d, _, files in os.walk(folder):
+        for name in files:
+            if name.endswith(SOURCE_EXT):
+                with open(os.path.join(d, name), encoding="utf-8", errors="replace") as f:
+                    found.update(re.findall(r'"((?:[^"\\\n]|\\.)*)"', f.read()))
+    return found
+
+
+class Claims:
+    """Which built files a set of strings names."""
+
+    def __init__(self, resources):
+        self.resources = sorted(resources)  # resource paths without extension
+        self.tops = {r.split("/", 1)[0] for r in self.resources}
+
+    def named_by(self, s):
+        s = s.strip()
+        if not s or s.startswith("/") or "\n" in s:
+            return set()
+        parts = s.split("/")
+        hits = set()
+        if "/" not in s:
+            return {r for r in self.resources if r == s}
+        if parts[0] in self.tops:
+            if len(parts) < 2 or not parts[1]:
+                return set()  # "Games/": a whole kind, not a name
+            return {r for r in self.resources if r.startswith(s)}
+        if any(not p for p in parts[:-1]):
+            return set()
+        needle = "/" + s
+        for r in self.resources:
+            if needle in "/" + r:
+                hits.add(r)
+        return hits
+
+
+def template_strings(start, templates_dir, seen):
+    """Strings of the templates these strings name, followed through nested templates."""
+    out = set()
+    todo = list(start)
+    while todo:
+        s = todo.pop()
+        if s in seen:
+            continue
+        f = os.path.join(templates_dir, s + ".json")
+        if "/" in s and ".." not in s and os.path.isfile(f):
+            seen.add(s)
+            found = set()
+            json_strings(load_json(f), found)
+            out |= found
+            todo.extend(found)
+    return out
+
+
+def split(args):
+    scenes_dir = os.path.join(args.content, "scenes")
+    templates_dir = os.path.join(args.content, "templates")
+    built = {}
+    for d, _, files in os.walk(args.built):
+        for name in files:
+            full = os.path.join(d, name)
+            rel = os.path.relpath(full, args.built).replace(os.sep, "/")
+            if rel.startswith(".") or rel.startswith("Desktop/"):
+                continue
+            built[os.path.splitext(rel)[0]] = rel
+    claims = Claims(built.keys())
+
+    listed_top = set(read_order(os.path.join(scenes_dir, "order.txt")))
+    packs = sorted(e for e in os.listdir(scenes_dir) if os.path.isdir(os.path.join(scenes_dir, e)))
+    scene_part = {}
+    strings = {"start": set(), "shell": set(), "rotation": set()}
+    for name in sorted(os.listdir(scenes_dir)):
+        if name.endswith(".json"):
+            scene = name[:-5]
+            part = "start" if scene in START_SCENES else "shell" if scene in listed_top else "rotation"
+            scene_part[scene] = part
+            json_strings(load_json(os.path.join(scenes_dir, name)), strings[part])
+    for pack in packs:
+        strings[pack] = set()
+        for name in sorted(os.listdir(os.path.join(scenes_dir, pack))):
+            if name.endswith(".json"):
+                scene_part[name[:-5]] = pack
+                json_strings(load_json(os.path.join(scenes_dir, pack, name)), strings[pack])
+    for folder in CORE_CODE:
+        strings["shell"] |= code_strings(os.path.join(args.source, folder))
+    # The app object is in every scene, the main menu too.
+    for f in START_CODE:
+        strings["start"] |= code_strings(os.path.join(args.source, f))
+    minigames = os.path.join(args.source, "minigames")
+    for folder in sorted(os.listdir(minigames)) if os.path.isdir(minigames) else []:
+        target = folder if folder in strings else "rotation"
+        strings[target] |= code_strings(os.path.join(minigames, folder))
+    # Templates named by a scene or by code (a pop-up the code puts up), and theirs in turn.
+    for part in list(strings):
+        strings[part] |= template_strings(strings[part], templates_dir, set())
+
+    named = {part: set() for part in strings}
+    for part, ss in strings.items():
+        for s in ss:
+            named[part] |= claims.named_by(s)
+    owner = {}
+    for r in built:
+        first = next((p for p in ORDER if r in named[p]), None)
+        if first:
+            owner[r] = first
+        else:
+            by = [p for p in packs if r in named[p]]
+            owner[r] = by[0] if len(by) == 1 else "rotation"
+    return built, owner, scene_part, packs
+
+
+def write_part(out_dir, name, entries):
+    """entries: [(page path, source file)]. Returns the part's record for parts.json."""
+    blob = bytearray()
+    files = []
+    for page_path, src in entries:
+        with open(src, "rb") as f:
+            data = f.read()
+        files.append([page_path, len(blob), len(data)])
+        blob += data
+    packed = gzip.compress(bytes(blob), compresslevel=9, mtime=0)
+    digest = hashlib.sha256(packed).hexdigest()[:16]
+    file_name = f"parts/{name}-{digest}.zbp"
+    with open(os.path.join(out_dir, file_name), "wb") as f:
+        f.write(packed)
+    return {"url": file_name, "bytes": len(packed), "unpacked": len(blob), "files": files}, digest
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--source", required=True, help="the source tree")
+    ap.add_argument("--content", required=True, help="content/ (scenes, templates)")
+    ap.add_argument("--built", required=True, help="the built pictures and sounds")
+    ap.add_argument("--font", action="append", default=[], help="FILE@PAGE_PATH, into the start part")
+    ap.add_argument("--out", required=True, help="the page's folder (index.html is there)")
+    ap.add_argument("--web", required=True, help="web/ (sw.js, the page's picture)")
+    ap.add_argument("--report", help="write the sizes by part and kind as JSON here")
+    args = ap.parse_args()
+
+    built, owner, scene_part, packs = split(args)
+    parts_dir = os.path.join(args.out, "parts")
+    if os.path.isdir(parts_dir):
+        shutil.rmtree(parts_dir)
+    os.makedirs(parts_dir)
+
+    entries = {p: [] for p in ORDER + packs}
+    for folder in ("scenes", "templates"):
+        base = os.path.join(args.content, folder)
+        for d, _, files in os.walk(base):
+            for name in sorted(files):
+                full = os.path.join(d, name)
+                rel = os.path.relpath(full, base).replace(os.sep, "/")
+                entries["start"].append((f"/content/{folder}/{rel}", full))
+    for spec in args.font:
+        src, page_path = spec.split("@", 1)
+        entries["start"].append((page_path, src))
+    for r, rel in sorted(built.items()):
+        entries[owner[r]].append(("/assets/" + rel, os.path.join(args.built, rel)))
+
+    index = {"parts": {}, "scenes": {}, "needs": {}}
+    digests = []
+    kinds = {}
+    for name, files in entries.items():
+        if not files:
+            continue
+        record, digest = write_part(args.out, name, files)
+        index["parts"][name] = record
+        digests.append(digest)
+        k = kinds.setdefault(name, {})
+        for page_path, src in files:
+            ext = os.path.splitext(src)[1].lower() or "other"
+            k[ext] = k.get(ext, 0) + os.path.getsize(src)
+    for scene, part in sorted(scene_part.items()):
+        index["scenes"][scene] = part
+    # What a part needs loaded before its scenes can start (packs share the rotation's files).
+    for name in index["parts"]:
+        index["needs"][name] = ORDER[:ORDER.index(name) + 1] if name in ORDER else ORDER + [name]
+
+    # The page's own files, hashed with the parts: the version names the cache.
+    page_files = ["index.js", "index.wasm"]
+    h = hashlib.sha256()
+    for d in digests:
+        h.update(d.encode())
+    for f in page_files:
+        with open(os.path.join(args.out, f), "rb") as fh:
+            h.update(hashlib.sha256(fh.read()).digest())
+    for f in ("sw.js", "shell.html", "turn.svg"):
+        with open(os.path.join(args.web, f), "rb") as fh:
+            h.update(hashlib.sha256(fh.read()).digest())
+
+    # Icons from the built desktop pictures, and the manifest naming them.
+    icons_dir = os.path.join(args.out, "icons")
+    os.makedirs(icons_dir, exist_ok=True)
+    icons = []
+    for size in ICON_SIZES:
+        src = os.path.join(args.built, "Desktop", f"icon_{size}.png")
+        if os.path.isfile(src):
+            shutil.copyfile(src, os.path.join(icons_dir, f"icon_{size}.png"))
+            with open(src, "rb") as fh:
+                h.update(hashlib.sha256(fh.read()).digest())
+            icons.append({"src": f"icons/icon_{size}.png", "sizes": f"{size}x{size}", "type": "image/png",
+                          "purpose": "any"})
+    version = h.hexdigest()[:16]
+    index["version"] = version
+    with open(os.path.join(args.out, "parts.json"), "w", encoding="utf-8") as f:
+        json.dump(index, f, separators=(",", ":"))
+
+    manifest = {
+        "name": "Zibbleton",
+        "short_name": "Zibbleton",
+        "description": "Touch-screen learning games for children of two to six",
+        "start_url": "./",
+        "scope": "./",
+        "id": "./",
+        "display": "fullscreen",
+        "display_override": ["fullscreen", "standalone"],
+        "orientation": "landscape",
+        "background_color": "#1d1030",
+        "theme_color": "#1d1030",
+        "icons": icons,
+    }
+    with open(os.path.join(args.out, "manifest.webmanifest"), "w", encoding="utf-8") as f:
+        json.dump(manifest, f, indent=1)
+
+    # The service worker: the list of files a version keeps from the start, and its name.
+    shell_files = ["./", "index.js", "index.wasm", "parts.json", "manifest.webmanifest",
+                   "turn.svg", index["parts"]["start"]["url"]] + [i["src"] for i in icons]
+    with open(os.path.join(args.web, "sw.js"), encoding="utf-8") as f:
+        sw = f.read()
+    sw = sw.replace("@VERSION@", version).replace("@SHELL_FILES@", json.dumps(shell_files))
+    with open(os.path.join(args.out, "sw.js"), "w", encoding="utf-8") as f:
+        f.write(sw)
+    shutil.copyfile(os.path.join(args.web, "turn.svg"), os.path.join(args.out, "turn.svg"))
+    html_path = os.path.join(args.out, "index.html")
+    with open(html_path, encoding="utf-8") as f:
+        html = f.read()
+    html = re.sub(r'data-version="[^"]*"', f'data-version="{version}"', html)
+    with open(html_path, "w", encoding="utf-8") as f:
+        f.write(html)
+
+    for name, record in index["parts"].items():
+        print(f"part {name}: {record['bytes'] / 1e6:.2f} MB ({len(record['files'])} files, "
+              f"{record['unpacked'] / 1e6:.2f} MB unpacked)")
+    print(f"page version {version}")
+    if args.report:
+        with open(args.report, "w", encoding="utf-8") as f:
+            json.dump({"parts": {n: {"bytes": r["bytes"], "unpacked": r["unpacked"], "files": len(r["files"])}
+                                 for n, r in index["parts"].items()}, "kinds": kinds}, f, indent=1)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
