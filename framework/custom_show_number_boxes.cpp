@@ -29,12 +29,15 @@ void Custom_ShowNumberBoxes::StartButtonPressed() {
     CallScaleTeeth();
 }
 
-void Custom_ShowNumberBoxes::CallScaleTeeth() { startRoutine(ScaleTeeth()); }
+void Custom_ShowNumberBoxes::CallScaleTeeth() {
+    stopRoutines();  // one count at a time: counting again starts over
+    startRoutine(ScaleTeeth());
+}
 
 zb::Routine Custom_ShowNumberBoxes::ScaleTeeth() {
     for (size_t i = 0; i < objectsToCount.size(); ++i) {
         Rollacoaster_Manager* game = rollacoasterRef.get();
-        if (game && game->gameWin) continue;
+        if (game && game->gameWin) co_return;
         if (auto* o = objectsToCount[i].get()) o->setActive(true);
         Rollacoaster_Particles* markers = particleRef.get();
         zb::Object* marker = markers && i < markers->particles.size() ? markers->particles[i].get() : nullptr;
