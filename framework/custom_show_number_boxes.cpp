@@ -46,12 +46,15 @@ void Custom_ShowNumberBoxes::StartButtonPressed() {
     CallScaleTeeth();
 }
 
-void Custom_ShowNumberBoxes::CallScaleTeeth() { startRoutine(ScaleTeeth()); }
+void Custom_ShowNumberBoxes::CallScaleTeeth() {
+    stopRoutines();  // one count at a time: counting again starts over
+    startRoutine(ScaleTeeth());
+}
 
 zb::Routine Custom_ShowNumberBoxes::ScaleTeeth() {
     for (size_t i = 0; i < objectsToCount.size(); ++i) {
         CountAlongGame* counting = game();
-        if (counting && counting->countingOver()) continue;
+        if (counting && counting->countingOver()) co_return;
         if (auto* o = objectsToCount[i].get()) o->setActive(true);
         CountAlongMarkers* places = markers();
         zb::Object* marker = places ? places->markerFor(i) : nullptr;

@@ -5,13 +5,21 @@
 #include "minigames/doctor/surface_cookie.h"
 #include "platform/core/object.h"
 
+namespace {
+
+constexpr CountingTask kTask{"Lines/UserMessages/Count/MakeDrink_1", "Lines/UserMessages/Count/MakeDrink_2"};
+
+}  // namespace
+
 void MakeDrink_Manager::bind(zb::Binder<MakeDrink_Manager>& b) {
     b.field("score", &MakeDrink_Manager::score);
     b.field("scoreLabel", &MakeDrink_Manager::scoreLabel);
     b.field("gameMessage", &MakeDrink_Manager::gameMessage);
     b.field("requiredIce", &MakeDrink_Manager::requiredIce);
     b.field("soundfx", &MakeDrink_Manager::soundfx);
+    b.field("narration", &MakeDrink_Manager::narration);
     b.op("CheckScore", &MakeDrink_Manager::CheckScore);
+    b.op("PlayUserMessage", &MakeDrink_Manager::PlayUserMessage);
     b.op("EndGame", &MakeDrink_Manager::EndGame);
 }
 
@@ -19,9 +27,16 @@ void MakeDrink_Manager::started() {
     requiredIce = engine().random().range(kFewest, kMost + 1);
     if (auto* l = gameMessage.get()) l->setText("ADD " + std::to_string(requiredIce) + " Ice Cubes To the DRINK");
     if (auto* l = scoreLabel.get()) l->setText("0");
+    PlayUserMessage();
+}
+
+void MakeDrink_Manager::PlayUserMessage() {
+    stopRoutines();
+    startRoutine(sayCountingTask(narration, kTask, requiredIce));
 }
 
 void MakeDrink_Manager::CheckScore() {
+    if (score >= requiredIce) return;
     ++score;
     if (auto* l = scoreLabel.get()) l->setText(std::to_string(score));
     if (auto* s = soundfx.get()) s->play();

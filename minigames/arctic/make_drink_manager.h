@@ -1,6 +1,7 @@
 // Make a cold drink: the message asks for 2 to 10 ice cubes; each cube dropped into the drink is
 // counted on the score label, and the asked number wins.
 #pragma once
+#include "framework/counting_task.h"
 #include "framework/minigame.h"
 #include "minigames/arctic/arctic_drag.h"
 #include "platform/audio/audio_source.h"
@@ -16,6 +17,7 @@ public:
     zb::Weak<zb::Label> gameMessage;    // the request (scene)
     int requiredIce = 0;                // drawn when the scene starts
     zb::Weak<zb::AudioSource> soundfx;  // the plop of a cube (scene)
+    zb::Weak<zb::AudioSource> narration;  // the spoken task with its number (scene)
 
     static constexpr int kFewest = 2;   // cubes asked for: kFewest to kMost
     static constexpr int kMost = 10;
@@ -24,8 +26,11 @@ public:
     static constexpr float kWinDelay = 0.7f;
 
     void started() override;
+    // A cube in the drink; cubes past the number asked for are not counted.
     void CheckScore();
     void EndGame();
+    // Says the task with its number; a second press starts it over.
+    void PlayUserMessage();
 };
 
 // An ice cube of the drink game: into the drink (a Surface_Cookie) it counts and is gone.

@@ -5,12 +5,20 @@
 #include "minigames/doctor/surface_cookie.h"
 #include "platform/core/object.h"
 
+namespace {
+
+constexpr CountingTask kTask{"Lines/UserMessages/Count/Marshmellow_1", "Lines/UserMessages/Count/Marshmellow_2"};
+
+}  // namespace
+
 void Marshmellow_Manager::bind(zb::Binder<Marshmellow_Manager>& b) {
     b.field("score", &Marshmellow_Manager::score);
     b.field("requiredMarshmellows", &Marshmellow_Manager::requiredMarshmellows);
     b.field("gameMesage", &Marshmellow_Manager::gameMesage);
     b.field("fire", &Marshmellow_Manager::fire);
+    b.field("narration", &Marshmellow_Manager::narration);
     b.op("CheckScore", &Marshmellow_Manager::CheckScore);
+    b.op("PlayUserMessage", &Marshmellow_Manager::PlayUserMessage);
     b.op("EndGame", &Marshmellow_Manager::EndGame);
     b.op("StopFire", &Marshmellow_Manager::StopFire);
 }
@@ -19,9 +27,16 @@ void Marshmellow_Manager::started() {
     requiredMarshmellows = engine().random().range(kFewest, kMost + 1);
     if (auto* l = gameMesage.get())
         l->setText("ADD " + std::to_string(requiredMarshmellows) + " Marshmallows to the STICK");
+    PlayUserMessage();
+}
+
+void Marshmellow_Manager::PlayUserMessage() {
+    stopRoutines();
+    startRoutine(sayCountingTask(narration, kTask, requiredMarshmellows));
 }
 
 void Marshmellow_Manager::CheckScore() {
+    if (full()) return;
     ++score;
     correctAnswer();
     appLater("UserScoredAPoint", kPraiseDelay);

@@ -1,7 +1,9 @@
 // Toast marshmallows: the message asks for 3 to 7 marshmallows; each one dropped on the stick
 // over the fire stays where it landed, and the asked number wins and puts the fire out.
 #pragma once
+#include "framework/counting_task.h"
 #include "framework/minigame.h"
+#include "platform/audio/audio_source.h"
 #include "minigames/arctic/arctic_drag.h"
 #include "platform/core/handle.h"
 #include "platform/ui/label.h"
@@ -14,6 +16,7 @@ public:
     int requiredMarshmellows = 0;    // drawn when the scene starts
     zb::Weak<zb::Label> gameMesage;  // the request (scene)
     zb::Weak<zb::Object> fire;       // the camp fire, put out after the win (scene)
+    zb::Weak<zb::AudioSource> narration;  // the spoken task with its number (scene)
 
     static constexpr int kFewest = 3;  // marshmallows asked for: kFewest to kMost
     static constexpr int kMost = 7;
@@ -22,9 +25,14 @@ public:
     static constexpr float kFireOutDelay = 0.9f;
 
     void started() override;
+    // A marshmallow on the stick; those past the number asked for are not counted.
     void CheckScore();
     void EndGame();
     void StopFire();
+    // Says the task with its number; a second press starts it over.
+    void PlayUserMessage();
+    // True once the number asked for is on the stick.
+    bool full() const { return score >= requiredMarshmellows; }
 };
 
 // A marshmallow: dropped on the stick (a Surface_Cookie) it counts and stays exactly there,

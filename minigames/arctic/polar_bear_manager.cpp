@@ -50,14 +50,35 @@ void PolarBearManager::RandomizeObjectPositions() {
 
 void PolarBearManager::StartButtonPressed() {
     if (auto* b = startButton.get()) b->destroy();
+    if (won_) return;
     startCount();
 }
 
-void PolarBearManager::startCount() { counting_ = startRoutine(ScaleTeeth()); }
+// One count at a time: a count started while another runs replaces it.
+void PolarBearManager::startCount() {
+    stopCount();
+    const unsigned run = ++countRuns_;
+    counting_ = startRoutine(countTeeth(run));
+    if (countRuns_ != run || !running_) counting_ = 0;  // it ended before its first wait
+}
 
+// Ends the count where it is, and the pulse of the tooth it had reached.
 void PolarBearManager::stopCount() {
     if (counting_) stopRoutine(counting_);
     counting_ = 0;
+    running_ = false;
+    for (auto& t : teethTween)
+        if (auto* tween = t.get()) tween->setEnabled(false);
+}
+
+zb::Routine PolarBearManager::countTeeth(unsigned run) {
+    running_ = true;
+    co_await ScaleTeeth();
+    // Only the count that is still the live one clears it (a replaced one never gets here).
+    if (run == countRuns_) {
+        running_ = false;
+        counting_ = 0;
+    }
 }
 
 zb::Routine PolarBearManager::ScaleTeeth() {
@@ -71,10 +92,10 @@ zb::Routine PolarBearManager::ScaleTeeth() {
         co_await zb::waitSeconds(kToothSeconds);
         if (auto* p = pulse.get()) p->setEnabled(false);
     }
-    counting_ = 0;
 }
 
 void PolarBearManager::CallScaleTeeth() {
+    if (won_) return;  // the count is over with the right answer
     for (auto& t : teethTween)
         if (auto* tween = t.get()) {
             tween->resetToBeginning();
@@ -82,7 +103,6 @@ void PolarBearManager::CallScaleTeeth() {
         }
     for (size_t i = 0; i < teethObjects.size() && i < static_cast<size_t>(kTeeth); ++i)
         if (auto* t = teethObjects[i].get()) t->setLocalScale(kRestScales[i]);
-    stopCount();
     startCount();
 }
 

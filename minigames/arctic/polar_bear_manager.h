@@ -50,7 +50,11 @@ public:
 private:
     void startCount();
     void stopCount();
+    // ScaleTeeth as count number `run`; clears the live count when it ends as the live one.
+    zb::Routine countTeeth(unsigned run);
 
     zb::RoutineId counting_ = 0;
+    unsigned countRuns_ = 0;  // counts started so far; the last is the live one
+    bool running_ = false;    // the live count has not ended
     bool won_ = false;  // the win is asked for once
 };

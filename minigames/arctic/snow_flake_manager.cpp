@@ -4,6 +4,12 @@
 
 #include "platform/core/object.h"
 
+namespace {
+
+constexpr CountingTask kTask{"Lines/UserMessages/Count/SnowFlake_1", "Lines/UserMessages/Count/SnowFlake_2"};
+
+}  // namespace
+
 void SnowFlake_Manager::bind(zb::Binder<SnowFlake_Manager>& b) {
     b.field("winningNumber", &SnowFlake_Manager::winningNumber);
     b.field("gameMessage", &SnowFlake_Manager::gameMessage);
@@ -11,15 +17,23 @@ void SnowFlake_Manager::bind(zb::Binder<SnowFlake_Manager>& b) {
     b.field("narration", &SnowFlake_Manager::narration);
     b.field("score", &SnowFlake_Manager::score);
     b.op("CheckScore", &SnowFlake_Manager::CheckScore);
+    b.op("PlayUserMessage", &SnowFlake_Manager::PlayUserMessage);
     b.op("EndGame", &SnowFlake_Manager::EndGame);
 }
 
 void SnowFlake_Manager::started() {
     winningNumber = engine().random().range(kFewest, kMost + 1);
     if (auto* l = gameMessage.get()) l->setText("Pop " + std::to_string(winningNumber) + " SNOW Flakes!");
+    PlayUserMessage();
+}
+
+void SnowFlake_Manager::PlayUserMessage() {
+    stopRoutines();
+    startRoutine(sayCountingTask(narration, kTask, winningNumber));
 }
 
 void SnowFlake_Manager::CheckScore() {
+    if (score >= winningNumber) return;
     ++score;
     if (auto* s = soundfx.get()) s->play();
     playOver(narration, "Lines/Numbers/" + std::to_string(score));

@@ -1,6 +1,7 @@
 // Pop the snowflakes: the message asks for 3 to 10 flakes; every pop is counted aloud, and the
 // asked number wins.
 #pragma once
+#include "framework/counting_task.h"
 #include "framework/minigame.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/handle.h"
@@ -22,8 +23,11 @@ public:
     static constexpr float kWinDelay = 1.0f;
 
     void started() override;
+    // A flake popped; flakes past the number asked for are not counted.
     void CheckScore();
     void EndGame();
+    // Says the task with its number; a second press starts it over.
+    void PlayUserMessage();
 };
 
 // One snowflake; its button pops it.

@@ -16,6 +16,7 @@ void Thermometer_Manager::bind(zb::Binder<Thermometer_Manager>& b) {
     b.field("newObjectPosition", &Thermometer_Manager::newObjectPosition);
     b.field("startButton", &Thermometer_Manager::startButton);
     b.field("correctAnswer", &Thermometer_Manager::correctAnswer);
+    b.field("numeralLabels", &Thermometer_Manager::numeralLabels);
     b.op("StartButtonPressed", &Thermometer_Manager::StartButtonPressed);
     b.op("CorrectAnswerPressed", &Thermometer_Manager::CorrectAnswerPressed);
     b.op("WrongAnswerPressed", &Thermometer_Manager::WrongAnswerPressed);
@@ -34,6 +35,13 @@ void Thermometer_Manager::started() {
 
 void Thermometer_Manager::SetupLabels() {
     fillAnswerLabels(engine(), winningNumber, oneToTenList, numLabels, ConvertNumberToString);
+    for (size_t i = 0; i < numLabels.size() && i < numeralLabels.size(); ++i) {
+        auto* word = numLabels[i].get();
+        auto* numeral = numeralLabels[i].get();
+        if (!word || !numeral) continue;
+        for (int n = 1; n <= 10; ++n)
+            if (ConvertNumberToString(n) == word->text()) numeral->setText(std::to_string(n));
+    }
 }
 
 void Thermometer_Manager::RandomizeObjectPositions() {

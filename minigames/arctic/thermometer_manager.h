@@ -28,6 +28,8 @@ public:
     std::vector<zb::Vec3> newObjectPosition;      // 4 (scene-sized)
     zb::Weak<zb::Object> startButton;             // starts the rise (scene)
     zb::Weak<zb::Button> correctAnswer;           // the right answer's button (scene)
+    // Beside each answer's word its numeral, so a child who knows the digits can pick it.
+    std::vector<zb::Weak<zb::Label>> numeralLabels;  // 4, one beside each of numLabels (scene)
 
     static constexpr int kFewest = 3;  // degrees: kFewest to kMost
     static constexpr int kMost = 10;

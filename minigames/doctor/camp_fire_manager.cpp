@@ -6,6 +6,7 @@ constexpr float kChimeDelay = 0.01f;
 constexpr float kPraiseDelay = 0.5f;
 constexpr float kWinDelay = 1.4f;
 constexpr float kFireOutDelay = 1.2f;
+constexpr CountingTask kTask{"Lines/UserMessages/Count/CampFire_1", "Lines/UserMessages/Count/CampFire_2"};
 
 }  // namespace
 
@@ -15,16 +16,25 @@ void CampFire_Manager::bind(zb::Binder<CampFire_Manager>& b) {
     b.field("soundFx", &CampFire_Manager::soundFx);
     b.field("userMessage", &CampFire_Manager::userMessage);
     b.field("fire", &CampFire_Manager::fire);
+    b.field("narration", &CampFire_Manager::narration);
     b.op("CorrectMatch", &CampFire_Manager::CorrectMatch);
+    b.op("PlayUserMessage", &CampFire_Manager::PlayUserMessage);
     b.op("StopFire", &CampFire_Manager::StopFire);
 }
 
 void CampFire_Manager::started() {
     logsRequired_ = engine().random().range(kFewest, kMost + 1);
     if (auto* l = userMessage.get()) l->setText("Add " + std::to_string(logsRequired_) + " LOGS To The Fire");
+    PlayUserMessage();
+}
+
+void CampFire_Manager::PlayUserMessage() {
+    stopRoutines();
+    startRoutine(sayCountingTask(narration, kTask, logsRequired_));
 }
 
 void CampFire_Manager::CorrectMatch() {
+    if (score >= logsRequired_) return;
     ++score;
     if (auto* l = scoreText.get()) l->setText("Logs added: " + std::to_string(score));
     if (auto* s = soundFx.get()) s->play();

@@ -1,6 +1,7 @@
 // The camp fire: the message asks for 2 to 6 logs; the child drags logs onto the fire, each
 // one counted on the sign; at the number asked the fire goes out and Wren dances.
 #pragma once
+#include "framework/counting_task.h"
 #include "framework/minigame.h"
 #include "minigames/doctor/feeding_drag.h"
 #include "minigames/doctor/surface_cookie.h"
@@ -20,12 +21,16 @@ public:
     zb::Weak<zb::AudioSource> soundFx;   // the log sound (scene)
     zb::Weak<zb::Label> userMessage;     // the request (scene)
     zb::Weak<zb::Object> fire;           // the flames, put out at the end (scene)
+    zb::Weak<zb::AudioSource> narration; // the spoken task with its number (scene)
 
     int logsRequired() const { return logsRequired_; }
 
     void started() override;
+    // A log on the fire; logs past the number asked for are not counted.
     void CorrectMatch();
     void StopFire();
+    // Says the task with its number; a second press starts it over.
+    void PlayUserMessage();
 
 private:
     int logsRequired_ = 0;

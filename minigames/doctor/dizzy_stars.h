@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "framework/counting_task.h"
 #include "framework/minigame.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/label.h"
@@ -19,6 +20,7 @@ public:
     std::vector<zb::Weak<zb::Object>> stars;  // 7 (scene); Star_k takes stars[k-1]
     int score = 0;
     zb::Weak<zb::AudioSource> soundfx;        // the star sound (scene)
+    zb::Weak<zb::AudioSource> narration;      // the spoken task with its number (scene)
 
     void started() override;
     void Star_1() { TapStar(0); }
@@ -28,7 +30,10 @@ public:
     void Star_5() { TapStar(4); }
     void Star_6() { TapStar(5); }
     void Star_7() { TapStar(6); }
+    // A star counted; stars past the number asked for are not.
     void CheckScore();
+    // Says the task with its number; a second press starts it over.
+    void PlayUserMessage();
 
 private:
     void TapStar(size_t index);

@@ -3,6 +3,7 @@
 namespace {
 
 const char* const kYummyLines[] = {"Lines/Games/Yummy/mmm", "Lines/Games/Yummy/yummy", "Lines/Games/Yummy/yummyForThe"};
+constexpr CountingTask kTask{"Lines/UserMessages/Count/FeedSweet_1", "Lines/UserMessages/Count/FeedSweet_2"};
 
 }  // namespace
 
@@ -14,16 +15,25 @@ void FeedSweet_Manager::bind(zb::Binder<FeedSweet_Manager>& b) {
     b.field("jump", &FeedSweet_Manager::jump);
     b.field("soundfx", &FeedSweet_Manager::soundfx);
     b.field("scoreLabel", &FeedSweet_Manager::scoreLabel);
+    b.field("narration", &FeedSweet_Manager::narration);
     b.op("CheckScore", &FeedSweet_Manager::CheckScore);
+    b.op("PlayUserMessage", &FeedSweet_Manager::PlayUserMessage);
     b.op("EndGame", &FeedSweet_Manager::EndGame);
 }
 
 void FeedSweet_Manager::started() {
     winningNumber = engine().random().range(kFewest, kMost + 1);
     if (auto* l = gameMessage.get()) l->setText("FEED the patient " + std::to_string(winningNumber));
+    PlayUserMessage();
+}
+
+void FeedSweet_Manager::PlayUserMessage() {
+    stopRoutines();
+    startRoutine(sayCountingTask(narration, kTask, winningNumber));
 }
 
 void FeedSweet_Manager::CheckScore() {
+    if (score >= winningNumber) return;
     ++score;
     if (auto* l = scoreLabel.get()) l->setText(std::to_string(score));
     int r = engine().random().range(1, 4);

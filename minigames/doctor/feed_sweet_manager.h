@@ -1,6 +1,7 @@
 // Feeding the patient: the message asks for 3 to 10 sweets; the child drags sweets to the
 // patient, who says yummy each time; at the number asked the patient smiles and jumps.
 #pragma once
+#include "framework/counting_task.h"
 #include "framework/minigame.h"
 #include "minigames/doctor/feeding_drag.h"
 #include "platform/audio/audio_source.h"
@@ -24,10 +25,14 @@ public:
     zb::Weak<zb::PositionTween> jump;       // the patient's happy jump (scene)
     zb::Weak<zb::AudioSource> soundfx;      // the yummy lines and the cure sound (scene)
     zb::Weak<zb::Label> scoreLabel;         // sweets given so far (scene)
+    zb::Weak<zb::AudioSource> narration;    // the spoken task with its number (scene)
 
     void started() override;
+    // A sweet given; sweets past the number asked for are not counted.
     void CheckScore();
     void EndGame();
+    // Says the task with its number; a second press starts it over.
+    void PlayUserMessage();
 };
 
 DOCTOR_MARKER(Surface_Sweets);

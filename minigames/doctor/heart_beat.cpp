@@ -34,6 +34,8 @@ void HeartBeat::RandomizeObjectPositions() {
 }
 
 void HeartBeat::StartPressed() {
+    if (answered_) return;
+    cancelCalls();  // a count in progress starts over instead of running twice
     if (auto* b = startButtton.get()) b->setEnabled(false);
     flashCounter = 0;
     FlashHeart();
@@ -60,6 +62,7 @@ void HeartBeat::HeartBeatSound() {
 void HeartBeat::CorrectAnswerPressed() {
     if (answered_) return;
     answered_ = true;
+    cancelCalls();  // no flash or beat after the right answer
     userScoredAPoint();
     askForWin(0, "UserCompletedAMiniGame");
 }

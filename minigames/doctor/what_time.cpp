@@ -10,6 +10,9 @@ void WhatTime::bind(zb::Binder<WhatTime>& b) {
     b.field("oneToElevenList", &WhatTime::oneToElevenList);
     b.field("positionsList", &WhatTime::positionsList);
     b.field("newObjectPosition", &WhatTime::newObjectPosition);
+    b.field("choiceClocks", &WhatTime::choiceClocks);
+    b.field("question", &WhatTime::question);
+    b.field("narration", &WhatTime::narration);
     b.op("CorrectAnswer", &WhatTime::CorrectAnswer);
     b.op("WrongAnswer", &WhatTime::WrongAnswer);
     b.op("RandomizeObjectPositions", &WhatTime::RandomizeObjectPositions);
@@ -21,11 +24,28 @@ std::string WhatTime::ConvertNumberToTime(int n) {
     return std::string(word) + " O'Clock";
 }
 
+int WhatTime::hourOf(const std::string& text) {
+    for (int h = kEarliest; h <= kLatest; ++h)
+        if (ConvertNumberToTime(h) == text) return h;
+    return 0;
+}
+
 void WhatTime::started() {
     winningTime = engine().random().range(kEarliest, kLatest + 1);
     if (auto* c = clock.get()) c->setTexture("Games/Clocks/" + std::to_string(winningTime));
     fillAnswerLabels(engine().random(), oneToElevenList, kEarliest, kLatest, winningTime, numberLabels, ConvertNumberToTime);
     RandomizeObjectPositions();
+    std::vector<SpokenChoice> choices;
+    for (size_t i = 0; i < numberLabels.size(); ++i) {
+        auto* l = numberLabels[i].get();
+        const int hour = l ? hourOf(l->text()) : 0;
+        if (!hour) continue;
+        if (i < choiceClocks.size())
+            if (auto* face = choiceClocks[i].get()) face->setTexture("Games/Clocks/" + std::to_string(hour));
+        if (i < choiceBoxes.size()) choices.push_back({choiceBoxes[i], "Lines/times/time_" + std::to_string(hour)});
+    }
+    choices_ = choices;
+    startRoutine(sayChoices(question, narration, std::move(choices)));
 }
 
 void WhatTime::RandomizeObjectPositions() {
@@ -35,6 +55,8 @@ void WhatTime::RandomizeObjectPositions() {
 void WhatTime::CorrectAnswer() {
     if (answered_) return;
     answered_ = true;
+    stopRoutines();  // the answers are not read on after the right one
+    restChoices(choices_);
     userScoredAPoint();
     askForWin(0, "UserCompletedAMiniGame");
 }

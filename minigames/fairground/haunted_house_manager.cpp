@@ -40,6 +40,8 @@ void HauntedHouse_Manager::RandomizeObjectPositions() {
 }
 
 void HauntedHouse_Manager::StartPressed() {
+    if (won) return;
+    cancelCalls();  // a count in progress starts over instead of running twice
     counter = 0;
     if (auto* l = lightTex.get()) l->setActive(false);
     if (auto* t = startTween.get()) t->setEnabled(false);
@@ -73,6 +75,7 @@ void HauntedHouse_Manager::ActivateUserButtons() {
 void HauntedHouse_Manager::CorrectAnswerPressed() {
     if (won) return;  // the first press only
     won = true;
+    cancelCalls();  // no flash or number after the right answer
     const std::string line = "Lines/Numbers/" + std::to_string(winningNumber);
     if (engine().resources().hasClip(line)) playLine(narration, line);
     if (auto* s = startButton.get()) s->setActive(false);

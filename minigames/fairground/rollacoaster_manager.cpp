@@ -47,4 +47,7 @@ void Rollacoaster_Manager::CorrectAnswerPressed() {
 
 void Rollacoaster_Manager::WrongAnswerPressed() { userMadeAMistake(); }
 
-void Rollacoaster_Manager::Narration() { playOver(narration, "Lines/Numbers/" + std::to_string(currentNumber)); }
+void Rollacoaster_Manager::Narration() {
+    if (gameWin) return;  // the count ends with the right answer
+    playOver(narration, "Lines/Numbers/" + std::to_string(currentNumber));
+}

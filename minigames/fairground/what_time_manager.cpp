@@ -7,6 +7,8 @@
 void WhatTime_Manager::bind(zb::Binder<WhatTime_Manager>& b) {
     b.inherit<FairgroundGame>();
     b.field("uiroot", &WhatTime_Manager::uiroot);
+    b.field("question", &WhatTime_Manager::question);
+    b.field("narration", &WhatTime_Manager::narration);
 }
 
 void WhatTime_Manager::started() {
@@ -15,7 +17,18 @@ void WhatTime_Manager::started() {
         engine().log().error("WhatTime_Manager: no uiroot for the clock");
         return;
     }
-    engine().instantiateUnder("Games/Clocks/Clock_" + std::to_string(n), uiroot.get());
+    zb::Object* clock = engine().instantiateUnder("Games/Clocks/Clock_" + std::to_string(n), uiroot.get());
+    if (!clock) return;
+    const std::string prefix = "answer_";
+    for (const auto& child : clock->children())
+        if (child->name().rfind(prefix, 0) == 0)
+            choices_.push_back({child.get(), "Lines/times/time_" + child->name().substr(prefix.size())});
+    startRoutine(sayChoices(question, narration, choices_));
+}
+
+void WhatTime_Manager::Answered() {
+    stopRoutines();
+    restChoices(choices_);
 }
 
 void Clock_buttonSelection::bind(zb::Binder<Clock_buttonSelection>& b) {
@@ -28,6 +41,7 @@ void Clock_buttonSelection::bind(zb::Binder<Clock_buttonSelection>& b) {
 void Clock_buttonSelection::CorrectAnswer() {
     if (gameWon) return;
     zb::Object* gc = engine().findTagged("GameController");
+    if (auto* m = gc ? gc->get<WhatTime_Manager>() : nullptr) m->Answered();
     if (auto* voice = gc ? gc->get<zb::AudioSource>() : nullptr)
         voice->playOver("Lines/times/time_" + winningNumber);
     else

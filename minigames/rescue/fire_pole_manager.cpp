@@ -71,6 +71,8 @@ void FirePole_Manager::RandomizeObjectPositions() {
 }
 
 void FirePole_Manager::StartPressed() {
+    if (won_) return;
+    cancelCalls();  // a count in progress starts over instead of running twice
     counter = 0;
     if (auto* light = lightTex.get()) light->setActive(false);
     if (auto* pulse = startTween.get()) pulse->setEnabled(false);
@@ -102,6 +104,9 @@ void FirePole_Manager::ActivateUserButtons() {
 }
 
 void FirePole_Manager::CorrectAnswerPressed() {
+    if (won_) return;
+    won_ = true;
+    cancelCalls();  // no flash or number after the right answer
     if (auto* b = winningButton.get()) b->setEnabled(false);
     const std::string line = "Lines/Numbers/" + std::to_string(winningNumber);
     if (engine().resources().hasClip(line)) playOver(narration, line);

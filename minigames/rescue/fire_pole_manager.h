@@ -47,4 +47,7 @@ public:
     void ActivateUserButtons();
     // The four answers trade places at random.
     void RandomizeObjectPositions();
+
+private:
+    bool won_ = false;  // the right answer was given: no more counting, the win asked once
 };
