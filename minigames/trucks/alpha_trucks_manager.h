@@ -46,4 +46,5 @@ private:
 
     std::string asked_;  // the letter on the sign, lower case
     bool firstAsk_ = true;
+    zb::RoutineId sayingLetter_{};  // the routine that says the asked letter, while it waits
 };

@@ -15,7 +15,7 @@ trap 'kill $game_pid $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=":$(head -n1 "$work/display")"
 [ "$display" != ":" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-DISPLAY=$display SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" --scene MainMenu --size 640x400 \
+DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" --scene MainMenu --size 640x400 \
   --frames 100000 > "$work/game.log" 2>&1 &
 game_pid=$!
 props=""
