@@ -1,7 +1,10 @@
 // Every rescue scene as a child meets it: the app object, "UI Root" and "_LevelLoader" are
 // there, a speaker button says the scene's own instruction, characters leave for the dance,
 // and everything that can be touched is at least 84 units wide and high and lies inside the
-// narrowest screen (1440 x 1080), also the answers and boxes that are only shown later.
+// narrowest screen (1440 x 1080), also the answers and boxes that are only shown later; a number
+// card put on its box leaves the box's number in sight.
+#include "framework/surface_generic.h"
+#include "platform/ui/collider.h"
 #include "shell/level_loader.h"
 #include "shell/my_app_singleton.h"
 #include "shell/scene_components.h"
@@ -44,6 +47,21 @@ TEST_P(RescueScenes, HaveTheGameSceneObjectsAndTouchTargetsAChildCanReach) {
         EXPECT_LE(r.top, 540);
     });
     EXPECT_GT(targets, 4);
+}
+
+// A number card put on its box leaves the box's own number in sight.
+TEST(BloodPressureLayout, APlacedCardLeavesTheBoxsNumberInSight) {
+    World w;
+    ASSERT_TRUE(w.load("BloodPressure"));
+    for (const char* box : {"UI Root/Boxes/Box_red", "UI Root/Boxes/Box_green", "UI Root/Boxes/Box_blue"}) {
+        SCOPED_TRACE(box);
+        const std::string id = w.get(box).get<Surface_Generic>()->id;
+        w.drag("Custom_Drag[id=" + id + "]", box);
+        w.advance(0.3);
+        const zb::Rect card = zb::visualRect(w.get(std::string("UI Root/Cards/Card") + id));
+        const zb::Rect number = zb::visualRect(w.get(std::string(box) + "/Number"));
+        EXPECT_FALSE(card.overlaps(number)) << "the card covers the number " << id;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rescue, RescueScenes, testing::ValuesIn(packOrder()), [](const auto& info) { return info.param; });

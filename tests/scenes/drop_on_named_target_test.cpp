@@ -1,7 +1,8 @@
 // Where a game's instruction names someone the child can see ("take each baby dinosaur to its
-// mummy", "give each fireman the helmet", "the medicine in its bubble"), dropping the right item
-// on that someone counts, as dropping it on the place drawn for it does; the wrong item dropped
-// there is still a wrong answer. A cured patient's wish bubble goes away.
+// mummy", "give each fireman the helmet", "the medicine in its bubble", the fruit a kid wants in
+// its thought cloud), dropping the right item on that someone counts, as dropping it on the
+// place drawn for it does; the wrong item dropped there is still a wrong answer. A cured
+// patient's wish bubble goes away.
 #include <gtest/gtest.h>
 
 #include "tests/support/trace_queries.h"
@@ -25,6 +26,7 @@ const Case kCases[] = {
     {"FiremenHelmet", "UI Root/Helmets/Helmet_red", "UI Root/Helmets/Helmet_blue", "UI Root/Firemen/Fireman_red"},
     {"HospitalDino", "UI Root/Cures/Cure_pill", "UI Root/Cures/Cure_apple", "UI Root/Patients/Patient_pill/Bubble"},
     {"SickDino", "UI Root/Medicines/Medicine_red", "UI Root/Medicines/Medicine_blue", "@Bubble"},
+    {"FeedKids", "UI Root/Fruit/fruit_plum", "UI Root/Fruit/fruit_melon", "UI Root/Kids/kid_plum/Cloud"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.scene; }
