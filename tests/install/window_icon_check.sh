@@ -19,7 +19,7 @@ DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$
   --frames 100000 > "$work/game.log" 2>&1 &
 game_pid=$!
 props=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do  # up to 30 s: a loaded machine or a sanitizer build starts slowly
   # The icon's first two numbers are its width and height.
   props=$(DISPLAY=$display xprop -name Zibbleton -notype -f _NET_WM_ICON 32c ' = $0, $1\n' WM_CLASS _NET_WM_ICON 2>/dev/null || true)
   case "$props" in *"_NET_WM_ICON = 128, 128"*) break ;; esac
