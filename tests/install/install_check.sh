@@ -22,7 +22,9 @@ case "$out" in
 esac
 "$prefix/games/zibbleton" --headless --data-dir "$data" --scene MainMenu --seconds 1 --screenshot "$data/menu.png"
 [ -s "$data/menu.png" ] || { echo "FAIL: the installed program drew nothing"; exit 1; }
-desktop-file-validate "$prefix/share/applications/$app_id.desktop"
+# Hints count too (two main categories, for one, list the program in the menu twice).
+hints=$(desktop-file-validate "$prefix/share/applications/$app_id.desktop" 2>&1) || { echo "$hints"; exit 1; }
+[ -z "$hints" ] || { echo "FAIL: the menu entry: $hints"; exit 1; }
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null || \
   appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
 echo "install check passed: $prefix"
