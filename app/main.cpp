@@ -17,6 +17,7 @@
 #include "app/cli/trace_writer.h"
 #include "app/cli/validate.h"
 #include "app/cli/window_memory.h"
+#include "platform/sdl/cache_folder.h"
 #include "platform/sdl/curl_web_client.h"
 #include "platform/sdl/memory_policy.h"
 #include "platform/sdl/offscreen.h"
@@ -186,7 +187,10 @@ int main(int argc, char** argv) {
         }
         e.addTraceSink([&trace](const TraceEvent& ev) { trace.write(ev); });
     }
-    openDataFolder(e, dataDir);
+    // A --data-dir run keeps everything under its folder; otherwise downloads that can be
+    // fetched again go to the desktop's cache folder.
+    std::string cacheDir = o.dataDir.empty() && !dataDir.empty() ? cacheFolder(&e.log()) : "";
+    openDataFolder(e, dataDir, cacheDir);
     if (o.listScenes) {
         for (auto& s : e.sceneOrder()) std::printf("%s\n", s.c_str());
         return kExitOk;

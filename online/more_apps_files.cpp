@@ -72,10 +72,40 @@ bool storedIconSafe(const std::string& file, std::string& why) {
 
 }  // namespace
 
-const zb::DataFolder& folder(zb::Engine& engine) { return engine.dataFolder(); }
+const zb::DataFolder& folder(zb::Engine& engine) {
+    const zb::DataFolder& cache = engine.cacheFolder();
+    return cache.root().empty() ? engine.dataFolder() : cache;
+}
 
-void removeUnfinishedWrites(zb::Engine& engine) {
-    std::string dir = folder(engine).path("MoreApps");
+namespace {
+
+// The page's files as earlier versions kept them, in the data folder: moved to the cache folder
+// the first time the page starts with one (or dropped when the cache already has its own).
+void moveFromDataFolder(zb::Engine& engine) {
+    namespace fs = std::filesystem;
+    const std::string oldDir = engine.dataFolder().path(kFolder), newDir = folder(engine).path(kFolder);
+    std::error_code ec;
+    if (oldDir.empty() || newDir.empty() || !fs::is_directory(oldDir, ec) || fs::equivalent(oldDir, newDir, ec)) return;
+    if (fs::exists(newDir, ec)) {
+        fs::remove_all(oldDir, ec);
+        return;
+    }
+    zb::createFolders(fs::path(newDir).parent_path().string());
+    fs::rename(oldDir, newDir, ec);
+    if (ec) {  // another file system: copy, then remove
+        ec.clear();
+        fs::copy(oldDir, newDir, fs::copy_options::recursive, ec);
+        if (!ec) fs::remove_all(oldDir, ec);
+    }
+    if (ec) engine.log().warn("MoreAppsPage: could not move '" + oldDir + "' to '" + newDir + "': " + ec.message());
+    else engine.log().info("MoreAppsPage: stored files moved from '" + oldDir + "' to the cache folder '" + newDir + "'");
+}
+
+}  // namespace
+
+void prepareFolder(zb::Engine& engine) {
+    moveFromDataFolder(engine);
+    std::string dir = folder(engine).path(kFolder);
     if (dir.empty()) return;
     if (int n = zb::removeStaleTemporariesIn(dir))
         engine.log().info("MoreAppsPage: removed " + std::to_string(n) + " unfinished writes");
@@ -91,9 +121,9 @@ void rememberCheckedIcon(zb::Engine& engine, int index) {
     if (!ec) checkedIcons()[file] = CheckedIcon{size, time, true, ""};
 }
 
-std::string settingsFileName() { return "MoreApps/descriptor.json"; }
+std::string settingsFileName() { return std::string(kFolder) + "/descriptor.json"; }
 
-std::string iconFileName(int index) { return "MoreApps/icon_" + std::to_string(index) + ".png"; }
+std::string iconFileName(int index) { return std::string(kFolder) + "/icon_" + std::to_string(index) + ".png"; }
 
 bool isPngIcon(const std::vector<unsigned char>& bytes) {
     int w = 0, h = 0;

@@ -1,6 +1,7 @@
-// The files the more-apps page keeps in the app's data folder: the stored descriptor and one
-// icon per list index, all in the page's own folder. Names are built from that folder and an
-// index only, never from downloaded text. A stored icon is shown as a picture from its file.
+// The files the more-apps page keeps: the stored descriptor and one icon per list index, all in
+// the page's own folder under the cache folder (they can be downloaded again), or the data
+// folder when there is no cache folder. Names are built from that folder and an index only,
+// never from downloaded text. A stored icon is shown as a picture from its file.
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -15,11 +16,15 @@ namespace moreapps {
 
 constexpr std::size_t kMaxIconBytes = 1 << 20;  // bytes; a larger icon is refused
 
-// The folder the page's files live in.
+constexpr const char* kFolder = "MoreApps";  // the page's own folder
+
+// The folder the page's folder lives in: the cache folder, else the data folder.
 const zb::DataFolder& folder(zb::Engine& engine);
-// Removes what writes killed before their rename left in the page's folder (a write of this
-// process, or of another that still runs, is left alone).
-void removeUnfinishedWrites(zb::Engine& engine);
+// Run when the page starts: moves the page's folder from the data folder, where earlier
+// versions kept it, to the cache folder (once: the old folder is gone after), and removes what
+// writes killed before their rename left (a write of this process, or of another that still
+// runs, is left alone).
+void prepareFolder(zb::Engine& engine);
 
 // Names in that folder.
 std::string settingsFileName();         // the stored descriptor

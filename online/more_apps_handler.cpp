@@ -40,7 +40,7 @@ void MoreAppsHandler::showButtonIfListed() {
 }
 
 void MoreAppsHandler::started() {
-    moreapps::removeUnfinishedWrites(engine());
+    moreapps::prepareFolder(engine());
     if (configFileUrl.empty()) configFileUrl = BuildSettings::current().moreAppsUrl;
     if (zb::Object* btn = _moreAppsBtn.get()) btn->setActive(false);
     MoreAppsListView* list = listView();

@@ -69,10 +69,11 @@ Game makeGame(const Options& o) {
     return g;
 }
 
-void openDataFolder(Engine& e, const std::string& dataDir) {
+void openDataFolder(Engine& e, const std::string& dataDir, const std::string& cacheDir) {
     if (dataDir.empty()) return;
     if (!createFolders(dataDir)) e.log().error("cannot create the data folder '" + dataDir + "'");
     e.dataFolder().setRoot(dataDir);
+    if (!cacheDir.empty()) e.cacheFolder().setRoot(cacheDir);
     e.preferences().open(dataDir + "/preferences.json");
 }
 

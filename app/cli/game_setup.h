@@ -20,9 +20,10 @@ std::string contentDir(const Options& o);   // scene and template files
 std::string assetsDir(const Options& o);    // built pictures and sounds
 // An engine with everything but its data folder.
 Game makeGame(const Options& o);
-// Opens the data folder and the preference file in it ("" keeps preferences in memory). Call it
-// once the log and the trace are attached: reading the file may have something to say.
-void openDataFolder(Engine& e, const std::string& dataDir);
+// Opens the data folder and the preference file in it ("" keeps preferences in memory), and
+// names the cache folder for downloads that can be fetched again ("" = the data folder). Call
+// it once the log and the trace are attached: reading the file may have something to say.
+void openDataFolder(Engine& e, const std::string& dataDir, const std::string& cacheDir = "");
 // Both at once, for a caller that attaches nothing to the log first.
 Game makeGame(const Options& o, const std::string& dataDir);
 

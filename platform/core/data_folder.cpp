@@ -99,7 +99,7 @@ bool DataFolder::safeName(const std::string& name) { return Resources::safePath(
 
 std::string DataFolder::path(const std::string& name) const {
     if (root_.empty() || !safeName(name)) return {};
-    return root_ + "/" + name;
+    return root_.back() == '/' ? root_ + name : root_ + "/" + name;
 }
 
 bool DataFolder::exists(const std::string& name) const {

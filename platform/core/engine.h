@@ -58,6 +58,8 @@ public:
     Resources& resources() { return resources_; }
     Preferences& preferences() { return prefs_; }
     DataFolder& dataFolder() { return data_; }
+    // Where downloaded files that can be fetched again are kept; no root = the data folder.
+    DataFolder& cacheFolder() { return cache_; }
     InputState& input() { return input_; }
     Mixer& mixer() { return mixer_; }
     PlatformInfo& platform() { return platform_; }
@@ -192,6 +194,7 @@ private:
     Resources resources_;
     Preferences prefs_;
     DataFolder data_;
+    DataFolder cache_;
     InputState input_;
     Mixer mixer_;
     Scheduler scheduler_;

@@ -47,20 +47,24 @@ std::size_t pngRawDataSize(unsigned width, unsigned height, int bitDepth, int co
 bool pngDataWithinHeader(const std::vector<unsigned char>& bytes, std::size_t maxBytes, std::string& why) {
     const std::size_t n = bytes.size();
     const unsigned char* b = bytes.data();
-    if (n < 33 || std::memcmp(b + 12, "IHDR", 4) != 0) return true;
-    const std::size_t expected = pngRawDataSize(bigEndian(b + 16), bigEndian(b + 20), b[24], b[25], b[28] == 1);
-    if (expected == 0 || expected > maxBytes) return true;
+    std::size_t expected = 0;  // known once the header chunk is met (chunks the decoder skips may come first)
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return true;
     unsigned char out[16384];
     std::size_t produced = 0;
     bool ended = false;
-    for (std::size_t at = 8; at + 12 <= n && !ended && produced <= expected;) {
+    for (std::size_t at = 8; at + 12 <= n && !ended && produced <= expected + (expected == 0);) {
         std::size_t length = bigEndian(b + at);
         if (length > n - at - 12) break;  // cut short: the decoder says so
         const unsigned char* type = b + at + 4;
         if (std::memcmp(type, "IEND", 4) == 0) break;
-        if (std::memcmp(type, "IDAT", 4) == 0) {
+        if (std::memcmp(type, "IHDR", 4) == 0 && expected == 0) {
+            if (length < 13) break;
+            const unsigned char* h = b + at + 8;
+            expected = pngRawDataSize(bigEndian(h), bigEndian(h + 4), h[8], h[9], h[12] == 1);
+            if (expected == 0 || expected > maxBytes) break;
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (expected == 0) break;  // picture data before the header: the decoder refuses it
             z.next_in = const_cast<unsigned char*>(b + at + 8);
             z.avail_in = static_cast<uInt>(length);
             while (z.avail_in > 0 && produced <= expected) {
@@ -69,14 +73,16 @@ bool pngDataWithinHeader(const std::vector<unsigned char>& bytes, std::size_t ma
                 z.avail_out = static_cast<uInt>(std::min<std::size_t>(sizeof out, expected + 1 - produced));
                 int rc = inflate(&z, Z_NO_FLUSH);
                 produced += static_cast<std::size_t>(z.next_out - out);
-                if (rc == Z_STREAM_END) { ended = true; break; }
-                if (rc != Z_OK) { ended = true; break; }  // damaged: the decoder says so
+                if (rc != Z_OK) {  // the end of the data, or damage the decoder reports
+                    ended = true;
+                    break;
+                }
             }
         }
         at += 12 + length;
     }
     inflateEnd(&z);
-    if (produced > expected) {
+    if (expected != 0 && produced > expected) {
         why = "its picture data inflates past the " + std::to_string(expected) + " bytes its header declares";
         return false;
     }

@@ -74,6 +74,9 @@ TEST(MoreAppsHostileServer, EachFaultCostsOnlyItsOwnRowAndNoneHoldsBackTheRest) 
         {"a PNG whose body inflates past its header", {named("Liar", "/liar.png"), named("Good", "/good.png")},
          {{"/liar.png", {true, inflatingPast(good, 8u << 20), "", 2}}}, {}, {}, {"Good"}, 1, false,
          "picture refused: its picture data inflates past the"},
+        {"the same behind a chunk before its header", {named("Liar", "/liar.png"), named("Good", "/good.png")},
+         {{"/liar.png", {true, inflatingPast(good, 8u << 20, true), "", 2}}}, {}, {}, {"Good"}, 1, false,
+         "picture refused: its picture data inflates past the"},
         {"a 10,000-character id", {entry("\"Long\"", "/good.png", "com.z" + std::string(10000, 'x')), named("Good", "/good.png")},
          {}, {}, {}, {"Good"}, 1, false, "MoreAppsPage: entry 0 left out: its app id is not a store identifier"},
         // 50 s of frames while no real time passes (a headless run outpacing the network).

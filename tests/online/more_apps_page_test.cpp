@@ -281,3 +281,31 @@ TEST_F(MoreAppsPage, AStoredIconThatIsAPictureBombIsNotDrawn) {
 
 }  // namespace
 }  // namespace zb::test
+
+namespace zb::test {
+namespace {
+
+TEST_F(MoreAppsPage, StoredFilesMoveFromTheDataFolderToTheCacheFolderOnce) {
+    publish(1, three);
+    { PageRun run(data); run.open(); }  // as earlier versions kept them: in the data folder
+    const std::string cache = tempDir("cache");
+    const int served = iconHits();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "the first start with a cache folder" : "the next start");
+        PageRun run(data);
+        run.world()->cacheFolder().setRoot(cache);
+        run.open();
+        EXPECT_EQ(run.rows(), (std::vector<std::string>{"Letters", "Numbers", "Colours"}));
+        EXPECT_EQ(run.logged("MoreAppsPage: stored files moved from '" + data + "/MoreApps' to the cache folder '" + cache +
+                             "/MoreApps'"),
+                  start == 0);
+        EXPECT_EQ(run.rowIcons()[0], cache + "/" + moreapps::iconFileName(0));
+        EXPECT_EQ(dataFiles(data), std::vector<std::string>{}) << "only the preferences stay in the data folder";
+        EXPECT_EQ(dataFiles(cache), (std::vector<std::string>{"MoreApps/descriptor.json", "MoreApps/icon_0.png",
+                                                             "MoreApps/icon_1.png", "MoreApps/icon_2.png"}));
+        EXPECT_EQ(iconHits(), served) << "nothing downloaded again";
+    }
+}
+
+}  // namespace
+}  // namespace zb::test

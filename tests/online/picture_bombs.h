@@ -42,8 +42,9 @@ inline std::string damagedBody(std::string png) {
 }
 
 // The icon's own header (its size unchanged) over picture data that inflates to `inflated` bytes
-// of zeros: a few kilobytes that cost a decoder the whole of it.
-inline std::string inflatingPast(const std::string& png, size_t inflated) {
+// of zeros: a few kilobytes that cost a decoder the whole of it. With chunkFirst, a chunk the
+// decoder skips stands before the header.
+inline std::string inflatingPast(const std::string& png, size_t inflated, bool chunkFirst = false) {
     std::vector<unsigned char> raw(inflated, 0);
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::string packed(packedSize, '\0');
@@ -56,7 +57,8 @@ inline std::string inflatingPast(const std::string& png, size_t inflated) {
         putBigEndian(c, c.size() - 4, pngCrc(c, 4, data.size() + 4));
         return c;
     };
-    return png.substr(0, 33) + chunk("IDAT", packed) + chunk("IEND", "");
+    return png.substr(0, 8) + (chunkFirst ? chunk("zzZz", "skip me") : "") + png.substr(8, 25) + chunk("IDAT", packed) +
+           chunk("IEND", "");
 }
 
 }  // namespace zb::test
