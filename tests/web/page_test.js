@@ -69,7 +69,7 @@ const routes = {
   },
   '/fetch/not-a-picture.png': res => { res.writeHead(200, {'Content-Type': 'image/png'}); res.end('not a picture'); },
   '/fetch/picture.png': res => {
-    const f = smallestPng(path.join(pageDir, 'content'));
+    const f = smallestPng(path.join(pageDir, 'icons'));
     if (!f) { res.writeHead(404); res.end(); return; }
     res.writeHead(200, {'Content-Type': 'image/png'}); res.end(fs.readFileSync(f));
   },
@@ -84,6 +84,8 @@ types['.zbp'] = 'application/octet-stream';
 // the test lets them go.
 const sent = {total: 0, paths: []};
 const held = {pattern: null, release: null};
+// The folder served (the test puts a newer version of the page in its place).
+const served = {dir: pageDir};
 function serve(port = 0) {
   const sockets = new Set();
   const server = http.createServer((req, res) => {
@@ -92,8 +94,8 @@ function serve(port = 0) {
     let rel;
     try { rel = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname); } catch (e) { res.writeHead(400); res.end(); return; }
     if (rel.endsWith('/')) rel += 'index.html';
-    const file = path.resolve(pageDir, '.' + rel);
-    if (!file.startsWith(pageDir + path.sep)) { res.writeHead(403); res.end(); return; }
+    const file = path.resolve(served.dir, '.' + rel);
+    if (!file.startsWith(served.dir + path.sep)) { res.writeHead(403); res.end(); return; }
     fs.stat(file, (err, st) => {
       if (err || !st.isFile()) { res.writeHead(404); res.end(); return; }
       // Asked again with the copy the browser has: 304 when unchanged.
@@ -351,7 +353,9 @@ async function checkOffline(page, server, base, seed, game) {
 // pack is played. Packs are tried in turn until one's first game is one this test can win.
 async function checkPack(page) {
   const ix = await partsIndex(page);
-  const packs = Object.keys(ix.parts).filter(p => !['start', 'shell', 'rotation'].includes(p));
+  // Trucks first: its games are drag games this test can win.
+  const packs = Object.keys(ix.parts).filter(p => !['start', 'shell', 'rotation'].includes(p))
+    .sort((a, b) => (b === 'trucks') - (a === 'trucks'));
   held.pattern = /^\/parts\/(?!start|shell|rotation)[a-z]+-[0-9a-f]+\.zbp$/;
   try {
     for (const pack of packs) {
@@ -416,6 +420,39 @@ async function checkPortrait(page) {
   console.log('portrait: the turn-me picture at 412x915');
 }
 
+// A newer version on the server: the page in use goes on with its own until it is on the main
+// menu, then starts again on the new one, and the older version's cache is gone.
+async function checkUpdate(page, base) {
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'zibbleton-page-'));
+  try {
+    const names = ['index.html', 'index.js', 'index.wasm', 'parts.json', 'sw.js', 'manifest.webmanifest', 'turn.svg', 'icons', 'parts'];
+    for (const n of names) fs.cpSync(path.join(pageDir, n), path.join(tmp, n), {recursive: true});
+    const old = JSON.parse(fs.readFileSync(path.join(tmp, 'parts.json'), 'utf8')).version;
+    const fresh = old.split('').reverse().join('');
+    for (const n of ['index.html', 'parts.json', 'sw.js']) {
+      const f = path.join(tmp, n);
+      fs.writeFileSync(f, fs.readFileSync(f, 'utf8').split(old).join(fresh));
+    }
+    served.dir = tmp;
+    await toMenu(page, base);
+    const first = await page.evaluate(() => document.documentElement.dataset.version);
+    if (first !== old) throw new Error('the page in use changed version at once: ' + first);
+    await waitFor(page, 'the new version on the main menu', async () => {
+      try {
+        return await page.evaluate(() => document.documentElement.dataset.version) === fresh && (await scene(page)) === 'MainMenu';
+      } catch (e) { return false; }  // between the two pages
+    }, 120);
+    const caches = await page.evaluate(() => caches.keys());
+    const ix = await partsIndex(page);
+    if (JSON.stringify(caches) !== JSON.stringify(['zibbleton-' + fresh]) || ix.version !== fresh)
+      throw new Error('after the update: caches ' + JSON.stringify(caches) + ', parts of ' + ix.version);
+    console.log('update: the page moved from ' + old + ' to ' + fresh + ' on the main menu; only its cache is left');
+  } finally {
+    served.dir = pageDir;
+    fs.rmSync(tmp, {recursive: true, force: true});
+  }
+}
+
 async function main() {
   fs.mkdirSync(outDir, {recursive: true});
   let server = await serve();
@@ -473,6 +510,7 @@ async function main() {
     await checkOffline(page, server, base, seed, game);
     server = await serve(port);
     await checkPack(page);
+    await checkUpdate(page, base);
 
     // The browser's back gesture is the back key: from a game to the main menu, and from the
     // main menu out of the page.
