@@ -83,7 +83,7 @@ types['.zbp'] = 'application/octet-stream';
 // What the server has sent (bytes on the wire, by path), and parts it holds back halfway until
 // the test lets them go.
 const sent = {total: 0, paths: []};
-const held = {pattern: null, release: null};
+const held = {pattern: null, release: null, waiting: [], refuse: null};
 // The folder served (the test puts a newer version of the page in its place).
 const served = {dir: pageDir};
 function serve(port = 0) {
@@ -98,6 +98,11 @@ function serve(port = 0) {
     if (!file.startsWith(served.dir + path.sep)) { res.writeHead(403); res.end(); return; }
     fs.stat(file, (err, st) => {
       if (err || !st.isFile()) { res.writeHead(404); res.end(); return; }
+      if (held.refuse && held.refuse.test(rel)) {  // once, as a busy server would
+        held.refuse = null;
+        sent.paths.push(rel);
+        res.writeHead(503); res.end(); return;
+      }
       // Asked again with the copy the browser has: 304 when unchanged.
       const tag = '"' + st.size.toString(16) + '-' + Math.round(st.mtimeMs).toString(16) + '"';
       if (req.headers['if-none-match'] === tag) { res.writeHead(304, {ETag: tag}); res.end(); return; }
@@ -121,7 +126,9 @@ function serve(port = 0) {
       if (held.pattern && held.pattern.test(rel)) {
         const half = body.length >> 1;
         res.write(body.subarray(0, half));
-        held.release = () => { held.release = null; res.end(body.subarray(half)); };
+        const go = () => res.end(body.subarray(half));
+        held.waiting.push(go);
+        held.release = () => { held.waiting.splice(0).forEach(f => f()); held.release = null; };
         return;
       }
       res.end(body);
@@ -370,7 +377,19 @@ async function checkPack(page) {
       const tile = await locate(page, 'UI Root/Tiles/Tile_' + pack);
       if (!tile) throw new Error('no tile for the pack ' + pack);
       const before = sent.paths.length;
-      await tapAt(page, tile);
+      if (pack === packs[0]) {
+        // The first answer refused: the message, then try again on it fetches the pack.
+        held.refuse = new RegExp('^/parts/' + pack + '-');
+        await tapAt(page, tile);
+        await waitFor(page, 'the message that ' + pack + ' did not arrive', () => page.evaluate(() =>
+          document.getElementById('part').className === 'failed'), 30);
+        const words = await page.evaluate(() => document.getElementById('part-why').textContent);
+        if (!/did not download/.test(words)) throw new Error('a refused pack says: ' + words);
+        await page.click('#part-retry');
+        console.log('pack ' + pack + ': a refused download says "' + words + '"; trying again');
+      } else {
+        await tapAt(page, tile);
+      }
       await waitFor(page, 'the bar on the ' + pack + ' tile', () => page.evaluate(() =>
         document.getElementById('part').className === 'busy'), 30);
       await waitFor(page, 'half of the ' + pack + ' part', async () => !!held.release, 30);
@@ -384,7 +403,8 @@ async function checkPack(page) {
       await page.screenshot({path: path.join(outDir, 'pack-loading.png')});
       held.release();
       const asked = sent.paths.slice(before).filter(p => p.startsWith('/parts/'));
-      if (asked.length !== 1 || !asked[0].startsWith('/parts/' + pack + '-')) throw new Error('the tile fetched ' + JSON.stringify(asked));
+      const times = pack === packs[0] ? 2 : 1;
+      if (asked.length !== times || !asked.every(p => p.startsWith('/parts/' + pack + '-'))) throw new Error('the tile fetched ' + JSON.stringify(asked));
       await waitFor(page, 'a game of ' + pack, async () => ix.scenes[await scene(page)] === pack, 60);
       const game = await scene(page);
       const pairs = JSON.parse(await call(page, 'zb_web_drag_pairs', ''));
@@ -400,6 +420,41 @@ async function checkPack(page) {
   } finally {
     held.pattern = null;
     if (held.release) held.release();
+  }
+}
+
+// A first visit where play is tapped before the games' parts are there: the bar in the middle
+// of the main menu until they are, then the game.
+async function checkEarlyPlay(browser, base) {
+  const context = await browser.createBrowserContext();
+  held.pattern = /^\/parts\/(shell|rotation)-[0-9a-f]+\.zbp$/;
+  try {
+    const page = await context.newPage();
+    await page.setViewport({width: 1280, height: 720, hasTouch: true});
+    await toMenu(page, base + '?seed=1');
+    await waitFor(page, 'the shell part on its way', async () => !!held.release, 30);
+    await tapAt(page, await locate(page, 'button:LoadNextGame'));
+    await waitFor(page, 'the bar on the main menu', () => page.evaluate(() =>
+      document.getElementById('part').className === 'busy'), 30);
+    await pause(300);
+    const bar = await page.evaluate(() => {
+      const r = document.getElementById('part-bar').getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2, document.getElementById('part-fill').style.width];
+    });
+    // Half of the shell part is here (the background download the tap joined): more than nothing.
+    if (Math.abs(bar[0] - 640) > 2 || Math.abs(bar[1] - 360) > 2 || !/^[1-9][0-9]?%$/.test(bar[2]))
+      throw new Error('the bar is at ' + bar);
+    if ((await scene(page)) !== 'MainMenu') throw new Error('a game started without its part');
+    await page.screenshot({path: path.join(outDir, 'menu-waiting.png')});
+    held.pattern = null;
+    while (held.release) { held.release(); await pause(300); }
+    await waitFor(page, 'a game once its parts are here', async () => !['MainMenu', 'FirstScene', ''].includes(await scene(page)), 60);
+    if (await page.evaluate(() => document.getElementById('part').className) !== '') throw new Error('the bar stays over the game');
+    console.log('early play: the bar in the middle of the main menu, then ' + (await scene(page)));
+  } finally {
+    held.pattern = null;
+    if (held.release) held.release();
+    await context.close();
   }
 }
 
@@ -511,6 +566,7 @@ async function main() {
     server = await serve(port);
     await checkPack(page);
     await checkUpdate(page, base);
+    await checkEarlyPlay(browser, base);
 
     // The browser's back gesture is the back key: from a game to the main menu, and from the
     // main menu out of the page.
