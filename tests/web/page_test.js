@@ -410,6 +410,7 @@ async function checkPack(page) {
       const pairs = JSON.parse(await call(page, 'zb_web_drag_pairs', ''));
       console.log('pack ' + pack + ': fetched on its tile (' + (ix.parts[pack].bytes / 1e6).toFixed(2) + ' MB), opened ' + game);
       if (!pairs.length) { await page.goBack(); await pause(500); continue; }
+      await pause(2000);
       await page.screenshot({path: path.join(outDir, 'pack-game.png')});
       const next = await win(page, game, dragGame);
       if (ix.scenes[next] !== pack && next !== 'GameEnd') throw new Error(game + ' ended in ' + next);
