@@ -98,8 +98,8 @@ function serve(port = 0) {
     if (!file.startsWith(served.dir + path.sep)) { res.writeHead(403); res.end(); return; }
     fs.stat(file, (err, st) => {
       if (err || !st.isFile()) { res.writeHead(404); res.end(); return; }
-      if (held.refuse && held.refuse.test(rel)) {  // once, as a busy server would
-        held.refuse = null;
+      if (held.refuse && held.refuse.pattern.test(rel)) {  // as a busy server would
+        if (--held.refuse.times <= 0) held.refuse = null;
         sent.paths.push(rel);
         res.writeHead(503); res.end(); return;
       }
@@ -356,43 +356,41 @@ async function checkOffline(page, server, base, seed, game) {
   console.log('offline: a pack not fetched yet says so: "' + words + '"');
 }
 
-// A pack's content arrives when its tile is first tapped, with the bar on that tile; then the
-// pack is played. Packs are tried in turn until one's first game is one this test can win.
+// A pack's content starts coming when its tile is touched (while the pack's name is said) and
+// the bar shows on that tile until it is here; then the pack is played. Packs are tried in turn
+// until one's first game is one this test can win. Then another pack whose download is refused
+// (the quiet first try and the scene's own) says so, and trying again from the message opens it.
+async function toPacks(page) {
+  if ((await scene(page)) === 'Packs') return;
+  if ((await scene(page)) !== 'MainMenu') {
+    await page.goBack();
+    await waitFor(page, 'the main menu', async () => (await scene(page)) === 'MainMenu', 30);
+  }
+  await tapAt(page, await locate(page, 'button:ShowPacks'));
+  await waitFor(page, 'the pack picker', async () => (await scene(page)) === 'Packs', 30);
+  await pause(800);
+}
+
 async function checkPack(page) {
   const ix = await partsIndex(page);
   // Trucks first: its games are drag games this test can win.
   const packs = Object.keys(ix.parts).filter(p => !['start', 'shell', 'rotation'].includes(p))
     .sort((a, b) => (b === 'trucks') - (a === 'trucks'));
+  const fetched = before => sent.paths.slice(before).filter(p => p.startsWith('/parts/'));
   held.pattern = /^\/parts\/(?!start|shell|rotation)[a-z]+-[0-9a-f]+\.zbp$/;
+  let played = null;
   try {
     for (const pack of packs) {
-      if ((await scene(page)) !== 'Packs') {
-        await page.goto(page.url(), {waitUntil: 'load'});
-        await page.waitForFunction('window.zbMenuAt !== undefined', {timeout: 120000});
-        await waitFor(page, 'the main menu', async () => (await scene(page)) === 'MainMenu', 60);
-        await tapAt(page, await locate(page, 'button:ShowPacks'));
-        await waitFor(page, 'the pack picker', async () => (await scene(page)) === 'Packs', 30);
-        await pause(800);
-      }
+      await toPacks(page);
       const tile = await locate(page, 'UI Root/Tiles/Tile_' + pack);
       if (!tile) throw new Error('no tile for the pack ' + pack);
       const before = sent.paths.length;
-      if (pack === packs[0]) {
-        // The first answer refused: the message, then try again on it fetches the pack.
-        held.refuse = new RegExp('^/parts/' + pack + '-');
-        await tapAt(page, tile);
-        await waitFor(page, 'the message that ' + pack + ' did not arrive', () => page.evaluate(() =>
-          document.getElementById('part').className === 'failed'), 30);
-        const words = await page.evaluate(() => document.getElementById('part-why').textContent);
-        if (!/did not download/.test(words)) throw new Error('a refused pack says: ' + words);
-        await page.click('#part-retry');
-        console.log('pack ' + pack + ': a refused download says "' + words + '"; trying again');
-      } else {
-        await tapAt(page, tile);
-      }
+      await tapAt(page, tile);
+      await waitFor(page, 'half of the ' + pack + ' part', async () => !!held.release, 30);
+      if (await page.evaluate(() => document.getElementById('part').className) !== '' || (await scene(page)) !== 'Packs')
+        throw new Error('the ' + pack + ' part did not start on the touch');
       await waitFor(page, 'the bar on the ' + pack + ' tile', () => page.evaluate(() =>
         document.getElementById('part').className === 'busy'), 30);
-      await waitFor(page, 'half of the ' + pack + ' part', async () => !!held.release, 30);
       await pause(300);
       const bar = await page.evaluate(() => {
         const r = document.getElementById('part-bar').getBoundingClientRect();
@@ -402,24 +400,42 @@ async function checkPack(page) {
       if (!/^[1-9][0-9]?%$/.test(bar.fill)) throw new Error('the bar shows ' + bar.fill + ' with half the pack here');
       await page.screenshot({path: path.join(outDir, 'pack-loading.png')});
       held.release();
-      const asked = sent.paths.slice(before).filter(p => p.startsWith('/parts/'));
-      const times = pack === packs[0] ? 2 : 1;
-      if (asked.length !== times || !asked.every(p => p.startsWith('/parts/' + pack + '-'))) throw new Error('the tile fetched ' + JSON.stringify(asked));
+      const asked = fetched(before);
+      if (asked.length !== 1 || !asked[0].startsWith('/parts/' + pack + '-')) throw new Error('the tile fetched ' + JSON.stringify(asked));
       await waitFor(page, 'a game of ' + pack, async () => ix.scenes[await scene(page)] === pack, 60);
       const game = await scene(page);
       const pairs = JSON.parse(await call(page, 'zb_web_drag_pairs', ''));
-      console.log('pack ' + pack + ': fetched on its tile (' + (ix.parts[pack].bytes / 1e6).toFixed(2) + ' MB), opened ' + game);
-      if (!pairs.length) { await page.goBack(); await pause(500); continue; }
+      console.log('pack ' + pack + ': fetched from its tile on the touch (' + (ix.parts[pack].bytes / 1e6).toFixed(2) + ' MB), opened ' + game);
+      if (!pairs.length) continue;
       await pause(2000);
       await page.screenshot({path: path.join(outDir, 'pack-game.png')});
       const next = await win(page, game, dragGame);
       if (ix.scenes[next] !== pack && next !== 'GameEnd') throw new Error(game + ' ended in ' + next);
       console.log('pack ' + pack + ': won ' + game + ' with touches; next ' + next);
-      return;
+      played = pack;
+      break;
     }
-    throw new Error('no pack opened with a game this test can win');
+    if (!played) throw new Error('no pack opened with a game this test can win');
+
+    held.pattern = null;
+    const other = packs.find(p => p !== played && !sent.paths.some(q => q.startsWith('/parts/' + p + '-')));
+    if (!other) throw new Error('no pack left to refuse');
+    await toPacks(page);
+    const before = sent.paths.length;
+    held.refuse = {pattern: new RegExp('^/parts/' + other + '-'), times: 2};
+    await tapAt(page, await locate(page, 'UI Root/Tiles/Tile_' + other));
+    await waitFor(page, 'the message that ' + other + ' did not arrive', () => page.evaluate(() =>
+      document.getElementById('part').className === 'failed'), 30);
+    const words = await page.evaluate(() => document.getElementById('part-why').textContent);
+    if (!/did not download/.test(words)) throw new Error('a refused pack says: ' + words);
+    await page.click('#part-retry');
+    await waitFor(page, 'a game of ' + other + ' after trying again', async () => ix.scenes[await scene(page)] === other, 60);
+    const asked = fetched(before);
+    if (asked.length !== 3) throw new Error('refused twice, then ' + JSON.stringify(asked));
+    console.log('pack ' + other + ': a refused download says "' + words + '"; trying again opened ' + (await scene(page)));
   } finally {
     held.pattern = null;
+    held.refuse = null;
     if (held.release) held.release();
   }
 }
