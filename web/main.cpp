@@ -65,6 +65,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_start(int storageOk) {
     po.native.extraSchemes = {"market", "amzn", "samsungapps", "appmarket"};
     page->platform = std::make_unique<web::WebPlatform>(e, po);
     page->parts = std::make_unique<web::ContentParts>(e);
+    page->platform->setAfterFrame([] { page->parts->lookAtTouches(); });
     std::string err;
     if (!page->platform->open(err)) {
         e.log().error("cannot start on this page: " + err);

@@ -50,7 +50,7 @@ def json_strings(value, out):
     if isinstance(value, str):
         out.add(value)
     elif isinstance(value, dict):
-        for k, v in value.items():
+        for v in value.values():
             json_strings(v, out)
     elif isinstance(value, list):
         for v in value:
@@ -86,10 +86,9 @@ class Claims:
         s = s.strip()
         if not s or s.startswith("/") or "\n" in s:
             return set()
-        parts = s.split("/")
-        hits = set()
         if "/" not in s:
             return {r for r in self.resources if r == s}
+        parts = s.split("/")
         if parts[0] in self.tops:
             if len(parts) < 2 or not parts[1]:
                 return set()  # "Games/": a whole kind, not a name
@@ -97,10 +96,7 @@ class Claims:
         if any(not p for p in parts[:-1]):
             return set()
         needle = "/" + s
-        for r in self.resources:
-            if needle in "/" + r:
-                hits.add(r)
-        return hits
+        return {r for r in self.resources if needle in "/" + r}
 
 
 def template_strings(start, templates_dir, seen):
@@ -220,8 +216,8 @@ def main():
                 full = os.path.join(d, name)
                 rel = os.path.relpath(full, base).replace(os.sep, "/")
                 entries["start"].append((f"/content/{folder}/{rel}", full))
-    for spec in args.font:
-        src, page_path = spec.split("@", 1)
+    for font in args.font:
+        src, page_path = font.split("@", 1)
         entries["start"].append((page_path, src))
     for r, rel in sorted(built.items()):
         entries[owner[r]].append(("/assets/" + rel, os.path.join(args.built, rel)))

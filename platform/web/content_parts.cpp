@@ -1,6 +1,12 @@
 #include "platform/web/content_parts.h"
 
+#include <string>
+
 #include <emscripten.h>
+
+#include "platform/ui/button.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/hit_test.h"
 
 namespace zb::web {
 
@@ -14,6 +20,10 @@ EM_JS(int, zb_page_scene_gate, (const char* scene), {
         console.warn('content: ' + e);
         return 1;
     }
+});
+// A button's argument: the page fetches the part of that name, if there is one not yet here.
+EM_JS(void, zb_page_touched_arg, (const char* arg), {
+    if (Module.zbTouchedArg) Module.zbTouchedArg(UTF8ToString(arg));
 });
 }  // namespace
 
@@ -34,6 +44,18 @@ ContentParts::~ContentParts() { engine_.setSceneGate(nullptr); }
 void ContentParts::arrived() {
     // Pictures and sounds looked for before they were there are looked for again.
     engine_.resources().clearCache();
+}
+
+void ContentParts::lookAtTouches() {
+    const Camera cam = Camera::of(engine_);
+    for (const PointerEvent& ev : engine_.input().frameEvents()) {
+        if (ev.kind != PointerEvent::Kind::Down) continue;
+        Object* o = hitTest(engine_, {cam.screenToWorld({ev.x, engine_.screenHeight() - ev.y, 0})});
+        auto* button = o ? o->get<Button>() : nullptr;
+        if (!button) continue;
+        for (const ButtonBinding& b : button->bindings)
+            if (auto* arg = std::get_if<std::string>(&b.arg.value)) zb_page_touched_arg(arg->c_str());
+    }
 }
 
 }  // namespace zb::web

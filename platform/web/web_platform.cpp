@@ -178,6 +178,7 @@ void WebPlatform::frame(double dt) {
     }
     updateGeometry();
     engine_.frame(dt);
+    if (afterFrame_) afterFrame_();
     if (released) zb_back_rearm(!quitBeforeBack_ && engine_.quitRequested());
     native_.poll();
     window_.draw(drawList_ ? drawList_() : DrawList{});

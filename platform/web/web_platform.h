@@ -37,6 +37,9 @@ public:
     // One frame of dt seconds: events, back gestures, engine frame, drawing.
     void frame(double dt);
 
+    // Called after each engine frame, before drawing (the content parts look at the touches).
+    void setAfterFrame(std::function<void()> f) { afterFrame_ = std::move(f); }
+
     // Where an engine screen point (pixels from the canvas' top left, as InputDriver gives
     // them) is on the page, in CSS pixels from the canvas' top left.
     void screenToPage(float sx, float sy, double& px, double& py) const;
@@ -57,6 +60,7 @@ private:
     FetchWebClient web_;
     sdl::InputTranslator input_;
     std::function<DrawList()> drawList_;
+    std::function<void()> afterFrame_;
     bool backHeld_ = false;
     bool quitBeforeBack_ = false;
 };

@@ -69,7 +69,7 @@ const routes = {
   },
   '/fetch/not-a-picture.png': res => { res.writeHead(200, {'Content-Type': 'image/png'}); res.end('not a picture'); },
   '/fetch/picture.png': res => {
-    const f = smallestPng(path.join(pageDir, 'content'));
+    const f = smallestPng(path.join(pageDir, 'icons'));
     if (!f) { res.writeHead(404); res.end(); return; }
     res.writeHead(200, {'Content-Type': 'image/png'}); res.end(fs.readFileSync(f));
   },
@@ -83,7 +83,9 @@ types['.zbp'] = 'application/octet-stream';
 // What the server has sent (bytes on the wire, by path), and parts it holds back halfway until
 // the test lets them go.
 const sent = {total: 0, paths: []};
-const held = {pattern: null, release: null};
+const held = {pattern: null, release: null, waiting: [], refuse: null};
+// The folder served (the test puts a newer version of the page in its place).
+const served = {dir: pageDir};
 function serve(port = 0) {
   const sockets = new Set();
   const server = http.createServer((req, res) => {
@@ -92,10 +94,15 @@ function serve(port = 0) {
     let rel;
     try { rel = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname); } catch (e) { res.writeHead(400); res.end(); return; }
     if (rel.endsWith('/')) rel += 'index.html';
-    const file = path.resolve(pageDir, '.' + rel);
-    if (!file.startsWith(pageDir + path.sep)) { res.writeHead(403); res.end(); return; }
+    const file = path.resolve(served.dir, '.' + rel);
+    if (!file.startsWith(served.dir + path.sep)) { res.writeHead(403); res.end(); return; }
     fs.stat(file, (err, st) => {
       if (err || !st.isFile()) { res.writeHead(404); res.end(); return; }
+      if (held.refuse && held.refuse.pattern.test(rel)) {  // as a busy server would
+        if (--held.refuse.times <= 0) held.refuse = null;
+        sent.paths.push(rel);
+        res.writeHead(503); res.end(); return;
+      }
       // Asked again with the copy the browser has: 304 when unchanged.
       const tag = '"' + st.size.toString(16) + '-' + Math.round(st.mtimeMs).toString(16) + '"';
       if (req.headers['if-none-match'] === tag) { res.writeHead(304, {ETag: tag}); res.end(); return; }
@@ -119,7 +126,9 @@ function serve(port = 0) {
       if (held.pattern && held.pattern.test(rel)) {
         const half = body.length >> 1;
         res.write(body.subarray(0, half));
-        held.release = () => { held.release = null; res.end(body.subarray(half)); };
+        const go = () => res.end(body.subarray(half));
+        held.waiting.push(go);
+        held.release = () => { held.waiting.splice(0).forEach(f => f()); held.release = null; };
         return;
       }
       res.end(body);
@@ -347,29 +356,41 @@ async function checkOffline(page, server, base, seed, game) {
   console.log('offline: a pack not fetched yet says so: "' + words + '"');
 }
 
-// A pack's content arrives when its tile is first tapped, with the bar on that tile; then the
-// pack is played. Packs are tried in turn until one's first game is one this test can win.
+// A pack's content starts coming when its tile is touched (while the pack's name is said) and
+// the bar shows on that tile until it is here; then the pack is played. Packs are tried in turn
+// until one's first game is one this test can win. Then another pack whose download is refused
+// (the quiet first try and the scene's own) says so, and trying again from the message opens it.
+async function toPacks(page) {
+  if ((await scene(page)) === 'Packs') return;
+  if ((await scene(page)) !== 'MainMenu') {
+    await page.goBack();
+    await waitFor(page, 'the main menu', async () => (await scene(page)) === 'MainMenu', 30);
+  }
+  await tapAt(page, await locate(page, 'button:ShowPacks'));
+  await waitFor(page, 'the pack picker', async () => (await scene(page)) === 'Packs', 30);
+  await pause(800);
+}
+
 async function checkPack(page) {
   const ix = await partsIndex(page);
-  const packs = Object.keys(ix.parts).filter(p => !['start', 'shell', 'rotation'].includes(p));
+  // Trucks first: its games are drag games this test can win.
+  const packs = Object.keys(ix.parts).filter(p => !['start', 'shell', 'rotation'].includes(p))
+    .sort((a, b) => (b === 'trucks') - (a === 'trucks'));
+  const fetched = before => sent.paths.slice(before).filter(p => p.startsWith('/parts/'));
   held.pattern = /^\/parts\/(?!start|shell|rotation)[a-z]+-[0-9a-f]+\.zbp$/;
+  let played = null;
   try {
     for (const pack of packs) {
-      if ((await scene(page)) !== 'Packs') {
-        await page.goto(page.url(), {waitUntil: 'load'});
-        await page.waitForFunction('window.zbMenuAt !== undefined', {timeout: 120000});
-        await waitFor(page, 'the main menu', async () => (await scene(page)) === 'MainMenu', 60);
-        await tapAt(page, await locate(page, 'button:ShowPacks'));
-        await waitFor(page, 'the pack picker', async () => (await scene(page)) === 'Packs', 30);
-        await pause(800);
-      }
+      await toPacks(page);
       const tile = await locate(page, 'UI Root/Tiles/Tile_' + pack);
       if (!tile) throw new Error('no tile for the pack ' + pack);
       const before = sent.paths.length;
       await tapAt(page, tile);
+      await waitFor(page, 'half of the ' + pack + ' part', async () => !!held.release, 30);
+      if (await page.evaluate(() => document.getElementById('part').className) !== '' || (await scene(page)) !== 'Packs')
+        throw new Error('the ' + pack + ' part did not start on the touch');
       await waitFor(page, 'the bar on the ' + pack + ' tile', () => page.evaluate(() =>
         document.getElementById('part').className === 'busy'), 30);
-      await waitFor(page, 'half of the ' + pack + ' part', async () => !!held.release, 30);
       await pause(300);
       const bar = await page.evaluate(() => {
         const r = document.getElementById('part-bar').getBoundingClientRect();
@@ -379,23 +400,78 @@ async function checkPack(page) {
       if (!/^[1-9][0-9]?%$/.test(bar.fill)) throw new Error('the bar shows ' + bar.fill + ' with half the pack here');
       await page.screenshot({path: path.join(outDir, 'pack-loading.png')});
       held.release();
-      const asked = sent.paths.slice(before).filter(p => p.startsWith('/parts/'));
+      const asked = fetched(before);
       if (asked.length !== 1 || !asked[0].startsWith('/parts/' + pack + '-')) throw new Error('the tile fetched ' + JSON.stringify(asked));
       await waitFor(page, 'a game of ' + pack, async () => ix.scenes[await scene(page)] === pack, 60);
       const game = await scene(page);
       const pairs = JSON.parse(await call(page, 'zb_web_drag_pairs', ''));
-      console.log('pack ' + pack + ': fetched on its tile (' + (ix.parts[pack].bytes / 1e6).toFixed(2) + ' MB), opened ' + game);
-      if (!pairs.length) { await page.goBack(); await pause(500); continue; }
+      console.log('pack ' + pack + ': fetched from its tile on the touch (' + (ix.parts[pack].bytes / 1e6).toFixed(2) + ' MB), opened ' + game);
+      if (!pairs.length) continue;
+      await pause(2000);
       await page.screenshot({path: path.join(outDir, 'pack-game.png')});
       const next = await win(page, game, dragGame);
       if (ix.scenes[next] !== pack && next !== 'GameEnd') throw new Error(game + ' ended in ' + next);
       console.log('pack ' + pack + ': won ' + game + ' with touches; next ' + next);
-      return;
+      played = pack;
+      break;
     }
-    throw new Error('no pack opened with a game this test can win');
+    if (!played) throw new Error('no pack opened with a game this test can win');
+
+    held.pattern = null;
+    const other = packs.find(p => p !== played && !sent.paths.some(q => q.startsWith('/parts/' + p + '-')));
+    if (!other) throw new Error('no pack left to refuse');
+    await toPacks(page);
+    const before = sent.paths.length;
+    held.refuse = {pattern: new RegExp('^/parts/' + other + '-'), times: 2};
+    await tapAt(page, await locate(page, 'UI Root/Tiles/Tile_' + other));
+    await waitFor(page, 'the message that ' + other + ' did not arrive', () => page.evaluate(() =>
+      document.getElementById('part').className === 'failed'), 30);
+    const words = await page.evaluate(() => document.getElementById('part-why').textContent);
+    if (!/did not download/.test(words)) throw new Error('a refused pack says: ' + words);
+    await page.click('#part-retry');
+    await waitFor(page, 'a game of ' + other + ' after trying again', async () => ix.scenes[await scene(page)] === other, 60);
+    const asked = fetched(before);
+    if (asked.length !== 3) throw new Error('refused twice, then ' + JSON.stringify(asked));
+    console.log('pack ' + other + ': a refused download says "' + words + '"; trying again opened ' + (await scene(page)));
+  } finally {
+    held.pattern = null;
+    held.refuse = null;
+    if (held.release) held.release();
+  }
+}
+
+// A first visit where play is tapped before the games' parts are there: the bar in the middle
+// of the main menu until they are, then the game.
+async function checkEarlyPlay(browser, base) {
+  const context = await browser.createBrowserContext();
+  held.pattern = /^\/parts\/(shell|rotation)-[0-9a-f]+\.zbp$/;
+  try {
+    const page = await context.newPage();
+    await page.setViewport({width: 1280, height: 720, hasTouch: true});
+    await toMenu(page, base + '?seed=1');
+    await waitFor(page, 'the shell part on its way', async () => !!held.release, 30);
+    await tapAt(page, await locate(page, 'button:LoadNextGame'));
+    await waitFor(page, 'the bar on the main menu', () => page.evaluate(() =>
+      document.getElementById('part').className === 'busy'), 30);
+    await pause(300);
+    const bar = await page.evaluate(() => {
+      const r = document.getElementById('part-bar').getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2, document.getElementById('part-fill').style.width];
+    });
+    // Half of the shell part is here (the background download the tap joined): more than nothing.
+    if (Math.abs(bar[0] - 640) > 2 || Math.abs(bar[1] - 360) > 2 || !/^[1-9][0-9]?%$/.test(bar[2]))
+      throw new Error('the bar is at ' + bar);
+    if ((await scene(page)) !== 'MainMenu') throw new Error('a game started without its part');
+    await page.screenshot({path: path.join(outDir, 'menu-waiting.png')});
+    held.pattern = null;
+    while (held.release) { held.release(); await pause(300); }
+    await waitFor(page, 'a game once its parts are here', async () => !['MainMenu', 'FirstScene', ''].includes(await scene(page)), 60);
+    if (await page.evaluate(() => document.getElementById('part').className) !== '') throw new Error('the bar stays over the game');
+    console.log('early play: the bar in the middle of the main menu, then ' + (await scene(page)));
   } finally {
     held.pattern = null;
     if (held.release) held.release();
+    await context.close();
   }
 }
 
@@ -414,6 +490,39 @@ async function checkPortrait(page) {
   if (await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display) !== 'none')
     throw new Error('the turn-me picture stays in landscape');
   console.log('portrait: the turn-me picture at 412x915');
+}
+
+// A newer version on the server: the page in use goes on with its own until it is on the main
+// menu, then starts again on the new one, and the older version's cache is gone.
+async function checkUpdate(page, base) {
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'zibbleton-page-'));
+  try {
+    const names = ['index.html', 'index.js', 'index.wasm', 'parts.json', 'sw.js', 'manifest.webmanifest', 'turn.svg', 'icons', 'parts'];
+    for (const n of names) fs.cpSync(path.join(pageDir, n), path.join(tmp, n), {recursive: true});
+    const old = JSON.parse(fs.readFileSync(path.join(tmp, 'parts.json'), 'utf8')).version;
+    const fresh = old.split('').reverse().join('');
+    for (const n of ['index.html', 'parts.json', 'sw.js']) {
+      const f = path.join(tmp, n);
+      fs.writeFileSync(f, fs.readFileSync(f, 'utf8').split(old).join(fresh));
+    }
+    served.dir = tmp;
+    await toMenu(page, base);
+    const first = await page.evaluate(() => document.documentElement.dataset.version);
+    if (first !== old) throw new Error('the page in use changed version at once: ' + first);
+    await waitFor(page, 'the new version on the main menu', async () => {
+      try {
+        return await page.evaluate(() => document.documentElement.dataset.version) === fresh && (await scene(page)) === 'MainMenu';
+      } catch (e) { return false; }  // between the two pages
+    }, 120);
+    const caches = await page.evaluate(() => caches.keys());
+    const ix = await partsIndex(page);
+    if (JSON.stringify(caches) !== JSON.stringify(['zibbleton-' + fresh]) || ix.version !== fresh)
+      throw new Error('after the update: caches ' + JSON.stringify(caches) + ', parts of ' + ix.version);
+    console.log('update: the page moved from ' + old + ' to ' + fresh + ' on the main menu; only its cache is left');
+  } finally {
+    served.dir = pageDir;
+    fs.rmSync(tmp, {recursive: true, force: true});
+  }
 }
 
 async function main() {
@@ -473,6 +582,8 @@ async function main() {
     await checkOffline(page, server, base, seed, game);
     server = await serve(port);
     await checkPack(page);
+    await checkUpdate(page, base);
+    await checkEarlyPlay(browser, base);
 
     // The browser's back gesture is the back key: from a game to the main menu, and from the
     // main menu out of the page.

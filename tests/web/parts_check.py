@@ -53,19 +53,15 @@ def main():
                     os.symlink(os.path.abspath(os.path.join(args.built, rel)), dst)
             os.makedirs(stage, exist_ok=True)
             stages[part] = stage
-        jobs = []
+        def check(i, scene, part):
+            missed = run(args.game, scene, stages[part], content, os.path.join(tmp, f"data-{i}-a"))
+            if missed:  # again with all the content: what is missing there too is not the split's
+                missed -= run(args.game, scene, os.path.abspath(args.built), content, os.path.join(tmp, f"data-{i}-b"))
+            return [f"{scene} (waits for {'+'.join(needs[part])}): asks for '{r}', which is in the part "
+                    f"'{owner.get(r, '?')}'" for r in sorted(missed)]
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-            for i, (scene, part) in enumerate(sorted(scene_part.items())):
-                data_a = os.path.join(tmp, f"data-{i}-a")
-                data_b = os.path.join(tmp, f"data-{i}-b")
-                jobs.append((scene, part,
-                             pool.submit(run, args.game, scene, stages[part], content, data_a),
-                             pool.submit(run, args.game, scene, os.path.abspath(args.built), content, data_b)))
-            problems = []
-            for scene, part, split_run, whole_run in jobs:
-                for r in sorted(split_run.result() - whole_run.result()):
-                    problems.append(f"{scene} (waits for {'+'.join(needs[part])}): asks for '{r}', "
-                                    f"which is in the part '{owner.get(r, '?')}'")
+            jobs = [pool.submit(check, i, scene, part) for i, (scene, part) in enumerate(sorted(scene_part.items()))]
+            problems = [p for j in jobs for p in j.result()]
     for p in problems:
         print(p)
     print(f"{len(scene_part)} scenes started with only their parts: {len(problems)} misses")
