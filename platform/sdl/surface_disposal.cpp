@@ -10,7 +10,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/sdl/memory_policy.h"
+
 namespace zb::sdl {
+
+namespace {
+constexpr size_t kTrimAfter = 8;  // things freed at once after which the heaps give back their free pages
+}  // namespace
 
 namespace {
 
@@ -52,6 +58,7 @@ private:
             busy_ = true;
             lock.unlock();
             for (Thing& t : batch) t.free(t.p);
+            if (batch.size() >= kTrimAfter) trimFreeHeap();  // a scene's worth let go
             SDL_TLSCleanup();  // an error text SDL kept for this thread (a sound freed after the device closed)
             lock.lock();
             busy_ = false;
