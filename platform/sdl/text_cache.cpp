@@ -12,7 +12,7 @@ namespace zb::sdl {
 
 namespace {
 constexpr size_t kKeepEntries = 256;          // below this (and kKeepBytes) nothing is dropped
-constexpr size_t kKeepBytes = 8 << 20;        // of rendered text
+constexpr size_t kKeepBytes = 4 << 20;        // of rendered text
 constexpr unsigned long long kUnusedFrames = 120;
 constexpr size_t kMaxFonts = 24;
 }  // namespace
