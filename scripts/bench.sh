@@ -44,10 +44,14 @@ fi
 display=${ZB_BENCH_DISPLAY:-77}
 xvfb_pid=""
 if [ ! -e "/tmp/.X${display}-lock" ]; then
-  Xvfb ":$display" -screen 0 1440x1080x24 >/dev/null 2>&1 &
+  Xvfb ":$display" -screen 0 2560x1600x24 >/dev/null 2>&1 &
   xvfb_pid=$!
   trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid"' EXIT
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 fi
 unset SDL_VIDEODRIVER
 DISPLAY=":$display" python3 bench/window_figures.py "$bin" "$peer" build/release/content
+echo "== CPU per frame of the menu and the end scene at two window sizes, memory over five tours (ZB_BEFORE=binary adds an older build, run in turn)"
+builds=("now=$bin")
+[ -n "${ZB_BEFORE:-}" ] && builds=("before=$ZB_BEFORE" "${builds[@]}")
+DISPLAY=":$display" python3 bench/frame_costs.py build/release/content "$peer" "${builds[@]}"

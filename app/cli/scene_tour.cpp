@@ -44,6 +44,7 @@ SceneTour::SceneTour(Engine& engine, int framesPerScene, int rounds)
 long long SceneTour::peakResident() const { return statusBytes("VmHWM"); }
 
 void SceneTour::afterFrame(double seconds, bool shown) {
+    if (ended_) return;
     if (engine_.sceneName() != lastScene_) {  // this frame loaded a scene (asked by us or by the game)
         if (switching_ || steady_) done_.push_back(current_);
         steady_ = false;
@@ -60,29 +61,36 @@ void SceneTour::afterFrame(double seconds, bool shown) {
         if (shown) {
             switching_ = false;
             steady_ = true;
+            current_.resident = statusBytes("VmRSS");
         }
     }
-    if (framesHere_ + 1 >= framesPerScene_ && engine_.sceneName() == start_ && !switching_)
-        if (next_ % roundLength_ == 0) resident_.push_back(statusBytes("VmRSS"));
-    if (++framesHere_ >= framesPerScene_ && next_ < scenes_.size()) {
-        engine_.requestScene(scenes_[next_++]);
-        framesHere_ = 0;
-    }
-    if (finished() && framesHere_ >= framesPerScene_) {
-        if (steady_) done_.push_back(current_);
-        steady_ = false;
-        engine_.quit();
+    // Back on the start scene (or not left yet): memory is noted once it shows.
+    bool noting = next_ % roundLength_ == 0;
+    ++framesHere_;
+    if (noting && switching_) framesHere_ = std::min(framesHere_, framesPerScene_ - 1);
+    if (framesHere_ >= framesPerScene_) {
+        if (noting) resident_.push_back(statusBytes("VmRSS"));
+        if (next_ < scenes_.size()) {
+            engine_.requestScene(scenes_[next_++]);
+            framesHere_ = 0;
+        } else if (!switching_) {
+            if (steady_) done_.push_back(current_);
+            steady_ = false;
+            ended_ = true;
+            engine_.quit();
+        }
     }
 }
 
 std::string SceneTour::report() const {
     std::string out;
-    char line[200];
+    char line[256];
     std::vector<double> longest, steady;
     for (auto& s : done_) {
         std::snprintf(line, sizeof line,
-                      "switch to %-28s longest frame %6.2f ms, old picture held %d frames, then frames up to %6.2f ms\n",
-                      s.scene.c_str(), s.longest * 1000, s.held, s.steadyLongest * 1000);
+                      "switch to %-28s longest frame %6.2f ms, old picture held %d frames, then frames up to %6.2f ms, "
+                      "%.1f MiB resident\n",
+                      s.scene.c_str(), s.longest * 1000, s.held, s.steadyLongest * 1000, double(s.resident) / (1 << 20));
         out += line;
         longest.push_back(s.longest * 1000);
         steady.push_back(s.steadyLongest * 1000);

@@ -25,6 +25,7 @@ public:
         double longest = 0;  // seconds
         int held = 0;
         double steadyLongest = 0;  // seconds, the frames after the first shown one
+        long long resident = 0;    // bytes, when first shown
     };
     const std::vector<Switch>& switches() const { return done_; }
     // Resident memory (bytes) each time the tour left its start scene: before the first round
@@ -44,6 +45,7 @@ private:
     std::string lastScene_;
     bool switching_ = false;
     bool steady_ = false;  // shown, the tour still on this scene
+    bool ended_ = false;
     Switch current_;
     std::vector<Switch> done_;
 };

@@ -8,6 +8,7 @@
 #include <pixman.h>
 
 #include "platform/sdl/item_layout.h"
+#include "platform/sdl/surface_disposal.h"
 
 namespace zb::sdl {
 
@@ -17,6 +18,7 @@ constexpr Uint64 kTextMsPerFrame = 3;  // rendering new labels, while a frame ma
 constexpr int kBandsPerThread = 4;      // the busy rows of a frame spread over every thread
 constexpr int kTile = 32;               // the grid changes are marked on, in target pixels
 constexpr int kLookAhead = 8;           // items added or gone between two frames matched around
+constexpr long kMinCopyArea = 256 * 256;  // pictures smaller than this are scaled every time
 
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -51,6 +53,10 @@ CpuCompositor::CpuCompositor(Log* log, PictureDecoder* decoder, int threads)
       pictures_(log, decoder),
       texts_(nullptr, log),
       workers_(threads < 0 ? BandWorkers::defaultThreads() : threads) {}
+
+CpuCompositor::~CpuCompositor() {
+    for (ScaledCopy& c : copies_) disposeSurface(c.pixels);
+}
 
 bool CpuCompositor::supports(Uint32 format) { return pixmanFormat(format) != 0; }
 
@@ -178,9 +184,11 @@ bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold
     gridW_ = (target->w + kTile - 1) / kTile;
     gridH_ = (target->h + kTile - 1) / kTile;
     tiles_.assign(size_t(gridW_) * gridH_, 0);
+    steady_.assign(pieces_.size(), 0);
     if (whole_ || !sameTargetAsLast(target, list.clear)) mark(0, 0, target->w, target->h);
     else markChanges();
     gatherDamage(target);
+    useScaledCopies();
     lastTarget_ = target;
     lastPixels_ = target->pixels;
     lastW_ = target->w;
@@ -227,6 +235,7 @@ void CpuCompositor::markChanges() {
     size_t i = 0, j = 0;
     while (i < was.size() && j < now.size()) {
         if (was[i] == now[j]) {
+            steady_[j] = 1;
             ++i, ++j;
             continue;
         }
@@ -239,9 +248,13 @@ void CpuCompositor::markChanges() {
         if (gone) {
             for (size_t k = 0; k < gone; ++k) markPiece(was[i + k]);
             i += gone;
+            steady_[j] = 1;
+            ++i, ++j;
         } else if (added) {
             for (size_t k = 0; k < added; ++k) markPiece(now[j + k]);
             j += added;
+            steady_[j] = 1;
+            ++i, ++j;
         } else {
             markPiece(was[i++]);
             markPiece(now[j++]);
@@ -291,6 +304,71 @@ void CpuCompositor::gatherDamage(SDL_Surface* target) {
     parts_ = damage_;
 }
 
+void CpuCompositor::useScaledCopies() {
+    drawn_ = pieces_;
+    for (ScaledCopy& c : copies_) c.used = false;
+    for (size_t j = 0; j < pieces_.size(); ++j) {
+        const Piece& p = pieces_[j];
+        long area = long(p.x1 - p.x0) * (p.y1 - p.y0);
+        bool scaled = !p.exact && p.toSource[1] == 0 && p.toSource[3] == 0 && p.r == 255 && p.g == 255 && p.b == 255;
+        if (!scaled || area < kMinCopyArea) continue;
+        auto it = std::find_if(copies_.begin(), copies_.end(), [&](const ScaledCopy& c) { return c.of == p; });
+        if (it == copies_.end()) {
+            // Worth a copy: it stays, and much of it is drawn again this frame.
+            if (!steady_[j]) continue;
+            long long redrawn = 0;
+            SDL_Rect box{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0}, common;
+            for (const SDL_Rect& r : damage_)
+                if (SDL_IntersectRect(&box, &r, &common)) redrawn += (long long)common.w * common.h;
+            if (redrawn * 4 < area) continue;
+            SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!copy) continue;
+            // Scaled as the parts would scale it: the same target pixels sampled, in bands.
+            int bands = std::clamp(box.h / 32, 1, workers_.threads() * kBandsPerThread);
+            workers_.run([&](int band) {
+                int y0 = box.h * band / bands, y1 = box.h * (band + 1) / bands;
+                if (y0 >= y1) return;
+                pixman_image_t* src = wrap(p.source);
+                pixman_image_t* dst = wrap(copy);
+                if (src && dst) {
+                    pixman_transform_t t;
+                    const double* m = p.toSource;
+                    pixman_transform_init_identity(&t);
+                    t.matrix[0][0] = pixman_double_to_fixed(m[0]);
+                    t.matrix[0][1] = pixman_double_to_fixed(m[1]);
+                    t.matrix[0][2] = pixman_double_to_fixed(m[2]);
+                    t.matrix[1][0] = pixman_double_to_fixed(m[3]);
+                    t.matrix[1][1] = pixman_double_to_fixed(m[4]);
+                    t.matrix[1][2] = pixman_double_to_fixed(m[5]);
+                    pixman_image_set_transform(src, &t);
+                    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+                    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, box.x, box.y + y0, 0, 0, 0, y0, box.w, y1 - y0);
+                }
+                if (src) pixman_image_unref(src);
+                if (dst) pixman_image_unref(dst);
+            }, bands);
+            copies_.push_back({p, copy, false});
+            ++copiesMade_;
+            it = copies_.end() - 1;
+        }
+        it->used = true;
+        Piece& d = drawn_[j];
+        d.source = it->pixels;
+        d.serial = 0;
+        d.exact = true;
+        const double identity[6] = {1, 0, -double(p.x0), 0, 1, -double(p.y0)};
+        std::copy(identity, identity + 6, d.toSource);
+    }
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (it->used) {
+            ++it;
+            continue;
+        }
+        disposeSurface(it->pixels);  // the item changed or went
+        it = copies_.erase(it);
+    }
+}
+
 void CpuCompositor::drawPart(SDL_Surface* target, const SDL_Rect& part, const Color& clear) const {
     Uint32 format = target->format->format;
     auto* bits = reinterpret_cast<uint32_t*>(target->pixels);
@@ -311,8 +389,8 @@ void CpuCompositor::drawPart(SDL_Surface* target, const SDL_Rect& part, const Co
         if (x0 < vx0) pixman_fill(bits, stride, 32, x0, vy0, vx0 - x0, vy1 - vy0, black);
         if (vx1 < x1) pixman_fill(bits, stride, 32, vx1, vy0, x1 - vx1, vy1 - vy0, black);
         bool covered = false;
-        if (!pieces_.empty()) {
-            const Piece& p = pieces_.front();
+        if (!drawn_.empty()) {
+            const Piece& p = drawn_.front();
             covered = p.exact && p.source->format->format == SDL_PIXELFORMAT_RGB888 && p.a == 255 && p.r == 255 &&
                       p.g == 255 && p.b == 255 && p.x0 <= vx0 && p.x1 >= vx1 && p.y0 <= vy0 && p.y1 >= vy1;
         }
@@ -324,7 +402,7 @@ void CpuCompositor::drawPart(SDL_Surface* target, const SDL_Rect& part, const Co
     pixman_image_t* dest = wrap(target);
     if (!dest) return;
     std::vector<uint32_t> scratch;
-    for (const Piece& p : pieces_) {
+    for (const Piece& p : drawn_) {
         int py0 = std::max(p.y0, y0), py1 = std::min(p.y1, y1);
         int px0 = std::max(p.x0, x0), px1 = std::min(p.x1, x1);
         if (py0 >= py1 || px0 >= px1) continue;

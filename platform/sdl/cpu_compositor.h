@@ -8,7 +8,9 @@
 // marked tiles, joined into rectangles, are drawn again whole, every item that reaches into one
 // drawn in order; the rest of the target keeps last frame's pixels, which are what a whole
 // frame would draw there. A still screen draws nothing. The rectangles are cut into bands drawn
-// at once on a few threads.
+// at once on a few threads. A big picture drawn scaled (not turned, not tinted) at the same place
+// frame after frame, over much of which changes are drawn, is scaled once into a copy at its
+// shown size and copied from then on, as long as it stays.
 #pragma once
 #include <vector>
 
@@ -28,6 +30,7 @@ public:
     // decoder: where pictures are decoded in the background (null: when first drawn);
     // threads: helper threads for the bands (-1: BandWorkers::defaultThreads()).
     CpuCompositor(Log* log, PictureDecoder* decoder = nullptr, int threads = -1);
+    ~CpuCompositor();
     CpuCompositor(const CpuCompositor&) = delete;
     CpuCompositor& operator=(const CpuCompositor&) = delete;
 
@@ -46,6 +49,9 @@ public:
     void setWholeFrames(bool whole) { whole_ = whole; }
     // Parts drawn so far: a band of rows of a changed rectangle, drawn by one thread.
     long long partsDrawn() const { return partsDrawn_; }
+    // Scaled copies made so far, and held now.
+    long long scaledCopiesMade() const { return copiesMade_; }
+    size_t scaledCopiesHeld() const { return copies_.size(); }
     CpuPictures& pictures() { return pictures_; }
     const Viewport& viewport() const { return viewport_; }
     // Threads drawing a frame at once.
@@ -74,6 +80,7 @@ private:
     void mark(int x0, int y0, int x1, int y1);
     void gatherDamage(SDL_Surface* target);
     void drawPart(SDL_Surface* target, const SDL_Rect& part, const Color& clear) const;
+    void useScaledCopies();
 
     Log* log_;
     CpuPictures pictures_;
@@ -96,6 +103,15 @@ private:
     std::vector<Uint8> tiles_;
     std::vector<SDL_Rect> damage_, parts_;
     long long partsDrawn_ = 0;
+    std::vector<Uint8> steady_;  // per item of this frame: matched with one of last frame's
+    struct ScaledCopy {
+        Piece of;                    // the item as it is drawn without the copy
+        SDL_Surface* pixels = nullptr;  // ARGB8888 premultiplied, the item's rectangle
+        bool used = false;
+    };
+    std::vector<ScaledCopy> copies_;
+    std::vector<Piece> drawn_;  // this frame's items as the parts draw them (copies instead)
+    long long copiesMade_ = 0;
 };
 
 }  // namespace zb::sdl

@@ -17,4 +17,10 @@ bool giveBigBuffersBackWhenFreed() {
 #endif
 }
 
+void trimFreeHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace zb::sdl

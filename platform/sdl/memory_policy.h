@@ -13,4 +13,8 @@ constexpr long kOwnMappingBytes = 1 << 20;
 // False where the allocator cannot be told (not glibc), or refused.
 bool giveBigBuffersBackWhenFreed();
 
+// Gives the free pages inside the allocator's heaps (every thread's) back to the system: after a
+// scene's pictures, sounds and labels were let go, the smaller blocks' pages would stay.
+void trimFreeHeap();
+
 }  // namespace zb::sdl

@@ -2,15 +2,62 @@
 #include "platform/sdl/picture_decoder.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifndef __EMSCRIPTEN__
+#include <png.h>
+#endif
 
 #include "platform/sdl/surface_disposal.h"
 
 namespace zb::sdl {
 
+namespace {
+
+#ifndef __EMSCRIPTEN__
+bool isPng(const std::string& file) {
+    if (file.size() < 4) return false;
+    std::string tail = file.substr(file.size() - 4);
+    for (char& c : tail) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".png";
+}
+
+// Straight into a surface of the upload format: no second copy of a picture the size of the
+// screen while it is converted (a background is 10 MB).
+SDL_Surface* decodePng(const std::string& file, bool& opaque, std::string& error) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) {
+        error = image.message;
+        return nullptr;
+    }
+    opaque = !(image.format & PNG_FORMAT_FLAG_ALPHA);  // transparency in a palette counts as alpha
+    image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;  // ARGB8888 words
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(image.width), int(image.height), 32,
+                                                    opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        png_image_free(&image);
+        error = std::string("no surface: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!png_image_finish_read(&image, nullptr, s->pixels, s->pitch, nullptr)) {
+        error = image.message;
+        png_image_free(&image);
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+#endif
+
+}  // namespace
+
 SDL_Surface* decodePictureFile(const std::string& file, bool& opaque, std::string& error) {
+#ifndef __EMSCRIPTEN__
+    if (isPng(file)) return decodePng(file, opaque, error);
+#endif
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         error = IMG_GetError();

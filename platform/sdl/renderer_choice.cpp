@@ -7,7 +7,9 @@
 #include <filesystem>
 
 #include <SDL.h>
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__) && !defined(__IPHONEOS__)
 #include <SDL_opengl.h>
+#endif
 
 namespace zb::sdl {
 

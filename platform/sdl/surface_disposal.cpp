@@ -10,9 +10,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/sdl/memory_policy.h"
+
 namespace zb::sdl {
 
 namespace {
+
+constexpr size_t kTrimAfter = 8;  // things freed at once after which the heaps give back their free pages
 
 struct Thing {
     void* p;
@@ -52,6 +56,9 @@ private:
             busy_ = true;
             lock.unlock();
             for (Thing& t : batch) t.free(t.p);
+#ifndef __EMSCRIPTEN__
+            if (batch.size() >= kTrimAfter) trimFreeHeap();  // a scene's worth let go
+#endif
             SDL_TLSCleanup();  // an error text SDL kept for this thread (a sound freed after the device closed)
             lock.lock();
             busy_ = false;

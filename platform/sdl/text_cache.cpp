@@ -11,7 +11,8 @@
 namespace zb::sdl {
 
 namespace {
-constexpr size_t kKeepEntries = 256;          // below this nothing is dropped
+constexpr size_t kKeepEntries = 256;          // below this (and kKeepBytes) nothing is dropped
+constexpr size_t kKeepBytes = 4 << 20;        // of rendered text
 constexpr unsigned long long kUnusedFrames = 120;
 constexpr size_t kMaxFonts = 24;
 }  // namespace
@@ -121,6 +122,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, S
         premultiplyAlpha(argb);
         e.surface = argb;
         e.serial = nextPixelsSerial();
+        bytes_ += size_t(e.w) * size_t(e.h) * 4;
         return &(entries_[key] = e);
     }
     e.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -129,6 +131,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, S
         logLine(log_, LogLevel::Warning, std::string("text texture: ") + SDL_GetError());
         return nullptr;
     }
+    bytes_ += size_t(e.w) * size_t(e.h) * 4;
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
     return &(entries_[key] = e);
@@ -136,9 +139,10 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, S
 
 void TextCache::endFrame() {
     ++frame_;
-    if (entries_.size() <= kKeepEntries) return;
+    if (entries_.size() <= kKeepEntries && bytes_ <= kKeepBytes) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedFrames) {
+            bytes_ -= size_t(it->second.w) * size_t(it->second.h) * 4;
             release(it->second);
             it = entries_.erase(it);
         } else {

@@ -1,6 +1,7 @@
 // Label text as SDL textures, rendered with SDL_ttf in Andika (DejaVu Sans when Andika is
 // missing), wrapped to a box width and aligned, cached per text, pixel size, colour (alpha is
-// applied when drawing), wrap width and alignment. Entries unused for a while are dropped.
+// applied when drawing), wrap width and alignment. Entries unused for a while are dropped once
+// there are many or they hold much memory.
 #pragma once
 #include <map>
 #include <string>
@@ -54,6 +55,7 @@ private:
     std::string fontFile_;
     std::map<int, TTF_Font*> fonts_;
     std::map<Key, Entry> entries_;
+    size_t bytes_ = 0;  // of the rendered entries' pixels
     unsigned long long frame_ = 0;
 };
 

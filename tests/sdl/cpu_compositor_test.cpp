@@ -2,7 +2,8 @@
 // pixel, as one drawn whole, with turned, stretched, tinted and faded pictures and labels that
 // cross the bands' seams; only what changed is drawn again, and what that leaves is the same,
 // byte for byte, as a whole frame, through items that move, turn, fade, grow, come, go and
-// change their text; a still screen draws nothing after its first frame; a window without a
+// change their text, and a big picture scaled once into a copy draws the same as one scaled
+// every frame; a still screen draws nothing after its first frame; a window without a
 // GPU draws with it and holds a new scene's first frame while its pictures decode.
 #include <gtest/gtest.h>
 
@@ -170,6 +171,11 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
             for (size_t j = i + 1; j < d.size(); ++j) EXPECT_FALSE(SDL_HasIntersection(&d[i], &d[j])) << step.what;
         }
     }
+    // The stretched background, redrawn in much of the frame while it stayed, was scaled into a
+    // copy once (and the frames above show the copy draws what scaling it each time draws).
+    EXPECT_GE(onlyChanges.scaledCopiesMade(), 1);
+    EXPECT_EQ(everything.scaledCopiesMade(), 0);
+    EXPECT_EQ(onlyChanges.scaledCopiesHeld(), 0u) << "the background went at the last step";
     // A target drawn by someone else meanwhile is drawn whole after forget().
     SDL_FillRect(changed.get(), nullptr, 0xff00ff00u);
     onlyChanges.forget();

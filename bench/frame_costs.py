@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""CPU per frame and memory in a window, for one or more builds of the game and the peer, run in
+turn (A B peer A B peer ...) so that a machine whose load drifts shifts all of them alike.
+
+Prints, per build: CPU per frame (user + system of all threads, FRAMES frames less one, median of
+RUNS) of the still main menu and of the end scene at each window size, and the peak and end
+resident memory over a tour of every scene repeated five times (zibbleton --tour 10
+--tour-rounds 5). The peer draws its menu at 1440 x 1080 only.
+Usage: bench/frame_costs.py ASSETS_DIR PEER_DIR NAME=BINARY [NAME=BINARY ...]   (DISPLAY set to
+an Xvfb at least 2560 x 1600; env FRAMES (300), RUNS (3), SIZES ("1440x1080 2560x1600"), TOURS (1: run them))
+"""
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+
+assets, peer_dir = sys.argv[1:3]
+builds = [a.split("=", 1) for a in sys.argv[3:]]
+frames = int(os.environ.get("FRAMES", "300"))
+runs = int(os.environ.get("RUNS", "3"))
+sizes = os.environ.get("SIZES", "1440x1080 2560x1600").split()
+env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+content = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+peer_assets = tempfile.mkdtemp()
+for i, pic in enumerate(["Backgrounds/menu", "UI/play", "UI/settings", "UI/moreapps", "UI/contact"], 1):
+    with open(f"{assets}/Textures/{pic}.png", "rb") as src, open(f"{peer_assets}/pic{i}.png", "wb") as dst:
+        dst.write(src.read())
+with open(f"{assets}/Music/theme.ogg", "rb") as src, open(f"{peer_assets}/music.ogg", "wb") as dst:
+    dst.write(src.read())
+
+
+def timed(cmd, extra_env=None):
+    """(user+sys seconds, peak KiB, stdout) of one run."""
+    r = subprocess.run(["/usr/bin/time", "-f", "%U %S %M"] + cmd, env=dict(env, **(extra_env or {})),
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    u, s, m = r.stderr.strip().splitlines()[-1].split()
+    return float(u) + float(s), int(m), r.stdout
+
+
+def game(binary, scene, size, n, data):
+    return [binary, "--scene", scene, "--frames", str(n), "--size", size, "--data-dir", data,
+            "--content", content, "--assets", assets]
+
+
+cpu = {}  # (who, scene, size, frames) -> [seconds]
+data = tempfile.mkdtemp()
+for _ in range(runs):
+    for scene in ["MainMenu", "GameEnd"]:
+        for size in sizes:
+            for n in [1, frames]:
+                for name, binary in builds:
+                    c, _, _ = timed(game(binary, scene, size, n, data))
+                    cpu.setdefault((name, scene, size, n), []).append(c)
+                if scene == "MainMenu" and size == "1440x1080":
+                    c, m, _ = timed(["love", peer_dir], {"PEER_ASSETS": peer_assets, "FRAMES": str(n)})
+                    cpu.setdefault(("peer", scene, size, n), []).append(c)
+                    cpu.setdefault(("peer-mem", scene, size, n), []).append(m)
+
+
+def per_frame(who, scene, size):
+    a = statistics.median(cpu[(who, scene, size, frames)])
+    b = statistics.median(cpu[(who, scene, size, 1)])
+    return (a - b) / (frames - 1) * 1000
+
+
+print(f"load average at the end: {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores; "
+      f"CPU per frame = ({frames} frames - 1 frame) / {frames - 1}, medians of {runs}")
+for scene in ["MainMenu", "GameEnd"]:
+    for size in sizes:
+        row = [f"{per_frame(name, scene, size):8.2f}" for name, _ in builds]
+        if scene == "MainMenu" and size == "1440x1080":
+            row.append(f"{per_frame('peer', scene, size):8.2f} (peer)")
+        print(f"CPU per frame, ms, {scene:9} {size:10} " + " ".join(row))
+print("peer peak memory (MiB, its menu):", statistics.median(cpu[("peer-mem", "MainMenu", "1440x1080", frames)]) / 1024)
+
+if os.environ.get("TOURS", "1") == "1":
+    for name, binary in builds:
+        c, m, out = timed([binary, "--scene", "MainMenu", "--size", "1440x1080", "--data-dir", tempfile.mkdtemp(),
+                           "--content", content, "--assets", assets, "--tour", "10", "--tour-rounds", "5"])
+        line = [l for l in out.splitlines() if l.startswith("resident memory")]
+        print(f"{name}: five tours at 1440x1080: peak {m / 1024:.1f} MiB (/usr/bin/time); {line[0] if line else ''}")
