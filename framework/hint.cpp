@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/ui/button.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/visual.h"
@@ -56,10 +57,19 @@ Hint& Hint::on(zb::Object& o) {
     return *o.add<Hint>();
 }
 
+void Hint::answerButton(const std::string& op) {
+    answerWhere<zb::Button>([op](zb::Button& b) {
+        if (!b.running()) return false;
+        for (auto& binding : b.bindings)
+            if (binding.op == op) return true;
+        return false;
+    });
+}
+
 bool Hint::wanted() const { return engine().preferences().getInt(kPreference, 1) != 0; }
 
 zb::Object* Hint::rightTarget(zb::Object* given) const {
-    if (answer_) return answer_();
+    if (hasAnswer()) return answer_();
     return given ? given : lastPlace_.get();
 }
 
@@ -71,7 +81,7 @@ void Hint::missed(zb::Object* rightPlace) {
 
 void Hint::holding(zb::Object* rightPlace) {
     if (rightPlace) lastPlace_ = rightPlace;
-    if (glow_.get() && rightPlace && !answer_) show(rightPlace);
+    if (glow_.get() && rightPlace && !hasAnswer()) show(rightPlace);
 }
 
 void Hint::solved() {
@@ -115,7 +125,7 @@ void Hint::hide() {
 }
 
 void Hint::step(float) {
-    if (answer_) refresh(nullptr);
+    if (hasAnswer()) refresh(nullptr);
     if (glow_.get()) follow();
 }
 

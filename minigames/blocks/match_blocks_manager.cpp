@@ -1,4 +1,5 @@
 #include "minigames/blocks/match_blocks_manager.h"
+#include "minigames/blocks/match_block_block.h"
 
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
@@ -54,6 +55,7 @@ void MatchBlocks_Manager::BlockInput(zb::Object* block, const std::string& id) {
 
 void MatchBlocks_Manager::CheckForMatch() {
     if (id1 != id2) {
+        hint().answerWhere<MatchBlock_Block>([this](MatchBlock_Block& b) { return selectedBlocks == 1 && b.id == id1 && b.object() != selectedBlock1.get(); });
         userMadeAMistake();
         ResetBlocks();
         return;

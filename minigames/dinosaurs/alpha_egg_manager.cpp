@@ -1,4 +1,5 @@
 #include "minigames/dinosaurs/alpha_egg_manager.h"
+#include "minigames/dinosaurs/alpha_egg_tapped.h"
 
 #include "platform/ui/button.h"
 #include "platform/ui/camera.h"
@@ -61,6 +62,7 @@ void AlphaEgg_Manager::BlockInput(zb::Object* block, const std::string& id) {
 
 void AlphaEgg_Manager::CheckForMatch() {
     if (id1 != id2) {
+        hint().answerWhere<AlphaEgg_Tapped>([this](AlphaEgg_Tapped& e) { return selectedBlocks == 1 && e.id == id1 && e.object() != selectedBlock1.get(); });
         userMadeAMistake();
         ResetBlocks();
         return;

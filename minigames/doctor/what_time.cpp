@@ -22,6 +22,7 @@ std::string WhatTime::ConvertNumberToTime(int n) {
 }
 
 void WhatTime::started() {
+    hint().answerButton("CorrectAnswer");
     winningTime = engine().random().range(kEarliest, kLatest + 1);
     if (auto* c = clock.get()) c->setTexture("Games/Clocks/" + std::to_string(winningTime));
     fillAnswerLabels(engine().random(), oneToElevenList, kEarliest, kLatest, winningTime, numberLabels, ConvertNumberToTime);

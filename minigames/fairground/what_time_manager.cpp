@@ -10,6 +10,7 @@ void WhatTime_Manager::bind(zb::Binder<WhatTime_Manager>& b) {
 }
 
 void WhatTime_Manager::started() {
+    hint().answerButton("CorrectAnswer");
     int n = engine().random().range(1, kClocks + 1);
     if (!uiroot) {
         engine().log().error("WhatTime_Manager: no uiroot for the clock");
@@ -27,6 +28,7 @@ void Clock_buttonSelection::bind(zb::Binder<Clock_buttonSelection>& b) {
 
 void Clock_buttonSelection::CorrectAnswer() {
     if (gameWon) return;
+    if (Hint* h = Hint::in(engine())) h->solved();
     zb::Object* gc = engine().findTagged("GameController");
     if (auto* voice = gc ? gc->get<zb::AudioSource>() : nullptr)
         voice->playOver("Lines/times/time_" + winningNumber);
@@ -41,5 +43,6 @@ void Clock_buttonSelection::CorrectAnswer() {
 }
 
 void Clock_buttonSelection::WrongAnswer() {
+    if (Hint* h = Hint::in(engine())) h->missed();
     if (auto* app = MyAppSingleton::Instance()) app->UserMadeAMistake();
 }

@@ -151,6 +151,7 @@ TEST_P(DragHint, TwoWrongDropsMakeTheRightPlaceGlowUntilTheRightDrop) {
     Play off = play(scene, false);
     ASSERT_TRUE(off.played);
     EXPECT_EQ(off.target, nullptr) << "with \"hints\" at 0 nothing glows";
+    EXPECT_FALSE(on.trace.empty());
     EXPECT_EQ(on.trace, off.trace) << "the hint changes nothing the game does";
     EXPECT_EQ(on.state, off.state) << "nor the manager's fields or the app object's counter";
 }
