@@ -58,10 +58,15 @@ Hint& Hint::on(zb::Object& o) {
 }
 
 void Hint::answerButton(const std::string& op) {
+    answerButton([op] { return op; });
+}
+
+void Hint::answerButton(std::function<std::string()> op) {
     answerWhere<zb::Button>([op](zb::Button& b) {
         if (!b.running()) return false;
+        std::string want = op();
         for (auto& binding : b.bindings)
-            if (binding.op == op) return true;
+            if (!want.empty() && binding.op == want) return true;
         return false;
     });
 }
@@ -133,8 +138,13 @@ void Hint::follow() {
     zb::Object* g = glow_.get();
     zb::Object* t = target_.get();
     if (!g) return;
-    if (!t || !t->isActiveInTree()) {
-        // The target went (used up, hidden): the glow goes with it; the next miss finds the new one.
+    if (!t) {
+        // The target was used up (a popped balloon, a spot wiped away): the child got it right.
+        solved();
+        return;
+    }
+    if (!t->isActiveInTree()) {
+        // Hidden for now (a duck ducking down): the glow goes and comes back with the answer.
         hide();
         return;
     }

@@ -60,6 +60,8 @@ public:
     // The right answer is the active, enabled button bound to the operation `op` (a quiz whose
     // scene wires its right choice to "CorrectAnswerPressed", say).
     void answerButton(const std::string& op);
+    // The same, for a game whose right button's operation follows its state ("" = none now).
+    void answerButton(std::function<std::string()> op);
 
     // A wrong try at the current step. The second in a row shows the hint: where the
     // manager's answer says when it names one, else on `rightPlace` (the drag kit's place for

@@ -14,6 +14,11 @@
 #include "minigames/dinosaurs/flying_dino_alpha_manager.h"
 #include "minigames/dinosaurs/flying_dino_alpha_tapped.h"
 #include "minigames/dinosaurs/foot_print_manager.h"
+#include "minigames/doctor/dropper_manager.h"
+#include "minigames/doctor/spot_manager.h"
+#include "minigames/doctor/spray_cast_manager.h"
+#include "minigames/arctic/paint_igloo_manager.h"
+#include "minigames/fairground/balloon_manager.h"
 #include "minigames/fairground/knock_duck_manager.h"
 #include "minigames/fairground/match_cards_manager.h"
 #include "minigames/fairground/toy_grid_manager.h"
@@ -62,6 +67,16 @@ Pick boundTo(const std::string& op) {
     };
 }
 
+// A button bound to an operation for which `test(world, op)` holds.
+template <class F>
+Pick boundWhere(F test) {
+    return [test](World& w, Object& o) {
+        for (auto& b : o.get<zb::Button>()->bindings)
+            if (test(w, b.op)) return true;
+        return false;
+    };
+}
+
 template <class M>
 M& manager(World& w) { return *w.engine().findTagged("GameController")->get<M>(); }
 
@@ -92,6 +107,31 @@ struct PairGame {
 
 void PrintTo(const PairGame& g, std::ostream* os) { *os << g.scene; }
 
+// "red" -> "RedIglooPressed", the operation of the balloon or igloo of that colour.
+std::string iglooOp(std::string colour) {
+    if (!colour.empty()) colour[0] = char(colour[0] - 'a' + 'A');
+    return colour + "IglooPressed";
+}
+bool isIglooOp(const std::string& op) { return op.find("IglooPressed") != std::string::npos; }
+
+bool castAsks(World& w, Object& o, bool forActive) {
+    auto& m = manager<SprayCast_Manager>(w);
+    for (size_t k = 0; k < m.cast.size() && k < m.winningColors.size(); ++k)
+        if (m.cast[k] && m.cast[k]->object() == &o) return (m.winningColors[k] == m.activeColor) == forActive;
+    return false;
+}
+
+Object* tongue(World& w, const std::string& colour) {
+    auto& m = manager<Dropper_Manager>(w);
+    zb::Button* b = colour == "red" ? m.redTounges.get() : colour == "blue" ? m.blueTounges.get() : colour == "green" ? m.greenTounges.get() : m.yellowTounges.get();
+    return b ? b->object() : nullptr;
+}
+bool isTongue(World& w, Object& o) {
+    for (const char* c : {"red", "blue", "green", "yellow"})
+        if (tongue(w, c) == &o) return true;
+    return false;
+}
+
 std::string colourOf(const ColourBoard_Tapped& t) {
     const ColourBoardShape* s = findColourBoardShape(t.id);
     return s ? s->colour : "";
@@ -118,6 +158,15 @@ const AnswerGame kAnswerGames[] = {
      is<PaintDino_Tapped>([](World& w, auto& t) { return t.id != manager<PaintDino_Manager>(w).activeColour; })},
     {"KnockDuck", is<KnockDuck_Tapped>([](World& w, auto& d) { return d.myColour == manager<KnockDuck_Manager>(w).winningColour; }),
      is<KnockDuck_Tapped>([](World& w, auto& d) { return d.myColour != manager<KnockDuck_Manager>(w).winningColour; })},
+    {"SprayCast", [](World& w, Object& o) { return castAsks(w, o, true); }, [](World& w, Object& o) { return castAsks(w, o, false); }},
+    {"Balloon", boundWhere([](World& w, const std::string& op) { return op == iglooOp(manager<Balloon_Manager>(w).activeColor); }),
+     boundWhere([](World& w, const std::string& op) { return isIglooOp(op) && op != iglooOp(manager<Balloon_Manager>(w).activeColor); })},
+    {"PaintIgloo", boundWhere([](World& w, const std::string& op) { return op == iglooOp(manager<PaintIgloo_Manager>(w).activeColor); }),
+     boundWhere([](World& w, const std::string& op) { return isIglooOp(op) && op != iglooOp(manager<PaintIgloo_Manager>(w).activeColor); })},
+    {"Dropper", [](World& w, Object& o) { return tongue(w, manager<Dropper_Manager>(w).activeColor) == &o; },
+     [](World& w, Object& o) { return isTongue(w, o) && tongue(w, manager<Dropper_Manager>(w).activeColor) != &o; }},
+    {"Spot", is<SpotObject>([](World& w, auto& s) { return s.thisColor == manager<Spot_Manager>(w).activeColor; }),
+     is<SpotObject>([](World& w, auto& s) { return s.thisColor != manager<Spot_Manager>(w).activeColor; })},
     {"Chair", boundTo("CorrectAnswerPressed"), boundTo("WrongAnswerPressed")},
     {"HeartBeat", boundTo("CorrectAnswerPressed"), boundTo("WrongAnswerPressed")},
     {"DoctorWhatTime", boundTo("CorrectAnswer"), boundTo("WrongAnswer")},
