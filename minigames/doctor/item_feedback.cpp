@@ -7,8 +7,8 @@
 #include "platform/core/object.h"
 #include "shell/my_app_singleton.h"
 
-void itemMistake(const zb::Component& item) {
-    if (Hint* h = Hint::in(item.engine())) h->missed();
+void itemMistake(const zb::Component& item, zb::Object* rightPlace) {
+    if (Hint* h = Hint::in(item.engine())) h->missed(rightPlace);
     if (MyAppSingleton* app = MyAppSingleton::Instance()) app->UserMadeAMistake();
     else item.engine().log().warn("'" + item.typeName() + "': no app object for the try-again feedback");
 }
