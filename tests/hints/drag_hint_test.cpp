@@ -163,6 +163,7 @@ TEST_P(DragHint, TwoWrongDropsMakeTheRightPlaceGlowUntilTheRightDrop) {
 const char* const kPackDragGames[] = {
     "FeedSweet", "CampFire", "Healthy", "MedicKit", "SnowmanBuild", "Xray", "LeftRight",
     "CottonCandy", "ShapeToBoard", "MatchToys", "Stuntman", "AnimalFaceCount", "PadlockEscape",
+    "FixIgloo", "IceCrystal", "IceTray", "SnowMachine",
 };
 
 bool isSurface(const Object& o) {
