@@ -163,7 +163,7 @@ TEST_P(DragHint, TwoWrongDropsMakeTheRightPlaceGlowUntilTheRightDrop) {
 const char* const kPackDragGames[] = {
     "FeedSweet", "CampFire", "Healthy", "MedicKit", "SnowmanBuild", "Xray", "LeftRight",
     "CottonCandy", "ShapeToBoard", "MatchToys", "Stuntman", "AnimalFaceCount", "PadlockEscape",
-    "FixIgloo", "IceCrystal", "IceTray", "SnowMachine",
+    "FixIgloo", "IceCrystal", "IceTray", "SnowMachine", "Marshmellow", "MakeDrink",
 };
 
 bool isSurface(const Object& o) {
