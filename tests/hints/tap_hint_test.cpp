@@ -194,6 +194,14 @@ const PairGame kPairGames[] = {
     {"AlphaEgg", kindOf<AlphaEgg_Tapped>([](auto& e) { return e.id; })},
     {"MatchCards", kindOf<MatchCard_Properties>([](auto& c) { return c.letter; })},
     {"ToyGrid", kindOf<ToyGrid_Properties>([](auto& t) { return t.toyType; })},
+    // A left and a right skate of one colour: the kind is the colour of the button's "L_"/"R_" operation.
+    {"Skate", [](Object& o) {
+         auto* b = o.get<zb::Button>();
+         if (b)
+             for (auto& bind : b->bindings)
+                 if (bind.op.size() > 2 && (bind.op[0] == 'L' || bind.op[0] == 'R') && bind.op[1] == '_') return bind.op.substr(2);
+         return std::string();
+     }},
 };
 
 void tap(World& w, Object& o, double after = 1.5) {
