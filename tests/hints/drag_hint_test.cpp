@@ -5,9 +5,12 @@
 // the same with hints on and off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/custom_drag.h"
 #include "framework/drop_places.h"
 #include "framework/surface_generic.h"
+#include "minigames/doctor/blender_manager.h"
 #include "platform/headless/input_driver.h"
 #include "platform/headless/selector.h"
 #include "platform/ui/collider.h"
@@ -266,6 +269,61 @@ TEST_P(PackDragHint, TwoWrongDropsMakeTheItemsPlaceGlowUntilTheRightDrop) {
     EXPECT_FALSE(on.trace.empty());
     EXPECT_EQ(on.trace, off.trace) << "the hint changes nothing the game does";
     EXPECT_EQ(on.state, off.state) << "nor the manager's fields or the app object's counter";
+}
+
+// The blender takes only the recipe's ingredients: two others put in make a recipe ingredient
+// glow (the right item to pick up), and putting it in takes the glow away.
+KitPlay playBlender(bool hintsOn) {
+    World w;
+    if (!hintsOn) hinttest::switchHintsOff(w);
+    KitPlay p;
+    if (!w.load("Blender")) return p;
+    w.advance(0.5);
+    w.clearEvents();
+    auto& m = *w.engine().findTagged("GameController")->get<Blender_Manager>();
+    auto inRecipe = [&](Object& o) {
+        auto* i = o.get<Blender_DragAndDrop_Item>();
+        return std::find(m.chosenItems.begin(), m.chosenItems.end(), i->thisObjectName) != m.chosenItems.end();
+    };
+    Object *stranger = nullptr, *ingredient = nullptr, *blender = nullptr;
+    w.engine().forEachObject([&](Object& o) {
+        if (o.get<MyDragAndDropManager_surface>()) blender = &o;
+        if (!o.get<Blender_DragAndDrop_Item>() || !o.isActiveInTree()) return;
+        Object*& slot = inRecipe(o) ? ingredient : stranger;
+        if (!slot) slot = &o;
+    });
+    if (!stranger || !ingredient || !blender) return p;
+    drop(w, *stranger, zb::tapPoint(*blender));
+    p.glowAfterOne = hinttest::glow(w) != nullptr;
+    drop(w, *stranger, zb::tapPoint(*blender));
+    if (Object* t = hinttest::glowTarget(w)) {
+        p.target = t;
+        p.glowsOnTarget = hinttest::glowsOn(w, *t);
+        p.taken = t->get<Blender_DragAndDrop_Item>() && inRecipe(*t);
+    }
+    drop(w, *ingredient, zb::tapPoint(*blender));
+    p.glowAfterRight = hinttest::glow(w) != nullptr;
+    w.advance(1.0);
+    p.trace = hinttest::traceWithoutGlow(w);
+    p.state = hinttest::gameState(w);
+    p.played = true;
+    return p;
+}
+
+TEST(PackDragHint, BlenderTwoWrongIngredientsMakeARecipeIngredientGlow) {
+    KitPlay on = playBlender(true);
+    ASSERT_TRUE(on.played);
+    EXPECT_FALSE(on.glowAfterOne) << "one wrong ingredient shows no hint";
+    ASSERT_NE(on.target, nullptr) << "two in a row show the hint";
+    EXPECT_TRUE(on.taken) << "the glow is on an ingredient of the recipe";
+    EXPECT_TRUE(on.glowsOnTarget);
+    EXPECT_FALSE(on.glowAfterRight) << "a recipe ingredient in the blender takes the glow away";
+    KitPlay off = playBlender(false);
+    ASSERT_TRUE(off.played);
+    EXPECT_EQ(off.target, nullptr);
+    EXPECT_FALSE(on.trace.empty());
+    EXPECT_EQ(on.trace, off.trace);
+    EXPECT_EQ(on.state, off.state);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPackDragGame, PackDragHint, ::testing::ValuesIn(kPackDragGames),

@@ -194,6 +194,14 @@ const PairGame kPairGames[] = {
     {"AlphaEgg", kindOf<AlphaEgg_Tapped>([](auto& e) { return e.id; })},
     {"MatchCards", kindOf<MatchCard_Properties>([](auto& c) { return c.letter; })},
     {"ToyGrid", kindOf<ToyGrid_Properties>([](auto& t) { return t.toyType; })},
+    // An upper and a lower bear of one letter: the kind is the letter of "Upper_x"/"Lower_x".
+    {"AlphabetBears", [](Object& o) {
+         auto* b = o.get<zb::Button>();
+         if (b)
+             for (auto& bind : b->bindings)
+                 if (bind.op.rfind("Upper_", 0) == 0 || bind.op.rfind("Lower_", 0) == 0) return bind.op.substr(6);
+         return std::string();
+     }},
     // A left and a right skate of one colour: the kind is the colour of the button's "L_"/"R_" operation.
     {"Skate", [](Object& o) {
          auto* b = o.get<zb::Button>();
