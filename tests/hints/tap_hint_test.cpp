@@ -17,6 +17,7 @@
 #include "minigames/doctor/dropper_manager.h"
 #include "minigames/doctor/spot_manager.h"
 #include "minigames/doctor/spray_cast_manager.h"
+#include "minigames/arctic/lollies_flavour_manager.h"
 #include "minigames/arctic/paint_igloo_manager.h"
 #include "minigames/fairground/balloon_manager.h"
 #include "minigames/fairground/knock_duck_manager.h"
@@ -114,6 +115,15 @@ std::string iglooOp(std::string colour) {
 }
 bool isIglooOp(const std::string& op) { return op.find("IglooPressed") != std::string::npos; }
 
+// The lolly that takes the paint in hand.
+std::string lollyOp(World& w) {
+    const std::string& c = manager<LolliesFlavour_Manager>(w).activeColor;
+    return c == "yellow" ? "StarPressed" : c == "blue" ? "RocketPressed" : c == "red" ? "HeartPressed" : "FacePressed";
+}
+bool isLollyOp(const std::string& op) {
+    return op == "StarPressed" || op == "RocketPressed" || op == "HeartPressed" || op == "FacePressed";
+}
+
 bool castAsks(World& w, Object& o, bool forActive) {
     auto& m = manager<SprayCast_Manager>(w);
     for (size_t k = 0; k < m.cast.size() && k < m.winningColors.size(); ++k)
@@ -163,6 +173,8 @@ const AnswerGame kAnswerGames[] = {
      boundWhere([](World& w, const std::string& op) { return isIglooOp(op) && op != iglooOp(manager<Balloon_Manager>(w).activeColor); })},
     {"PaintIgloo", boundWhere([](World& w, const std::string& op) { return op == iglooOp(manager<PaintIgloo_Manager>(w).activeColor); }),
      boundWhere([](World& w, const std::string& op) { return isIglooOp(op) && op != iglooOp(manager<PaintIgloo_Manager>(w).activeColor); })},
+    {"LolliesFlavour", boundWhere([](World& w, const std::string& op) { return op == lollyOp(w); }),
+     boundWhere([](World& w, const std::string& op) { return isLollyOp(op) && op != lollyOp(w); })},
     {"Dropper", [](World& w, Object& o) { return tongue(w, manager<Dropper_Manager>(w).activeColor) == &o; },
      [](World& w, Object& o) { return isTongue(w, o) && tongue(w, manager<Dropper_Manager>(w).activeColor) != &o; }},
     {"Spot", is<SpotObject>([](World& w, auto& s) { return s.thisColor == manager<Spot_Manager>(w).activeColor; }),
