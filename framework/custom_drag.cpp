@@ -1,5 +1,6 @@
 #include "framework/custom_drag.h"
 
+#include "framework/drop_places.h"
 #include "framework/hint.h"
 #include "framework/minigame.h"
 #include "framework/surface_generic.h"
@@ -112,44 +113,7 @@ void Custom_Drag::CorrectMatch(const std::string& matchedId) {
         MiniGame::tellGameController(engine(), "CorrectMatch");
 }
 
-namespace {
-
-// A surface that still takes an item with this id: open (not filled), shown and touchable.
-bool takes(const Surface_Generic& s, const std::string& id) {
-    if (!s.running() || s.id != id) return false;
-    auto* c = s.object()->get<zb::Collider>();
-    return !c || c->enabled();
-}
-
-float distance2(const zb::Vec3& a, const zb::Vec3& b) {
-    zb::Vec3 d = a - b;
-    return d.x * d.x + d.y * d.y;
-}
-
-}  // namespace
-
-zb::Object* Custom_Drag::openPlaceFor(const std::string& itemId, const zb::Vec3& near) const {
-    zb::Object* best = nullptr;
-    float bestD = 0;
-    engine().forEachObject([&](zb::Object& o) {
-        if (!o.isActiveInTree()) return;
-        auto* s = o.get<Surface_Generic>();
-        if (!s || !takes(*s, itemId)) return;
-        float d = distance2(o.worldPosition(), near);
-        if (!best || d < bestD) best = &o, bestD = d;
-    });
-    return best;
-}
-
 zb::Object* Custom_Drag::rightPlace() const {
-    if (zb::Object* place = openPlaceFor(id, object()->worldPosition())) return place;
-    // An item with no place left (one that belongs nowhere, or a second of a kind): the right
-    // move is another item, the first that still has a place.
-    zb::Object* other = nullptr;
-    engine().forEachObject([&](zb::Object& o) {
-        if (other || &o == object() || !o.isActiveInTree()) return;
-        auto* d = o.get<Custom_Drag>();
-        if (d && d->running() && openPlaceFor(d->id, o.worldPosition())) other = &o;
-    });
-    return other;
+    if (zb::Object* place = openSurfaceFor(engine(), id, object()->worldPosition())) return place;
+    return otherItemWithPlace<Custom_Drag>(engine(), *object());
 }

@@ -42,7 +42,6 @@ private:
     // What the hint shows for this item: the nearest open surface with its id, else another
     // item that still has one (null when nothing is left to do).
     zb::Object* rightPlace() const;
-    zb::Object* openPlaceFor(const std::string& itemId, const zb::Vec3& near) const;
     void returnToStart();
     void wrongDrop();
     void correctDrop(Surface_Generic& surface);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/ui/button.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/visual.h"
@@ -56,10 +57,24 @@ Hint& Hint::on(zb::Object& o) {
     return *o.add<Hint>();
 }
 
+void Hint::answerButton(const std::string& op) {
+    answerButton([op] { return op; });
+}
+
+void Hint::answerButton(std::function<std::string()> op) {
+    answerWhere<zb::Button>([op](zb::Button& b) {
+        if (!b.running()) return false;
+        std::string want = op();
+        for (auto& binding : b.bindings)
+            if (!want.empty() && binding.op == want) return true;
+        return false;
+    });
+}
+
 bool Hint::wanted() const { return engine().preferences().getInt(kPreference, 1) != 0; }
 
 zb::Object* Hint::rightTarget(zb::Object* given) const {
-    if (answer_) return answer_();
+    if (hasAnswer()) return answer_();
     return given ? given : lastPlace_.get();
 }
 
@@ -71,7 +86,7 @@ void Hint::missed(zb::Object* rightPlace) {
 
 void Hint::holding(zb::Object* rightPlace) {
     if (rightPlace) lastPlace_ = rightPlace;
-    if (glow_.get() && rightPlace && !answer_) show(rightPlace);
+    if (glow_.get() && rightPlace && !hasAnswer()) show(rightPlace);
 }
 
 void Hint::solved() {
@@ -115,7 +130,7 @@ void Hint::hide() {
 }
 
 void Hint::step(float) {
-    if (answer_) refresh(nullptr);
+    if (hasAnswer()) refresh(nullptr);
     if (glow_.get()) follow();
 }
 
@@ -123,8 +138,13 @@ void Hint::follow() {
     zb::Object* g = glow_.get();
     zb::Object* t = target_.get();
     if (!g) return;
-    if (!t || !t->isActiveInTree()) {
-        // The target went (used up, hidden): the glow goes with it; the next miss finds the new one.
+    if (!t) {
+        // The target was used up (a popped balloon, a spot wiped away): the child got it right.
+        solved();
+        return;
+    }
+    if (!t->isActiveInTree()) {
+        // Hidden for now (a duck ducking down): the glow goes and comes back with the answer.
         hide();
         return;
     }

@@ -37,6 +37,8 @@ public:
     // have missed it is asked every frame, so the glow follows the game's current question (a
     // pair game names the partner of the card turned up, and nothing while none is).
     void answer(Finder where) { answer_ = std::move(where); }
+    // The component whose state the answer reads: the answer is not asked once it is gone.
+    void answerBelongsTo(zb::Component& owner) { answerOwner_ = &owner; }
     // The right answer is the first active item of type Item for which `pred(item)` holds.
     template <class Item, class Pred>
     void answerWhere(Pred pred) {
@@ -54,6 +56,12 @@ public:
     void answerIs(V Item::*field, F right) {
         answerWhere<Item>([field, right](Item& item) { return item.*field == right(); });
     }
+
+    // The right answer is the active, enabled button bound to the operation `op` (a quiz whose
+    // scene wires its right choice to "CorrectAnswerPressed", say).
+    void answerButton(const std::string& op);
+    // The same, for a game whose right button's operation follows its state ("" = none now).
+    void answerButton(std::function<std::string()> op);
 
     // A wrong try at the current step. The second in a row shows the hint: where the
     // manager's answer says when it names one, else on `rightPlace` (the drag kit's place for
@@ -74,6 +82,7 @@ public:
 
 private:
     bool wanted() const;
+    bool hasAnswer() const { return answer_ && (!answerOwner_.token() || answerOwner_.get()); }
     zb::Object* rightTarget(zb::Object* given) const;
     // Shows, moves or takes away the glow once enough tries have missed.
     void refresh(zb::Object* given);
@@ -82,6 +91,7 @@ private:
     void follow();
 
     Finder answer_;
+    zb::Weak<zb::Component> answerOwner_;
     zb::Weak<zb::Object> lastPlace_;  // the last right place the drag kit gave
     zb::Weak<zb::Object> target_;
     zb::Weak<zb::Object> glow_;

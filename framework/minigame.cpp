@@ -92,7 +92,9 @@ bool MiniGame::tellGameController(zb::Engine& e, const std::string& op, const zb
 
 Hint& MiniGame::hint() const {
     Hint* h = Hint::in(engine());
-    return h ? *h : Hint::on(*object());
+    Hint& hint = h ? *h : Hint::on(*object());
+    hint.answerBelongsTo(const_cast<MiniGame&>(*this));
+    return hint;
 }
 
 void MiniGame::hintHears(const std::string& op) const {

@@ -1,5 +1,6 @@
 #include "minigames/arctic/arctic_drag.h"
 
+#include "framework/hint.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "shell/my_app_singleton.h"
@@ -16,6 +17,7 @@ void ArcticDrag::firstFrame() {
 
 void ArcticDrag::returnWithMistake() {
     object()->setLocalPosition(startPos);
+    if (Hint* h = Hint::in(engine())) h->missed(rightPlace());
     if (MyAppSingleton* a = app()) a->UserMadeAMistake();
 }
 
@@ -23,4 +25,12 @@ MyAppSingleton* ArcticDrag::app() const {
     MyAppSingleton* a = MyAppSingleton::Instance();
     if (!a) engine().log().warn("'" + typeName() + "' on '" + object()->path() + "': no app object for the feedback");
     return a;
+}
+
+zb::Object* ArcticDrag::firstPlace(const std::function<bool(const zb::Object&)>& fits) const {
+    zb::Object* found = nullptr;
+    engine().forEachObject([&](zb::Object& o) {
+        if (!found && &o != object() && o.isActiveInTree() && fits(o)) found = &o;
+    });
+    return found;
 }

@@ -2,6 +2,8 @@
 // the way back there with the try-again feedback, and the app object's feedback for items
 // (which have no manager base of their own).
 #pragma once
+#include <functional>
+
 #include "platform/core/registry.h"
 #include "platform/core/vec.h"
 #include "platform/ui/draggable.h"
@@ -19,6 +21,10 @@ public:
 protected:
     // Back to startPos, then the app object's try-again feedback.
     void returnWithMistake();
+    // Where this item belongs, for the hint after wrong drops (null: the item does not say).
+    virtual zb::Object* rightPlace() const { return nullptr; }
+    // The first shown object that `fits`.
+    zb::Object* firstPlace(const std::function<bool(const zb::Object&)>& fits) const;
     // The app object, or null with a warning naming this item.
     MyAppSingleton* app() const;
 };

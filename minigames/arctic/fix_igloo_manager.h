@@ -2,6 +2,7 @@
 // dropped on its place jumps to its spot and stays draggable; each piece counts once, and the
 // fourth placed piece wins.
 #pragma once
+#include "framework/drop_places.h"
 #include <string>
 
 #include "framework/minigame.h"
@@ -33,6 +34,7 @@ public:
     void CorrectMatch();
 
     void release(zb::Object* under) override;
+    zb::Object* rightPlace() const override { return openSurfaceFor(engine(), id, object()->worldPosition()); }
 
 private:
     bool counted_ = false;

@@ -1,6 +1,7 @@
 // Ice crystals: eight crystals go onto the surfaces with their id; a matched crystal melts
 // away, and the eighth wins.
 #pragma once
+#include "framework/drop_places.h"
 #include <string>
 
 #include "framework/minigame.h"
@@ -29,4 +30,5 @@ public:
 
     void CorrectMatch();
     void release(zb::Object* under) override;
+    zb::Object* rightPlace() const override { return openSurfaceFor(engine(), id, object()->worldPosition()); }
 };

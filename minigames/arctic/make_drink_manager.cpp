@@ -63,3 +63,5 @@ void Drag_iceCube::release(zb::Object* under) {
     }
     zb::Draggable::release(under);
 }
+
+zb::Object* Drag_iceCube::rightPlace() const { return firstPlace([](const zb::Object& o) { return o.get<Surface_Cookie>() != nullptr; }); }

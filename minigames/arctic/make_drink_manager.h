@@ -41,4 +41,5 @@ public:
     zb::Weak<MakeDrink_Manager> makeDrinkRef;  // the scene's manager (scene)
 
     void release(zb::Object* under) override;
+    zb::Object* rightPlace() const override;  // the one place every item goes
 };

@@ -65,3 +65,5 @@ void Drag_Marshmellow::release(zb::Object* under) {
     returnWithMistake();
     zb::Draggable::release(under);
 }
+
+zb::Object* Drag_Marshmellow::rightPlace() const { return firstPlace([](const zb::Object& o) { return o.get<Surface_Cookie>() != nullptr; }); }

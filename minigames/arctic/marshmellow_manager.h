@@ -44,4 +44,5 @@ public:
     zb::Weak<Marshmellow_Manager> marshmellowRef;  // the scene's manager (scene)
 
     void release(zb::Object* under) override;
+    zb::Object* rightPlace() const override;  // the one place every item goes
 };

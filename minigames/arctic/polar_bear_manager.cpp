@@ -34,6 +34,7 @@ void PolarBearManager::bind(zb::Binder<PolarBearManager>& b) {
 }
 
 void PolarBearManager::started() {
+    hint().answerButton("CorrectAnswerPressed");
     teeth = teethObjects;
     teethToRemove = engine().random().range(kFewestLost, kMostLost + 1);
     winningNum = kTeeth - teethToRemove;

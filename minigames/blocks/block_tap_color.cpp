@@ -21,7 +21,8 @@ void BlockTapColor::BlockTappedButton() {
     BreakByColor_Manager* m = managerRef.get();
     if (!m) return;
     if (id != m->winningColour) {
-        if (auto* app = MyAppSingleton::Instance()) app->UserMadeAMistake();
+        m->hint().answerIs(&BlockTapColor::id, [m] { return m->winningColour; });
+        m->userMadeAMistake();
         return;
     }
     if (!crack(m->soundfx, particles)) return;

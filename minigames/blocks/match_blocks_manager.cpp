@@ -1,4 +1,5 @@
 #include "minigames/blocks/match_blocks_manager.h"
+#include "minigames/blocks/match_block_block.h"
 
 #include "platform/core/object.h"
 
@@ -28,6 +29,7 @@ void MatchBlocks_Manager::BlockInput(zb::Object* block, const std::string& id) {
 
 void MatchBlocks_Manager::CheckForMatch() {
     if (!pair().same()) {
+        hint().answerWhere<MatchBlock_Block>([this](MatchBlock_Block& b) { return selectedBlocks == 1 && b.id == id1 && b.object() != selectedBlock1.get(); });
         userMadeAMistake();
         ResetBlocks();
         return;

@@ -1,4 +1,5 @@
 #include "minigames/dinosaurs/alpha_egg_manager.h"
+#include "minigames/dinosaurs/alpha_egg_tapped.h"
 
 AlphaEgg_Manager::AlphaEgg_Manager() : DinoScoringGame(kRules) {}
 
@@ -30,6 +31,7 @@ void AlphaEgg_Manager::BlockInput(zb::Object* block, const std::string& id) {
 
 void AlphaEgg_Manager::CheckForMatch() {
     if (!pair().same()) {
+        hint().answerWhere<AlphaEgg_Tapped>([this](AlphaEgg_Tapped& e) { return selectedBlocks == 1 && e.id == id1 && e.object() != selectedBlock1.get(); });
         userMadeAMistake();
         ResetBlocks();
         return;

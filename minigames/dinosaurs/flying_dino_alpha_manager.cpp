@@ -1,4 +1,5 @@
 #include "minigames/dinosaurs/flying_dino_alpha_manager.h"
+#include "minigames/dinosaurs/flying_dino_alpha_tapped.h"
 
 #include "framework/take_random.h"
 #include "minigames/dinosaurs/letter_ticks.h"
@@ -22,6 +23,7 @@ void FlyingDinoAlpha_Manager::bind(zb::Binder<FlyingDinoAlpha_Manager>& b) {
 }
 
 void FlyingDinoAlpha_Manager::started() {
+    hint().answerIs(&FlyingDinoAlpha_Tapped::id, [this] { return currentLetter; });
     letters = {"z", "p", "r", "u", "n", "t", "h"};
     SetRanLetter();
 }

@@ -33,6 +33,7 @@ void Blender_Manager::bind(zb::Binder<Blender_Manager>& b) {
 }
 
 void Blender_Manager::started() {
+    hint().answerWhere<Blender_DragAndDrop_Item>([this](Blender_DragAndDrop_Item& i) { return std::find(chosenItems.begin(), chosenItems.end(), i.thisObjectName) != chosenItems.end(); });
     items.assign(std::begin(kIngredients), std::end(kIngredients));
     chosenItems.resize(kRecipe);
     for (size_t i = 0; i < kRecipe; ++i) {

@@ -39,7 +39,10 @@ void Dropper_Manager::bind(zb::Binder<Dropper_Manager>& b) {
 
 SprayObjects Dropper_Manager::sprays() const { return {redSpray.get(), greenSpray.get(), yellowSpray.get(), blueSpray.get()}; }
 
-void Dropper_Manager::started() { Red_Spray_Pressed(); }
+void Dropper_Manager::started() {
+    hint().answer([this]() -> zb::Object* { zb::Button* b = activeColor == "red" ? redTounges.get() : activeColor == "blue" ? blueTounges.get() : activeColor == "green" ? greenTounges.get() : yellowTounges.get(); return b && b->enabled() ? b->object() : nullptr; });
+    Red_Spray_Pressed();
+}
 
 void Dropper_Manager::press(Spray s, const char* colour) {
     ResetSprayPositions();

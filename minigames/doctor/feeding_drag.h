@@ -3,6 +3,7 @@
 // back as a wrong answer. `Manager` provides CheckScore() (or the item overrides feed()) and the
 // name of the items' manager field.
 #pragma once
+#include "framework/hint.h"
 #include "minigames/doctor/item_feedback.h"
 #include "minigames/doctor/marker_surface.h"
 #include "platform/core/handle.h"
@@ -30,10 +31,11 @@ public:
             if (Manager* m = managerRef.get()) feed(*m);
             else itemWithoutManager(*this);
             object()->destroy();
+            if (Hint* h = Hint::in(engine())) h->solved();
             return;
         }
         object()->setLocalPosition(startPos);
-        itemMistake(*this);
+        itemMistake(*this, markedPlace<Marker>(engine()));
         zb::Draggable::release(under);
     }
 

@@ -23,6 +23,7 @@ void HeartBeat::bind(zb::Binder<HeartBeat>& b) {
 }
 
 void HeartBeat::started() {
+    hint().answerButton("CorrectAnswerPressed");
     numberOfFlashesRequired = engine().random().range(kFewest, kMost + 1);
     fillAnswerLabels(engine().random(), oneToTenList, 1, 10, numberOfFlashesRequired, numberLabels,
                      [](int n) { return std::to_string(n); });

@@ -22,7 +22,10 @@ void Spot_Manager::bind(zb::Binder<Spot_Manager>& b) {
 
 SprayObjects Spot_Manager::sprays() const { return {redSpray.get(), greenSpray.get(), yellowSpray.get(), blueSpray.get()}; }
 
-void Spot_Manager::started() { Red_Spray_Pressed(); }
+void Spot_Manager::started() {
+    hint().answerWhere<SpotObject>([this](SpotObject& s) { return s.thisColor == activeColor; });
+    Red_Spray_Pressed();
+}
 
 void Spot_Manager::press(Spray s, const char* colour) {
     ResetSprayPositions();
@@ -37,6 +40,7 @@ void Spot_Manager::Blue_Spray_Pressed() { press(Spray::Blue, "blue"); }
 void Spot_Manager::ResetSprayPositions() { resetSprays(kPatientRack, sprays()); }
 
 void Spot_Manager::CheckScore() {
+    hint().solved();  // a right spot gives no fireworks or praise for the hint to hear
     if (auto* s = soundfx.get()) s->play();
     ++score;
     if (score != kSpots) return;

@@ -40,6 +40,7 @@ SprayObjects SprayCast_Manager::sprays() const {
 }
 
 void SprayCast_Manager::started() {
+    hint().answer([this]() -> zb::Object* { for (size_t k = 0; k < cast.size() && k < winningColors.size() && k < kCasts; ++k) if (!coloured_[k] && winningColors[k] == activeColor && cast[k]) return cast[k]->object(); return nullptr; });
     colorList = {"Red", "Green", "Yellow", "Blue"};
     winningColors.assign(kCasts, "");
     for (size_t i = 0; i < kCasts; ++i) {

@@ -31,6 +31,7 @@ int WhatTime::hourOf(const std::string& text) {
 }
 
 void WhatTime::started() {
+    hint().answerButton("CorrectAnswer");
     winningTime = engine().random().range(kEarliest, kLatest + 1);
     if (auto* c = clock.get()) c->setTexture("Games/Clocks/" + std::to_string(winningTime));
     fillAnswerLabels(engine().random(), oneToElevenList, kEarliest, kLatest, winningTime, numberLabels, ConvertNumberToTime);

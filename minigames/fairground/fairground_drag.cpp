@@ -1,5 +1,7 @@
 #include "minigames/fairground/fairground_drag.h"
 
+#include "framework/drop_places.h"
+#include "framework/hint.h"
 #include "framework/surface_generic.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
@@ -37,6 +39,8 @@ void FairgroundDrag::stayOn(Surface_Generic& surface) {
 }
 
 void FairgroundDrag::wrongDrop() {
+    zb::Object* place = openSurfaceFor(engine(), id, object()->worldPosition());
+    if (Hint* h = Hint::in(engine())) h->missed(place ? place : otherItemWithPlace<FairgroundDrag>(engine(), *object()));
     if (MyAppSingleton* app = MyAppSingleton::Instance())
         app->UserMadeAMistake();
     else

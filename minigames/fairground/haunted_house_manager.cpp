@@ -30,6 +30,7 @@ void HauntedHouse_Manager::bind(zb::Binder<HauntedHouse_Manager>& b) {
 }
 
 void HauntedHouse_Manager::started() {
+    hint().answerButton("CorrectAnswerPressed");
     winningNumber = engine().random().range(kFewest, kMost + 1);
     chooseAnswerNumbers(engine().random(), winningNumber, oneToTenList, numberLabels);
     RandomizeObjectPositions();

@@ -62,7 +62,8 @@ void KnockDuck_Tapped::DuckTapped() {
     auto* m = MiniGame::manager<KnockDuck_Manager>(engine());
     if (!m || m->gamewin) return;
     if (myColour != m->winningColour) {
-        if (auto* app = MyAppSingleton::Instance()) app->UserMadeAMistake();
+        m->hint().answerIs(&KnockDuck_Tapped::myColour, [m] { return m->winningColour; });
+        m->userMadeAMistake();
         return;
     }
     m->CheckScore();

@@ -25,6 +25,7 @@ void Rollacoaster_Manager::bind(zb::Binder<Rollacoaster_Manager>& b) {
 
 void Rollacoaster_Manager::created() {
     FairgroundGame::created();
+    hint().answerButton("CorrectAnswerPressed");
     winningNumber = engine().random().range(kFewest, kMost + 1);
     chooseAnswerNumbers(engine().random(), winningNumber, oneToTenList, numberLabels);
     shuffleAnswerPlaces(engine(), numberObjects, positionsList, newObjectPosition);

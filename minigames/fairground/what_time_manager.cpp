@@ -12,6 +12,7 @@ void WhatTime_Manager::bind(zb::Binder<WhatTime_Manager>& b) {
 }
 
 void WhatTime_Manager::started() {
+    hint().answerButton("CorrectAnswer");
     int n = engine().random().range(1, kClocks + 1);
     if (!uiroot) {
         engine().log().error("WhatTime_Manager: no uiroot for the clock");
@@ -40,6 +41,7 @@ void Clock_buttonSelection::bind(zb::Binder<Clock_buttonSelection>& b) {
 
 void Clock_buttonSelection::CorrectAnswer() {
     if (gameWon) return;
+    if (Hint* h = Hint::in(engine())) h->solved();
     zb::Object* gc = engine().findTagged("GameController");
     if (auto* m = gc ? gc->get<WhatTime_Manager>() : nullptr) m->Answered();
     if (auto* voice = gc ? gc->get<zb::AudioSource>() : nullptr)
@@ -55,5 +57,6 @@ void Clock_buttonSelection::CorrectAnswer() {
 }
 
 void Clock_buttonSelection::WrongAnswer() {
+    if (Hint* h = Hint::in(engine())) h->missed();
     if (auto* app = MyAppSingleton::Instance()) app->UserMadeAMistake();
 }

@@ -33,6 +33,7 @@ void FirePole_Manager::bind(zb::Binder<FirePole_Manager>& b) {
 }
 
 void FirePole_Manager::started() {
+    hint().answerButton("CorrectAnswerPressed");
     winningNumber = engine().random().range(kFewest, kMost + 1);
     oneToTenList.clear();
     for (int n = 1; n <= 10; ++n)

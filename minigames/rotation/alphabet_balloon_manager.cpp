@@ -17,6 +17,7 @@ void AlphabetBalloon_Manager::bind(zb::Binder<AlphabetBalloon_Manager>& b) {
 }
 
 void AlphabetBalloon_Manager::started() {
+    hint().answerIs(&AlphabetBalloon_Balloon::id, [this] { return targetText(); });
     if (alphabetGos.size() < kTarget || alphabetGos.size() > 26)
         engine().log().error("AlphabetBalloon_Manager on '" + object()->path() + "' in scene '" + engine().sceneName() +
                              "': alphabetGos holds " + std::to_string(alphabetGos.size()) +

@@ -1,4 +1,5 @@
 #include "minigames/rotation/phone_game_manager.h"
+#include "minigames/rotation/phone_game_button.h"
 
 #include "framework/take_random.h"
 
@@ -18,6 +19,7 @@ void PhoneGame_Manager::bind(zb::Binder<PhoneGame_Manager>& b) {
 }
 
 void PhoneGame_Manager::started() {
+    hint().answerWhere<PhoneGame_button>([this](PhoneGame_button& k) { return std::to_string(k.id) == shown(); });
     if (static_cast<int>(ticks.size()) < targetScore)
         engine().log().error("PhoneGame_Manager on '" + object()->path() + "' in scene '" + engine().sceneName() +
                              "': ticks holds " + std::to_string(ticks.size()) + " marks; it needs " +

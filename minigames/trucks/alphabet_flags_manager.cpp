@@ -1,4 +1,5 @@
 #include "minigames/trucks/alphabet_flags_manager.h"
+#include "minigames/trucks/alphabet_flags_tapped.h"
 
 #include "platform/core/object.h"
 
@@ -35,6 +36,7 @@ void AlphabetFlags_Manager::BlockInput(zb::Object* block, const std::string& id)
 
 void AlphabetFlags_Manager::CheckForMatch() {
     if (!pair().same()) {
+        hint().answerWhere<AlphabetFlags_Tapped>([this](AlphabetFlags_Tapped& f) { return selectedBlocks == 1 && f.id == id1 && f.object() != selectedBlock1.get(); });
         userMadeAMistake();
         ResetBlocks();
         return;
