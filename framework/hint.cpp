@@ -95,7 +95,7 @@ void Hint::solved() {
 }
 
 void Hint::refresh(zb::Object* given) {
-    if (misses_ < kMissesBeforeHint) return;
+    if (misses_ < kMissesBeforeHint || noGlow_) return;
     zb::Object* t = rightTarget(given);
     if (!t || !t->isActiveInTree()) {
         hide();
@@ -116,6 +116,7 @@ void Hint::show(zb::Object* target) {
         zb::Object* g = root ? engine().instantiateUnder(kGlowTemplate, root) : engine().instantiate(kGlowTemplate);
         if (!g) {
             engine().log().error("hint: template '" + std::string(kGlowTemplate) + "' is missing: no glow shown");
+            noGlow_ = true;
             return;
         }
         glow_ = g;

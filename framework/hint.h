@@ -2,7 +2,8 @@
 // target shows itself (a soft glow just under it, slowly pulsing) until the child gets it
 // right, leaves or wins. It changes nothing of a game: no rule, score, counter or voice line.
 // Where the right target is comes from the drag kit (the place that matches the item held or
-// last held) or from the manager, which names its right answer once (`answer`, `answerIs`).
+// last held) or from the manager, which names its right answer once (`answerIs`, `answerWhere`,
+// `answerButton`, `answer`).
 // A game that names nothing and has no drag kit items shows no hint. The preference "hints"
 // (int 1 on, 0 off, absent on) is read at the moment a hint would show.
 #pragma once
@@ -96,4 +97,5 @@ private:
     zb::Weak<zb::Object> target_;
     zb::Weak<zb::Object> glow_;
     int misses_ = 0;
+    bool noGlow_ = false;  // the glow's template is missing (logged once): nothing to show
 };
