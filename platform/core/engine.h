@@ -89,6 +89,8 @@ public:
     void setSceneOrder(std::vector<std::string> order) { sceneOrder_ = std::move(order); }
     void requestScene(const std::string& name);
     void requestScene(int index);
+    // Whether a scene change waits for the end of the frame.
+    bool sceneChangeRequested() const { return requestedScene_.has_value(); }
     const std::string& sceneName() const { return sceneName_; }
     // Loads at once (start-up, tests); false and logged when the file fails, the scene stays.
     bool loadSceneNow(const std::string& name);

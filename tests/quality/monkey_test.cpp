@@ -44,10 +44,11 @@ void keepErrors(World& w, std::string& errors) {
     for (auto& l : w.logs(LogLevel::Error)) errors += l + "\n";
 }
 
-// Loads the scene under test again when the storm has led away from it (or won it: the win's
+// Loads the scene under test again when the storm has led away from it (or ended the game: its
 // hand-over would lead away). Returns whether it did.
 bool backToScene(World& w, const std::string& scene, std::string& errors) {
-    if (w->sceneName() == scene && !winRequested(w)) return false;
+    if (w->sceneChangeRequested()) w.frame();  // a change the last action asked for happens first
+    if (w->sceneName() == scene && !gameEnded(w)) return false;
     keepErrors(w, errors);
     w.clearEvents();
     EXPECT_TRUE(w.load(scene));

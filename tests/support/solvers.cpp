@@ -24,6 +24,13 @@ bool winRequested(const World& w) {
     return false;
 }
 
+bool gameEnded(const World& w) {
+    if (winRequested(w)) return true;
+    for (auto& e : w.events)
+        if (e.ev == "call" && e.str("op") == "UserCompletedAMiniGame") return true;
+    return false;
+}
+
 bool solveDrops(World& w) {
     for (int guard = 0; guard < 60 && !winRequested(w); ++guard) {
         Custom_Drag* item = nullptr;

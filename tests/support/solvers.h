@@ -15,5 +15,7 @@ bool solveScene(World& w, const std::string& scene);
 bool solvable(const std::string& scene);
 // True once WinDance or WinDanceWren has been called since the last clearEvents().
 bool winRequested(const World& w);
+// The same, or a game that ends without a dance has handed over (UserCompletedAMiniGame).
+bool gameEnded(const World& w);
 
 }  // namespace zb::test
