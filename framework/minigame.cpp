@@ -75,8 +75,12 @@ void MiniGame::playLine(const zb::Weak<zb::AudioSource>& src, const std::string&
 zb::Routine MiniGame::sayLine(zb::Weak<zb::AudioSource> src, std::string path) {
     auto* s = src.get();
     if (!s) co_return;
+    s->instructions = true;
     s->setClip(path);
     s->play();
+    // Behind another voice line the instruction waits its turn; a win or a replay drops it.
+    while ((s = src.get()) && s->isWaiting()) co_await zb::waitFrame();
+    if (!s || !s->isPlaying()) co_return;
     double length = s->clip() ? s->clip()->length : 0.0;
     if (length > 0) co_await zb::waitSeconds(length);
 }

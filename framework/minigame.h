@@ -47,7 +47,8 @@ public:
     static void playOver(const zb::Weak<zb::AudioSource>& src, const std::string& path);
     static void playLine(const zb::Weak<zb::AudioSource>& src, const std::string& path);
     // Routine step of a spoken instruction: makes the line the source's own clip, plays it and
-    // waits its length (no wait when the source or the line is missing).
+    // waits its turn and its length (no wait when the source or the line is missing, or when
+    // the line is not heard: dropped, or refused once the game is won).
     static zb::Routine sayLine(zb::Weak<zb::AudioSource> src, std::string path);
 
     // Finds the manager of type T on the object tagged "GameController" (null when absent).

@@ -128,7 +128,10 @@ void MyAppSingleton::destroyed() {
 void MyAppSingleton::started() {
     if (duplicate_) return;
     if (engine().sceneName() == "MainMenu")
-        if (auto* voice = userMessageAudio.get()) voice->playOver(kGreeting);
+        if (auto* voice = userMessageAudio.get()) {
+        voice->playOver(kGreeting);
+        greeting_ = true;
+    }
     zb::Object* own = engine().createObject("MagicAudio", object());
     magicAudioSource = own->add<zb::AudioSource>();
     reviewCounter = 0;
@@ -140,6 +143,9 @@ void MyAppSingleton::started() {
 
 void MyAppSingleton::step(float) {
     if (duplicate_) return;
+    // Praise or try-again still waiting once the game is won is no longer current.
+    if (handOverPending_)
+        if (auto* voice = userMessageAudio.get(); voice && voice->isWaiting()) voice->dropWaiting("the game is won");
     // The back key acts once per press, on the frame it goes down: a key still held when the
     // main menu arrives does not quit.
     if (!engine().input().backPressed()) return;
@@ -153,6 +159,11 @@ void MyAppSingleton::sceneLoaded(const std::string& scene) {
     // mini-game, and a win asked for there and not yet begun does not begin here.
     if (handOverPending_ || isCalling("WinDance") || isCalling("WinDanceWren")) dropHandOver();
     cancelCalls("UserScoredAPoint");  // praise asked for in the scene just left
+    dropWaitingLines("the scene changed");
+    // The greeting belongs to the main menu: the next scene speaks for itself.
+    if (greeting_ && scene != "MainMenu")
+        if (auto* voice = userMessageAudio.get()) voice->stopAll();
+    greeting_ = false;
     if (scene == "MainMenu" && startedDone) ResetGameList();
     if (scene == "MainMenu") PackCycle::clear();  // the play button plays the rotation
 }
@@ -175,9 +186,16 @@ void MyAppSingleton::ResetGameList() {
 
 // ---- feedback ----------------------------------------------------------------------------
 
+bool MyAppSingleton::voiceBusy() const {
+    // Feedback never piles up over its own line (sounding or waiting its turn). Another voice
+    // line (an instruction, a spoken word) is waited for.
+    auto* voice = userMessageAudio.get();
+    return voice && voice->isPlaying();
+}
+
 void MyAppSingleton::UserScoredAPoint() {
     auto* voice = userMessageAudio.get();
-    if (voice && voice->isPlaying()) return;
+    if (voiceBusy()) return;
     const Turn* t = turnFor(kPraise, lastScoreMessage);
     if (!t) return;
     if (voice) voice->play(t->line);
@@ -186,7 +204,7 @@ void MyAppSingleton::UserScoredAPoint() {
 
 void MyAppSingleton::UserMadeAMistake() {
     auto* voice = userMessageAudio.get();
-    if (voice && voice->isPlaying()) return;
+    if (voiceBusy()) return;
     if (const Turn* t = turnFor(kTryAgain, lastMistakeMessage)) {
         if (voice) voice->play(t->line);
         lastMistakeMessage = t->after;
@@ -218,8 +236,31 @@ void MyAppSingleton::MagicSoundFx() {
 void MyAppSingleton::WinDance() { celebrate(); }
 void MyAppSingleton::WinDanceWren() { celebrate(); }
 
+void MyAppSingleton::dropWaitingLines(const std::string& why) {
+    if (auto* voice = userMessageAudio.get()) voice->dropWaiting(why);
+    if (auto* win = gameWinAudio.get()) win->dropWaiting(why);
+}
+
+void MyAppSingleton::stopInstructions() {
+    // Once the game is won the scene's instructions are over: the one that sounds stops and its
+    // voices start no new line of their own; spoken words and numbers (one-shots) are heard out,
+    // the win line after them.
+    zb::Object* own = object();
+    engine().forEachObject([own](zb::Object& o) {
+        for (zb::Object* up = &o; up; up = up->parent())
+            if (up == own) return;
+        for (auto* s : o.getAll<zb::AudioSource>()) {
+            if (s->group != "voice") continue;
+            if (s->isPlaying() && s->clipPath.rfind("Lines/UserMessages/", 0) == 0) s->stop();
+            s->holdOwnLines(true);
+        }
+    });
+}
+
 void MyAppSingleton::celebrate() {
     auto& e = engine();
+    dropWaitingLines("the game is won");
+    stopInstructions();
     if (auto* m = music.get()) m->stop();
     for (zb::Object* player : e.findAllTagged("Player")) e.destroy(player);
     zb::Object* root = e.findByName("UI Root");
@@ -235,7 +276,8 @@ void MyAppSingleton::celebrate() {
 
 void MyAppSingleton::UserCompletedAMiniGame() {
     auto& e = engine();
-    if (auto* voice = userMessageAudio.get()) voice->playOver("SoundFx/fireworks");
+    // An effect, on the effects source: it never waits behind a voice line.
+    if (auto* fx = magicAudioSource.get()) fx->playOver("SoundFx/fireworks");
     e.instantiate("misc/myParticles");
     zb::Object* holder = e.findByName("_LevelLoader");
     LevelLoader* loader = holder ? holder->get<LevelLoader>() : nullptr;

@@ -74,7 +74,13 @@ public:
 private:
     static MyAppSingleton* instance;
     void celebrate();
+    // Praise and try-again wait behind another line that sounds, but never pile up on their own.
+    bool voiceBusy() const;
+    // Waiting praise, try-again and win lines that are no longer current.
+    void dropWaitingLines(const std::string& why);
+    void stopInstructions();
     void dropHandOver();
     bool duplicate_ = false;        // a later copy, removing itself
     bool handOverPending_ = false;  // a win's completion or music restart is still to come
+    bool greeting_ = false;         // the greeting was started in this scene
 };

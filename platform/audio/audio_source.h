@@ -1,10 +1,14 @@
 // An audio source on an object: plays its own clip (replacing what it played) or clips layered
-// over it as one-shots. Only its own clip counts for isPlaying.
+// over it as one-shots. Only its own clip counts for isPlaying. A source of the voice group
+// speaks one line at a time with every other voice source: a line asked for while another
+// sounds waits its turn (see Mixer); a one-shot on a voice source cuts that source's own line
+// short (the game's word after its instruction).
 #pragma once
 #include <memory>
 #include <string>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/mixer.h"
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
 
@@ -22,6 +26,8 @@ public:
     float volume = 1;              // 0..1
     bool loop = false;
     bool playOnStart = false;
+    // Set by code: its own clips are instructions, cut short by the next word or praise.
+    bool instructions = false;
 
     void created() override;
     void started() override;
@@ -38,17 +44,34 @@ public:
     void playOver(const ClipRef& c);
     void playOver(const std::string& path);
     void stop();
+    // Stops its own clip and every one-shot layered over it.
+    void stopAll();
+    // Its own clip sounds, or waits for its turn.
     bool isPlaying() const;
+    // Its own clip waits for another voice line to end.
+    bool isWaiting() const;
+    // Takes what this source has waiting out of the queue (a line no longer current); what
+    // sounds goes on.
+    void dropWaiting(const std::string& why);
+    // While held, play() starts nothing (traced as skipped); one-shots still sound. For a scene
+    // whose instructions are over.
+    void holdOwnLines(bool on) { held_ = on; }
     void setClip(const ClipRef& c);
     // Sets the own clip by resource path without playing it (a missing path: no clip, logged once).
     void setClip(const std::string& path);
     const ClipRef& clip() const { return clip_; }
 
 private:
+    friend class Mixer;
+    void traceStarted(const Voice& v);
+    void traceCut(const Voice& v);
+    void trace(const char* ev, const std::string& path, bool oneShot, const char* why = nullptr, bool waits = false);
+    void traceAsked(Mixer::Started started, const std::string& path, bool oneShot);
     void loadClipField();
     void layer(const ClipRef& c, const std::string& path);
     ClipRef clip_;
     bool clipLoaded_ = false;
+    bool held_ = false;
 };
 
 }  // namespace zb

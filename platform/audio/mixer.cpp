@@ -12,10 +12,19 @@ AudioGroup audioGroupFromName(const std::string& name) {
     return AudioGroup::Effects;
 }
 
-unsigned long long Mixer::start(AudioSource* src, std::shared_ptr<const AudioClip> clip, bool oneShot, bool loop,
-                                AudioGroup group, float volume, double now) {
+const char* audioGroupName(AudioGroup g) {
+    switch (g) {
+        case AudioGroup::Voice: return "voice";
+        case AudioGroup::Music: return "music";
+        case AudioGroup::Effects: break;
+    }
+    return "effects";
+}
+
+Mixer::Started Mixer::start(AudioSource* src, std::shared_ptr<const AudioClip> clip, bool oneShot, bool loop,
+                            AudioGroup group, float volume, double now, bool instruction) {
     Voice v;
-    v.id = next_++;
+    v.instruction = instruction && !oneShot;
     v.source = Weak<AudioSource>(src);
     v.clip = std::move(clip);
     v.start = now;
@@ -23,14 +32,47 @@ unsigned long long Mixer::start(AudioSource* src, std::shared_ptr<const AudioCli
     v.loop = loop && !oneShot;
     v.group = group;
     v.volume = volume;
-    voices_.push_back(v);
+    if (group == AudioGroup::Effects && v.clip &&
+        std::any_of(voices_.begin(), voices_.end(), [&](const Voice& o) {
+            return o.group == AudioGroup::Effects && o.start == now && o.clip && o.clip->path == v.clip->path;
+        }))
+        return Started::Refused;
+    if (group == AudioGroup::Voice && !v.instruction) cutInstructions(now);
+    bool queued = group == AudioGroup::Voice && !v.loop && (!queue_.empty() || voiceLineSounding(now));
+    if (queued) {
+        if (queue_.size() >= kQueueLength) return Started::Refused;
+        v.id = next_++;
+        queue_.push_back(std::move(v));
+        return Started::Waits;
+    }
+    v.id = next_++;
+    begin(std::move(v));
+    return Started::Now;
+}
+
+void Mixer::cutInstructions(double now) {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        if (it->instruction && !ended(*it, now)) {
+            Voice v = std::move(*it);
+            it = voices_.erase(it);
+            if (out_) out_->stop(v.id);
+            if (auto* src = v.source.get()) src->traceCut(v);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Mixer::begin(Voice v) {
+    voices_.push_back(std::move(v));
     if (out_) out_->start(voices_.back());
-    return v.id;
 }
 
 void Mixer::stopSource(const AudioSource* src, bool oneShots) {
+    auto mine = [&](const Voice& v) { return v.source.rawUnchecked() == src && (oneShots || !v.oneShot); };
+    std::erase_if(queue_, mine);
     for (auto it = voices_.begin(); it != voices_.end();) {
-        if (it->source.rawUnchecked() == src && (oneShots || !it->oneShot)) {
+        if (mine(*it)) {
             if (out_) out_->stop(it->id);
             it = voices_.erase(it);
         } else {
@@ -39,41 +81,85 @@ void Mixer::stopSource(const AudioSource* src, bool oneShots) {
     }
 }
 
+std::vector<Voice> Mixer::dropWaiting(const AudioSource* src) {
+    std::vector<Voice> dropped;
+    for (auto it = queue_.begin(); it != queue_.end();) {
+        if (it->source.rawUnchecked() == src) {
+            dropped.push_back(std::move(*it));
+            it = queue_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
 bool Mixer::ended(const Voice& v, double now) const {
     if (v.loop) return false;
     double len = v.clip ? v.clip->length : 0;
     return now >= v.start + len - 1e-9;
 }
 
-bool Mixer::isPlaying(const AudioSource* src, double now) const {
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
-        return v.source.rawUnchecked() == src && !v.oneShot && !ended(v, now);
-    });
+bool Mixer::blocksQueue(const Voice& v, double now) const {
+    return v.group == AudioGroup::Voice && !v.loop && !ended(v, now);
 }
 
-void Mixer::prune(double now) {
+bool Mixer::voiceLineSounding(double now) const {
+    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return blocksQueue(v, now); });
+}
+
+bool Mixer::isPlaying(const AudioSource* src, double now) const {
+    return isWaiting(src) || std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
+               return v.source.rawUnchecked() == src && !v.oneShot && !ended(v, now);
+           });
+}
+
+bool Mixer::isWaiting(const AudioSource* src) const {
+    return std::any_of(queue_.begin(), queue_.end(),
+                       [&](const Voice& v) { return v.source.rawUnchecked() == src && !v.oneShot; });
+}
+
+void Mixer::update(double now) {
     std::erase_if(voices_, [&](const Voice& v) { return ended(v, now); });
-    applyDuck(now);
+    startNextWaiting(now);
+    rampDuck(now);
+}
+
+void Mixer::startNextWaiting(double now) {
+    while (!queue_.empty() && !voiceLineSounding(now)) {
+        Voice v = std::move(queue_.front());
+        queue_.erase(queue_.begin());
+        AudioSource* src = v.source.get();
+        if (!src || !src->running()) continue;  // its source went away while it waited
+        v.start = now;
+        begin(v);
+        src->traceStarted(v);
+    }
 }
 
 void Mixer::setDuck(AudioGroup under, AudioGroup over, float factor) {
     duckUnder_ = under;
     duckOver_ = over;
     duckFactor_ = std::clamp(factor, 0.f, 1.f);
+    duckLevel_ = std::max(duckLevel_, duckFactor_);
     if (out_) out_->setGroupVolume(duckUnder_, heardVolume(duckUnder_));
 }
 
 float Mixer::heardVolume(AudioGroup g) const {
     float v = groupVolume_[static_cast<int>(g)];
-    return g == duckUnder_ && ducked_ ? v * duckFactor_ : v;
+    return g == duckUnder_ ? v * duckLevel_ : v;
 }
 
-void Mixer::applyDuck(double now) {
+void Mixer::rampDuck(double now) {
+    double dt = std::clamp(now - lastUpdate_, 0.0, 0.1);
+    lastUpdate_ = now;
     bool over = duckFactor_ < 1 && std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
         return v.group == duckOver_ && !ended(v, now);
     });
-    if (over == ducked_) return;
-    ducked_ = over;
+    float target = over ? duckFactor_ : 1.f;
+    if (duckLevel_ == target) return;
+    float step = float(dt / kDuckRamp) * (1.f - duckFactor_);
+    duckLevel_ = duckLevel_ > target ? std::max(target, duckLevel_ - step) : std::min(target, duckLevel_ + step);
     if (out_) out_->setGroupVolume(duckUnder_, heardVolume(duckUnder_));
 }
 

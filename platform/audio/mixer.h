@@ -1,5 +1,13 @@
 // The engine's model of everything that sounds: one voice per play or one-shot, timed on the
 // engine clock. A backend only renders the voices it is told about.
+//
+// One voice line at a time: a voice of the voice group asked for while another voice line
+// sounds waits in the group's short queue and starts, once a frame, when the line before it has
+// ended. A source that plays its own clip again replaces its earlier clip, sounding or waiting.
+// An instruction is the exception: what the child's answer brings (a word, praise) cuts the
+// instruction that sounds short, since the child has moved on.
+// Effects: one clip starts at most once in a frame (two calls in one frame are one sound).
+// The ducked group dips and comes back along a short ramp, never in one step.
 #pragma once
 #include <memory>
 #include <string>
@@ -14,6 +22,7 @@ class AudioSource;
 
 enum class AudioGroup { Voice, Effects, Music };
 AudioGroup audioGroupFromName(const std::string& name);
+const char* audioGroupName(AudioGroup g);
 
 struct Voice {
     unsigned long long id = 0;
@@ -24,6 +33,7 @@ struct Voice {
     bool loop = false;
     AudioGroup group = AudioGroup::Effects;
     float volume = 1;
+    bool instruction = false;  // an instruction: another voice line cuts it short instead of waiting
 };
 
 class AudioOutput {
@@ -37,33 +47,60 @@ public:
 
 class Mixer {
 public:
+    // What became of a start.
+    enum class Started {
+        Now,      // sounding from now on
+        Waits,    // a voice line in the queue, behind the line that sounds
+        Refused,  // not played: the same effect already started this frame, or the queue is full
+    };
+    static constexpr size_t kQueueLength = 6;  // voice lines that may wait at once
+    static constexpr double kDuckRamp = 0.08;  // seconds for a dip (or its return) to complete
+
     void setOutput(AudioOutput* out) { out_ = out; }
-    unsigned long long start(AudioSource* src, std::shared_ptr<const AudioClip> clip, bool oneShot, bool loop,
-                             AudioGroup group, float volume, double now);
-    // Stops the source's own clip; with oneShots also what is layered over it.
+    Started start(AudioSource* src, std::shared_ptr<const AudioClip> clip, bool oneShot, bool loop, AudioGroup group,
+                  float volume, double now, bool instruction = false);
+    // Stops the source's own clip (sounding or waiting); with oneShots also what is layered over it.
     void stopSource(const AudioSource* src, bool oneShots);
+    // Takes the source's waiting voice lines out of the queue and returns them (nothing sounding stops).
+    std::vector<Voice> dropWaiting(const AudioSource* src);
+    // The source's own clip sounds or waits for its turn.
     bool isPlaying(const AudioSource* src, double now) const;
-    void prune(double now);
+    // The source's own clip waits in the queue.
+    bool isWaiting(const AudioSource* src) const;
+    // A voice line sounds now (any source).
+    bool voiceLineSounding(double now) const;
+    // Voice lines waiting for their turn (any source).
+    size_t waitingLines() const { return queue_.size(); }
+    const std::vector<Voice>& waiting() const { return queue_; }
+    // Once a frame: forgets ended voices, starts the next waiting voice line when none sounds and
+    // moves the dip along its ramp.
+    void update(double now);
     void setPaused(bool paused);
     // The level a group is set to (0 silent .. 1 full).
     void setGroupVolume(AudioGroup g, float volume);
     float groupVolume(AudioGroup g) const { return groupVolume_[static_cast<int>(g)]; }
     // While a voice of `over` sounds, `under` plays at factor times its level (1 = no dip).
     void setDuck(AudioGroup under, AudioGroup over, float factor);
-    // The level a group is heard at now: its set level, dipped while the ducking group sounds.
+    // The level a group is heard at now: its set level, times the dip where it is on its ramp.
     float heardVolume(AudioGroup g) const;
     const std::vector<Voice>& voices() const { return voices_; }
 
 private:
     bool ended(const Voice& v, double now) const;
+    bool blocksQueue(const Voice& v, double now) const;
+    void begin(Voice v);
+    void cutInstructions(double now);
+    void startNextWaiting(double now);
+    void rampDuck(double now);
     AudioOutput* out_ = nullptr;
     std::vector<Voice> voices_;
+    std::vector<Voice> queue_;  // voice lines waiting, first in line first
     unsigned long long next_ = 1;
-    void applyDuck(double now);
     float groupVolume_[3] = {1, 1, 1};
     AudioGroup duckUnder_ = AudioGroup::Music, duckOver_ = AudioGroup::Voice;
     float duckFactor_ = 1;
-    bool ducked_ = false;
+    float duckLevel_ = 1;  // where the dip is now: 1 none .. duckFactor_ full
+    double lastUpdate_ = 0;
 };
 
 }  // namespace zb

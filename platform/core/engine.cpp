@@ -55,7 +55,7 @@ void Engine::frame(double dt) {
     fireCalls();
     resumeRoutines();
     animateComponents(static_cast<float>(dt));
-    mixer_.prune(now_);
+    mixer_.update(now_);
     flushDestroys();
     applySceneChange();
 }

@@ -3,7 +3,21 @@
 #include "platform/core/engine.h"
 #include "platform/ui/camera.h"
 
+#include <map>
+
 namespace zb {
+
+namespace {
+std::map<const Engine*, std::function<void()>>& pacers() {
+    static std::map<const Engine*, std::function<void()>> p;
+    return p;
+}
+}  // namespace
+
+void InputDriver::setPacer(const Engine& e, std::function<void()> pacer) {
+    if (pacer) pacers()[&e] = std::move(pacer);
+    else pacers().erase(&e);
+}
 
 Vec3 InputDriver::toScreen(const Vec3& world) const {
     Vec3 s = Camera::of(e_).worldToScreen(world);
@@ -13,6 +27,10 @@ Vec3 InputDriver::toScreen(const Vec3& world) const {
 void InputDriver::frame() { e_.frame(step_); }
 
 void InputDriver::down(const Vec3& world, int finger) {
+    if (auto it = pacers().find(&e_); it != pacers().end()) {
+        auto pace = it->second;  // a copy: the pacer may run frames that change the table
+        pace();
+    }
     Vec3 s = toScreen(world);
     e_.input().queuePointer({PointerEvent::Kind::Down, finger, s.x, s.y});
 }

@@ -1,6 +1,8 @@
 // Real input for scripts and tests: touches and mouse presses at world points, turned into
 // backend events in screen pixels and fed through whole frames, so hit testing decides.
 #pragma once
+#include <functional>
+
 #include "platform/core/vec.h"
 
 namespace zb {
@@ -20,6 +22,9 @@ public:
     void frame();
     // Screen pixels (origin top left) of a world point.
     Vec3 toScreen(const Vec3& world) const;
+    // A child who takes its time: called before every press on this engine (it may let frames
+    // pass); an empty function, the default, presses at once.
+    static void setPacer(const Engine& e, std::function<void()> pacer);
 
 private:
     Engine& e_;

@@ -200,6 +200,7 @@ TEST(FairDrops, TheDressedGorillaAndTheFinishedClownReplaceTheirParts) {
         ASSERT_TRUE(fair::answerOnce(w, "MakeClown"));
         last = w->now();
         w.advance(0.1);
+        if (i < 7) w.waitVoiceQuiet();  // one name at a time: each heard before the next part
     }
     auto names = zb::test::oneShotsOn(w, "UI Root/GameController/Shapes");
     EXPECT_EQ(names.size(), 8u) << "every part of this clown is a shape with a name";

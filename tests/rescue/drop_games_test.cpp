@@ -63,7 +63,10 @@ TEST_P(DropGames, WonByDragsAtTheLevelsTargetWithTheGamesOwnFeedback) {
         ASSERT_TRUE(item) << "the scene has an item for drop " << i + 1;
         ids.push_back(item->get<Custom_Drag>()->id);
         ASSERT_TRUE(dropOne(w));
-        w.advance(i + 1 < target ? 3.0 : 0.0);
+        if (i + 1 < target) {
+            w.advance(3.0);
+            w.waitVoiceQuiet();  // what the drop says, then its praise
+        }
         if (i + 1 < target) EXPECT_TRUE(danceTimes(w).empty()) << "no win before the target, drop " << i + 1;
     }
     auto drops = callTimes(w, "CorrectMatch");

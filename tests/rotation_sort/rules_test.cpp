@@ -17,6 +17,7 @@ void playAllButLast(zb::test::World& w, const Game& g) {
     for (int i = 0; i + 1 < g.target; ++i) {
         w.drag(g.win[i].item, g.win[i].surface);
         w.advance(3);
+        w.waitVoiceQuiet();  // the word and the praise, one after the other
     }
 }
 

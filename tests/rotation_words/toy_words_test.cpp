@@ -58,7 +58,8 @@ TEST_P(ToyWords, TheWordIsBuiltByDragsAndTheLastLetterSaysTheToy) {
         const bool last = i == n - 1;
         EXPECT_EQ(words::chimes(w) - chimesBefore, last ? 0 : 1) << id;
         EXPECT_EQ(words::linesFrom(w, "Lines/Congrats/") - praiseBefore, last ? 0 : 1) << id;
-        w.advance(2.5);  // let the praise line end, so the next one is heard
+        w.advance(2.5);  // let the letter and the praise line end, so the next one is heard
+        w.waitVoiceQuiet();
     }
     auto drops = words::callTimes(w, "CorrectMatch");
     auto wins = words::callTimes(w, "WinDance");

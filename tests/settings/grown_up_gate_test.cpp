@@ -189,11 +189,12 @@ TEST(Volumes, TheMusicDipsWhileAVoiceLineSpeaksAndComesBackAfter) {
     ASSERT_TRUE(w.load("MainMenu"));
     auto& m = w->mixer();
     float full = m.groupVolume(zb::AudioGroup::Music);
+    w.advance(zb::Mixer::kDuckRamp + 0.02);  // the dip comes along its ramp
     EXPECT_FLOAT_EQ(m.heardVolume(zb::AudioGroup::Music), full * SoundSettings::kMusicUnderVoice) << "under the greeting";
     for (int i = 0; i < 600 && m.heardVolume(zb::AudioGroup::Music) != full; ++i) w.frame();
     ASSERT_FLOAT_EQ(m.heardVolume(zb::AudioGroup::Music), full) << "back after the greeting";
     MyAppSingleton::Instance()->UserScoredAPoint();  // a praise line on the voice source
-    w.frame();
+    w.advance(zb::Mixer::kDuckRamp + 0.02);
     EXPECT_FLOAT_EQ(m.heardVolume(zb::AudioGroup::Music), full * SoundSettings::kMusicUnderVoice);
     w.advance(6);
     EXPECT_FLOAT_EQ(m.heardVolume(zb::AudioGroup::Music), full) << "the music comes back after the line";

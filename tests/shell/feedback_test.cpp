@@ -1,6 +1,7 @@
 // The app object's voice feedback: the three rotations from a fresh start, the busy voice
 // that drops a request without counting it, the reminder after every third counted wrong
-// answer, the chime, and fireworks that need a finger.
+// answer, lines that wait their turn behind another voice line (and are dropped once no longer
+// current), one chime a frame, and fireworks that need a finger.
 #include <gtest/gtest.h>
 
 #include "tests/shell/shell_world.h"
@@ -72,7 +73,7 @@ TEST(Feedback, ARequestWhileTheVoicePlaysIsDroppedAndNotCounted) {
     EXPECT_EQ(w.clipsOn("AppObject/Voice", false).back(), "Lines/Congrats/congrats3");
 }
 
-TEST(Feedback, EveryThirdCountedWrongAnswerPlaysTheSpeakerHalfASecondAfterTheLine) {
+TEST(Feedback, EveryThirdCountedWrongAnswerPlaysTheSpeakerWhenTheLineEnds) {
     ShellWorld w;
     ASSERT_TRUE(w.load("Lamps"));
     const std::string speaker = "UI Root/Speaker/Voice";
@@ -88,8 +89,10 @@ TEST(Feedback, EveryThirdCountedWrongAnswerPlaysTheSpeakerHalfASecondAfterTheLin
         EXPECT_EQ(w.app().wrongAnswerCount, i);
         EXPECT_EQ(static_cast<int>(w.clipsOn(speaker, false).size()), i / 3) << "after wrong answer " << i;
     }
-    double reminder = w.timeOf("play", "source", speaker);
-    EXPECT_NEAR(reminder - third, 0.5, kFrame + 1e-6);
+    // Asked for half a second after the third line, heard once that line has ended.
+    EXPECT_NEAR(w.timeOf("play", "source", speaker) - third, 0.5, kFrame + 1e-6);
+    double reminder = w.timeOf("start", "source", speaker);
+    EXPECT_NEAR(reminder - third, w->resources().clip("Lines/TryAgain/mistake1")->length, kFrame + 1e-6);
 }
 
 TEST(Feedback, TheReminderCountCarriesAcrossScenes) {
@@ -149,17 +152,112 @@ TEST(Feedback, FireworksNeedAFingerAndRemoveThemselves) {
     EXPECT_NEAR(gone[1] - second, 1.2, kFrame + 1e-6);
 }
 
-TEST(Feedback, TwoChimesInOneFrameLayer) {
+TEST(Feedback, OneChimeAFrame) {
     ShellWorld w;
     ASSERT_TRUE(w.load("Lamps"));
+    auto sounding = [&] {
+        int n = 0;
+        for (auto& v : w->mixer().voices())
+            if (v.source.get() == w.app().magicAudioSource.get()) ++n;
+        return n;
+    };
     w.callApp("MagicSoundFx");
-    w.callApp("MagicSoundFx");
-    auto chimes = w.clipsOn("AppObject/MagicAudio", true);
-    EXPECT_EQ(chimes, (std::vector<std::string>{"SoundFx/magic-chime-01", "SoundFx/magic-chime-01"}));
-    int sounding = 0;  // both layered, neither replaced the other
-    for (auto& v : w->mixer().voices())
-        if (v.source.get() == w.app().magicAudioSource.get()) ++sounding;
-    EXPECT_EQ(sounding, 2);
+    w.callApp("MagicSoundFx");  // the same frame: one chime, not a doubled one
+    EXPECT_EQ(sounding(), 1);
+    EXPECT_EQ(w.count("skip", "clip", "SoundFx/magic-chime-01"), 1);
+    w.frame();
+    w.callApp("MagicSoundFx");  // the next frame layers a second over the first
+    EXPECT_EQ(sounding(), 2);
+    EXPECT_EQ(w.clipsOn("AppObject/MagicAudio", true).size(), 2u);
+}
+
+// When a line asked for on a source was first heard (its "start" after waiting, or its play).
+double heardAt(const ShellWorld& w, const std::string& clip) {
+    for (auto& e : w.events)
+        if (e.str("clip") == clip && (e.ev == "start" || (e.ev == "play" && !e.field("waits")))) return e.t;
+    return -1;
+}
+
+double lengthOf(ShellWorld& w, const std::string& clip) { return w->resources().clip(clip)->length; }
+
+const char* const kSpeaker = "button:Play_UserMessage";
+const char* const kLongLine = "Lines/UserMessages/Halloween_monsters need your help";
+
+// A game's narration: a voice source of the scene that speaks a long line as a word (a one-shot).
+void narrate(ShellWorld& w) {
+    zb::Object* o = w->createObject("Narration", w->findByName("UI Root"));
+    auto* s = o->add<zb::AudioSource>();
+    s->group = "voice";
+    s->playOver(kLongLine);
+}
+
+TEST(Feedback, PraiseAndTryAgainAskedWhileTheNarrationSpeaksStartWhenItEnds) {
+    struct Case {
+        const char* op;
+        const char* line;
+    };
+    for (const Case& c : {Case{"UserScoredAPoint", "Lines/Congrats/congrats2"},
+                          Case{"UserMadeAMistake", "Lines/TryAgain/mistake2"}}) {
+        SCOPED_TRACE(c.op);
+        ShellWorld w;
+        ASSERT_TRUE(w.load("Lamps"));
+        narrate(w);
+        double said = w->now();
+        w.advance(0.5);
+        w.callApp(c.op);
+        EXPECT_TRUE(w.app().userMessageAudio->isWaiting()) << "it waits, it is not dropped";
+        w.waitVoiceQuiet();
+        EXPECT_NEAR(heardAt(w, c.line) - said, lengthOf(w, kLongLine), kFrame + 1e-6);
+    }
+}
+
+TEST(Feedback, AnAnswerCutsTheInstructionShort) {
+    ShellWorld w;
+    ASSERT_TRUE(w.load("Lamps"));
+    w.tap(kSpeaker);
+    w.advance(0.5);
+    w.callApp("UserScoredAPoint");
+    EXPECT_FALSE(w.source("UI Root/Speaker/Voice").isPlaying());
+    EXPECT_NEAR(heardAt(w, "Lines/Congrats/congrats2"), w->now(), 1e-9) << "the praise at once";
+}
+
+TEST(Feedback, AWaitingLineNoLongerCurrentIsDropped) {
+    struct Case {
+        const char* name;
+        bool byWin;  // else the scene changes
+    };
+    for (const Case& c : {Case{"the scene changed", false}, Case{"the game is won", true}}) {
+        SCOPED_TRACE(c.name);
+        ShellWorld w;
+        ASSERT_TRUE(w.load("MainMenu"));
+        w.loadNextGame();
+        w.waitVoiceQuiet();
+        narrate(w);
+        w.callApp("UserScoredAPoint");
+        ASSERT_TRUE(w.app().userMessageAudio->isWaiting());
+        if (c.byWin) w.callApp("WinDance");
+        else w.loadNextGame();
+        w.waitVoiceQuiet();
+        EXPECT_EQ(w.count("drop", "why", c.name), 1);
+        EXPECT_LT(heardAt(w, "Lines/Congrats/congrats2"), 0) << "never heard";
+    }
+}
+
+TEST(Feedback, TheWinEndsTheInstructionAndItsLineFollowsTheLastWord) {
+    ShellWorld w;
+    ASSERT_TRUE(w.load("MainMenu"));
+    w.loadNextGame();
+    w.waitVoiceQuiet();
+    w.tap(kSpeaker);
+    w.advance(0.3);
+    w.callApp("WinDance");
+    EXPECT_FALSE(w.source("UI Root/Speaker/Voice").isPlaying()) << "the instruction stops at the win";
+    EXPECT_GE(heardAt(w, "Lines/GameWin/welldone3-03_REDO"), 0) << "the win line at once";
+    w.advance(0.5);
+    w.clearEvents();
+    w.tap(kSpeaker);
+    EXPECT_EQ(w.count("skip", "why", "held"), 1) << "no instruction during the celebration";
+    EXPECT_FALSE(w.source("UI Root/Speaker/Voice").isPlaying());
 }
 
 }  // namespace

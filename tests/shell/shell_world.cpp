@@ -84,10 +84,6 @@ zb::AudioSource& ShellWorld::source(const std::string& path) {
     return *s;
 }
 
-void ShellWorld::waitVoiceQuiet() {
-    for (int i = 0; i < 60 * 30 && app().userMessageAudio->isPlaying(); ++i) frame();
-}
-
 void ShellWorld::call(zb::Component& c, const std::string& op) { engine().callNamed(c, op); }
 
 void ShellWorld::loadNextGame() {

@@ -20,8 +20,6 @@ public:
     ShellWorld();
     MyAppSingleton& app();
     zb::AudioSource& source(const std::string& path);  // "AppObject/Voice", ...
-    // Lets frames pass until the app object's voice source is quiet.
-    void waitVoiceQuiet();
     // Calls an operation by name now (so the trace shows it).
     void call(zb::Component& c, const std::string& op);
     void callApp(const std::string& op) { call(app(), op); }

@@ -73,6 +73,12 @@ void World::advanceUntil(double t) {
     while (engine_->now() + 1e-9 < t) frame();
 }
 
+void World::waitVoiceQuiet(double limit) {
+    auto& m = engine_->mixer();
+    double until = engine_->now() + limit;
+    while (engine_->now() < until && (m.voiceLineSounding(engine_->now()) || m.waitingLines() > 0)) frame();
+}
+
 bool World::load(const std::string& scene) {
     bool ok = engine_->loadSceneNow(scene);
     frame();

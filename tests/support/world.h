@@ -37,6 +37,8 @@ public:
     void frame() { engine_->frame(kStep); }
     void advance(double seconds);           // whole frames until that much time has passed
     void advanceUntil(double engineTime);
+    // Lets frames pass until no voice line sounds or waits its turn (at most `limit` seconds).
+    void waitVoiceQuiet(double limit = 30);
 
     // Scenes.
     bool load(const std::string& scene);    // loads now and runs one frame (so starts have run)

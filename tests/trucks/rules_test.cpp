@@ -27,6 +27,7 @@ Played playSlowly(zb::test::World& w, const Game& g) {
         if (!named) break;
         p.named.push_back(*named);
         w.advance(3);
+        w.waitVoiceQuiet();  // what the answer says, then its praise
     }
     return p;
 }
