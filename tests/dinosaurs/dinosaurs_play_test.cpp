@@ -55,6 +55,21 @@ TEST_P(DinosaurScenes, WonByRealInputOnceAfterTheGamesDelay) {
     EXPECT_NEAR(praise.front() - beforeWin.front(), c.praiseDelay, 0.02) << "the praise delay";
 }
 
+// Played as a patient child plays (each praise can be heard before the next answer), every
+// answer below the target is praised once and the winning one is not.
+TEST_P(DinosaurScenes, APatientChildHearsOnePraiseForEveryAnswerBelowTheTarget) {
+    const Case& c = GetParam();
+    zb::test::World w;
+    ASSERT_TRUE(w.load(c.scene));
+    int target = c.target;
+    if (target == 0) target = dino::manager<TapCountGame>(w).winningNumber;
+    zb::test::actPatiently(w, 1.5);
+    ASSERT_TRUE(zb::test::solveScene(w, c.scene)) << c.scene << ": the solver did not win";
+    zb::test::stopActingPatiently(w);
+    w.advance(3);
+    EXPECT_EQ(zb::test::praises(w), target - 1) << c.scene << ": one praise an answer, none for the winning one";
+}
+
 INSTANTIATE_TEST_SUITE_P(Pack, DinosaurScenes, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.scene); });
 

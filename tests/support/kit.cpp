@@ -1,6 +1,8 @@
 #include "tests/support/kit.h"
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "framework/custom_drag.h"
@@ -73,6 +75,19 @@ bool dropNext(World& w) {
     InputDriver(w.engine(), World::kStep).drag(tapPoint(*item), tapPoint(*surface));
     return true;
 }
+
+void actPatiently(World& w, double between) {
+    auto last = std::make_shared<double>(-1e9);
+    InputDriver::setPacer(w.engine(), [&w, last, between] {
+        w.advanceUntil(std::max(w->now(), *last + between));
+        auto& mixer = w->mixer();
+        const double until = w->now() + 15;
+        while (w->now() < until && (mixer.voiceLineSounding(w->now()) || mixer.waitingLines() > 0)) w.frame();
+        *last = w->now();
+    });
+}
+
+void stopActingPatiently(World& w) { InputDriver::setPacer(w.engine(), nullptr); }
 
 std::string sceneText(const std::string& sceneFile) {
     std::ifstream in(contentSource() + "/scenes/" + sceneFile + ".json");

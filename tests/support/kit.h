@@ -53,6 +53,12 @@ std::pair<Object*, Object*> nextDrop(World& w);
 // Drags the next item onto its surface through real input; false when no drop is left.
 bool dropNext(World& w);
 
+// From now on every press and drag of the world's input waits, as a patient child would, until no
+// voice line sounds or waits (at most 15 s) and at least `between` seconds have passed since the
+// press before, so every line a game asks for is heard. `stopActingPatiently` ends it.
+void actPatiently(World& w, double between);
+void stopActingPatiently(World& w);
+
 // The text of a scene file under the content's scene folder ("rescue/Cages").
 std::string sceneText(const std::string& sceneFile);
 // Options for a world whose scene folder holds a copy of the real scene with one boolean flag
