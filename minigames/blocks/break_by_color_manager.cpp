@@ -36,6 +36,9 @@ void BreakByColor_Manager::started() {
     const Choice& c = kChoices[static_cast<size_t>(draw - 1)];
     winningColour = c.colour;
     if (auto* label = gameMessage.get()) label->setText(c.message);
+    // The reminder after mistakes names the colour too.
+    if (zb::Object* speaker = engine().findTagged("speaker"))
+        if (auto* s = speaker->get<zb::AudioSource>()) s->setClip("Lines/UserMessages/14_" + winningColour);
     PlayGameMessage();
 }
 

@@ -12,6 +12,7 @@ tools/content/node_modules exists; without it, runs `npm ci` there once.
 import argparse
 import hashlib
 import json
+import math
 import os
 import subprocess
 import sys
@@ -23,6 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
+import audio  # noqa: E402
 import manifest  # noqa: E402
 import pictures  # noqa: E402
 import synth  # noqa: E402
@@ -30,7 +32,12 @@ import voices  # noqa: E402
 
 STAMPS = ".stamps.json"
 EMOJI_DIR = os.path.join(HERE, "node_modules", "@twemoji", "svg")
-TOOL_FILES = {"voices": ["voices.py", "audio.py"], "sounds": ["synth.py"], "pictures": ["pictures.py"]}
+TOOL_FILES = {"voices": ["voices.py", "audio.py"], "sounds": ["synth.py", "audio.py"], "pictures": ["pictures.py"]}
+# Effects are brought to one loudness, under the voice lines (voices.LOUDNESS, -16 LUFS), so a
+# chime or a spray never drowns a word; their peaks stay at or below PEAK_CEILING (and below a
+# row's own "level=", in dB, where it asks for a quieter sound). Music keeps its peak level.
+EFFECTS_LOUDNESS = -20.0  # LUFS
+PEAK_CEILING = -1.0       # dBFS
 
 
 def file_hash(path, cache={}):
@@ -59,6 +66,16 @@ def row_key(row, art_dir, engine="festival"):
     return h.hexdigest()
 
 
+def effect_gain(wav, samples, level):
+    """dB that bring an effect to EFFECTS_LOUDNESS, its peak kept under the ceiling."""
+    peak = max((abs(v) for v in samples), default=0.0)
+    if peak <= 0:
+        return 0.0
+    peak_db = 20 * math.log10(peak)
+    gain = EFFECTS_LOUDNESS - audio.loudness(wav)
+    return min(gain, min(PEAK_CEILING, level) - peak_db)
+
+
 def build_row(kind, path, fields, options, where, dest, art_dir, engine="festival"):
     """Runs in a worker process. Returns (output, error text or None, notes)."""
     notes = []
@@ -79,7 +96,11 @@ def build_row(kind, path, fields, options, where, dest, art_dir, engine="festiva
                 wav = os.path.join(tmp, "s.wav")
                 ogg = os.path.join(tmp, "s.ogg")
                 synth.write_wav(samples, wav)
-                r = subprocess.run(["sox", wav, "-C", "3", ogg, "gain", "-n", level],
+                if words[0] == "music":
+                    gain = ["gain", "-n", level]
+                else:
+                    gain = ["gain", f"{effect_gain(wav, samples, float(level)):.2f}"]
+                r = subprocess.run(["sox", wav, "-C", "3", ogg, *gain],
                                    capture_output=True, text=True)
                 if r.returncode != 0:
                     raise RuntimeError(f"{where}: sox failed: {r.stderr.strip()}")

@@ -28,6 +28,11 @@ HOUSE = {"rate": 0.55, "pace": 120, "band": (112, 128),
 # The fallback voice; "speed" is where espeak-ng's -s starts, paced like Festival's rate.
 ESPEAK = {"voice": "en-us+f3", "speed": "125", "pitch": "62", "gap": "4"}
 PACED_WORDS = 3         # lines of this many words or more are paced
+# Numbers, letters and colour names said on their own come out clearer at a brisker rate than
+# the house's slow one (the slow rate drew single sounds out until a listener lost the word).
+BRISK_RATE = 0.75
+BRISK_FOLDERS = ("/Lines/Numbers/", "/Lines/Alphabet/", "/Lines/Colors/")
+INSTRUCTION_SECONDS = 4.5  # an instruction longer than this is reported: shorten its words
 MAX_SECONDS = 5.6       # a line longer than this is sped up (tempo) to fit
 LOUDNESS = -16.0        # LUFS, every voice line
 PEAK_CEILING = -1.5     # dBFS; peaks that would pass it are limited (Vorbis adds a little)
@@ -307,9 +312,11 @@ def render(words, options, dest, where="?", engine="festival"):
                 raise VoiceError(f"{where}: [[...]] is espeak-ng phoneme input; give this row "
                                  f"festival=\"...\" words for Festival")
             comma = float(opts.get("pause", HOUSE["comma"]))
+            brisk = len(count) < PACED_WORDS and "speed" not in opts and any(
+                f in dest.replace(os.sep, "/") for f in BRISK_FOLDERS)
             wpm, (segs, spelled, clipped) = _paced(
                 lambda rate: _take(text, rate, shift, comma, raw, clean, where),
-                HOUSE["rate"], RATE_LIMITS, opts, count, clean, where)
+                BRISK_RATE if brisk else HOUSE["rate"], RATE_LIMITS, opts, count, clean, where)
             notes += clipped
             if spelled:
                 notes.append(f"Festival spells {', '.join(spelled)} letter by letter")
@@ -332,6 +339,8 @@ def render(words, options, dest, where="?", engine="festival"):
         tmp_ogg = os.path.join(tmp, "out.ogg")
         _level(shaped, os.path.join(tmp, "level.wav"), tmp_ogg, where)
         out = audio.stats(tmp_ogg)
+        if "/Lines/UserMessages/" in dest.replace(os.sep, "/") and out["seconds"] > INSTRUCTION_SECONDS:
+            notes.append(f"an instruction of {out['seconds']:.2f} s, over {INSTRUCTION_SECONDS} s: shorten its words")
         out.update(engine=engine, lufs=audio.loudness(tmp_ogg),
                    wpm=_pace(count, out["heard"]), words=len(count), notes=notes)
         _move(tmp_ogg, dest)
