@@ -57,6 +57,7 @@ TEST_P(CountingQuizzes, TheRightAnswerStopsTheCountAtOnce) {
 
     for (auto& e : w->events) {
         if (e.t <= answered + 1e-6) continue;
+        if (e.ev == "scene") break;  // the next game has its own counts
         if (e.ev == "play") {
             EXPECT_TRUE(std::find(q.sounds.begin(), q.sounds.end(), e.str("source")) == q.sounds.end())
                 << e.str("clip") << " on " << e.str("source") << " at " << e.t - answered << " s after the answer";
