@@ -53,6 +53,21 @@ TEST_P(PlayThrough, TheTargetWinsOnceAfterTheGamesDelay) {
     EXPECT_EQ(w->logs(), std::vector<std::string>{});
 }
 
+// Played as a patient child plays (each line can be heard before the next answer): one praise an
+// answer below the target, and one for the winning answer where the game praises it too.
+TEST_P(PlayThrough, APatientChildHearsThePraiseOfEveryAnswer) {
+    const Game& g = GetParam().game;
+    const bool normal = GetParam().levelNormal;
+    auto w = trucks::open(g.scene, normal);
+    const int target = trucks::target(*w, g, normal);
+    zb::test::actPatiently(*w, 1.5);
+    for (int i = 0; i < target; ++i) ASSERT_TRUE(trucks::answer(*w, g)) << "answer " << i + 1 << " is playable";
+    zb::test::stopActingPatiently(*w);
+    w->advance(g.winDelay + 3);
+    EXPECT_EQ(zb::test::praises(*w), target - 1 + (g.praiseOnWin ? 1 : 0))
+        << g.scene << ": one praise an answer" << (g.praiseOnWin ? ", the winning one included" : ", none for the winning one");
+}
+
 INSTANTIATE_TEST_SUITE_P(Trucks, PlayThrough, testing::ValuesIn(cases()), [](const testing::TestParamInfo<Case>& i) {
     return i.param.game.scene + (i.param.levelNormal ? "_normal" : "_easy");
 });
