@@ -102,6 +102,22 @@ TEST_P(DropGames, WonByDragsAtTheLevelsTargetWithTheGamesOwnFeedback) {
     EXPECT_TRUE(w.logs(zb::LogLevel::Error).empty());
 }
 
+// Played as a patient child plays (each line can be heard before the next drop): one praise a
+// drop below the target, and one for the winning drop where the game praises it too.
+TEST_P(DropGames, APatientChildHearsThePraiseOfEveryDrop) {
+    const DropGame& g = GetParam().game;
+    const bool normal = GetParam().normal;
+    const int target = normal ? g.normalTarget : g.easyTarget;
+    World w(normal ? World::Options{} : withFlag(g.scene, "levelNormal", false));
+    ASSERT_TRUE(w.load(g.scene));
+    actPatiently(w, 1.5);
+    for (int i = 0; i < target; ++i) ASSERT_TRUE(dropOne(w)) << "drop " << i + 1 << " is playable";
+    stopActingPatiently(w);
+    w.advance(g.winDelay + 3);
+    EXPECT_EQ(praises(w), target - 1 + (g.praiseOnWin ? 1 : 0))
+        << g.scene << ": one praise a drop" << (g.praiseOnWin ? ", the winning one included" : ", none for the winning one");
+}
+
 INSTANTIATE_TEST_SUITE_P(Rescue, DropGames, testing::ValuesIn(cases()), [](const auto& info) {
     return std::string(info.param.game.scene) + (info.param.normal ? "_normal" : "_easy");
 });
