@@ -275,15 +275,6 @@ def _shrink_here(png, where="?"):
     rgba, want = _pixels(png)
     opaque = bool((rgba[..., 3] == 255).all())
     made = []  # (file, largest difference allowed)
-    lossless = png + ".lossless.png"
-    if opaque:
-        with Image.open(png) as im:
-            im.convert("RGB").save(lossless + ".rgb", format="PNG")
-        if _optipng(lossless + ".rgb", lossless, keep_colour_type=True):
-            made.append((lossless, 0))
-        os.unlink(lossless + ".rgb")
-    elif _optipng(png, lossless, keep_colour_type=False):
-        made.append((lossless, 0))
     quant = png + ".palette.png"
     if not opaque and shutil.which("pngquant") and gradient_share(rgba) <= GRADIENT_SHARE:
         r = subprocess.run(["pngquant", "256", "--nofs", "--speed", "3", "--strip", "--force",
@@ -293,6 +284,18 @@ def _shrink_here(png, where="?"):
             if most <= PALETTE_MAX_DIFF and psnr >= PALETTE_MIN_PSNR:
                 _optipng(quant, quant + ".o", keep_colour_type=True)
                 made.append((quant, PALETTE_MAX_DIFF))
+    lossless = png + ".lossless.png"
+    # A palette is a third to a half of the lossless size: the lossless trials are skipped.
+    if made and os.path.getsize(quant) < os.path.getsize(png):
+        pass
+    elif opaque:
+        with Image.open(png) as im:
+            im.convert("RGB").save(lossless + ".rgb", format="PNG")
+        if _optipng(lossless + ".rgb", lossless, keep_colour_type=True):
+            made.append((lossless, 0))
+        os.unlink(lossless + ".rgb")
+    elif _optipng(png, lossless, keep_colour_type=False):
+        made.append((lossless, 0))
     try:
         best, size = None, os.path.getsize(png)
         for f, allowed in sorted(made, key=lambda m: os.path.getsize(m[0])):
