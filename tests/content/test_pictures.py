@@ -147,6 +147,15 @@ class Shrink(unittest.TestCase):
             self.assertEqual(got, ctype, name)
             self.assertLessEqual(most, allowed, name)
 
+    def test_a_damaged_picture_is_reported_and_the_next_one_made(self):
+        bad = os.path.join(self.tmp, "bad.png")
+        with open(bad, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n not a picture")
+        with self.assertRaises(pictures.PictureError) as e:
+            pictures.shrink(bad, "pictures/a.tsv:3")
+        self.assertIn("pictures/a.tsv:3", str(e.exception))
+        self.assertEqual(self.shrunk(flat, "flat")[0], 3)
+
     def test_without_the_measure_only_lossless(self):
         saved = pictures._helper[:]
         pictures._helper[:] = [""]

@@ -213,15 +213,55 @@ def shrink(png, where="?"):
     """Rewrites the PNG file png in place, smaller where it can (see above)."""
     py = _measure_python()
     if py is None:
-        return _shrink_here(png, where)
+        try:
+            return _shrink_here(png, where)
+        except Exception as e:
+            raise PictureError(f"{where}: making the picture smaller failed: {e}")
     if py:
-        r = subprocess.run([py, os.path.abspath(__file__), "--shrink", png],
-                           capture_output=True, text=True)
-        if r.returncode != 0:
-            raise PictureError(f"{where}: making the picture smaller failed: "
-                               f"{r.stderr.strip()[-400:]}")
+        answer = _ask_helper(py, png)
+        if answer != "ok":
+            raise PictureError(f"{where}: making the picture smaller failed: {answer}")
         return
     _optipng(png, png + ".o", keep_colour_type=True)
+
+
+_server = []
+
+
+def _ask_helper(py, png):
+    """Shrinks png in a helper process of python py, started once per build worker (its
+    libraries load once); -> "ok" or what went wrong."""
+    if not _server or _server[0].poll() is not None:
+        _server[:] = [subprocess.Popen([py, os.path.abspath(__file__), "--serve"],
+                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                       stderr=subprocess.DEVNULL, text=True)]
+    helper = _server[0]
+    try:
+        helper.stdin.write(png + "\n")
+        helper.stdin.flush()
+        answer = helper.stdout.readline().rstrip("\n")
+    except OSError as e:
+        answer = ""
+        why = str(e)
+    else:
+        why = "the helper stopped"
+    if not answer:
+        helper.kill()
+        _server.clear()
+        return why
+    return answer
+
+
+def _serve():
+    """The helper: one picture path a line in, "ok" or the error a line out."""
+    for line in sys.stdin:
+        try:
+            _shrink_here(line.rstrip("\n"))
+            answer = "ok"
+        except Exception as e:  # answered, the helper goes on
+            answer = (str(e) or type(e).__name__).replace("\n", " ")
+        sys.stdout.write(answer + "\n")
+        sys.stdout.flush()
 
 
 def _optipng(src, dest, keep_colour_type):
@@ -312,6 +352,9 @@ def _shrink_here(png, where="?"):
                 os.unlink(f)
 
 
-if __name__ == "__main__" and sys.argv[1:2] == ["--shrink"]:
-    for p in sys.argv[2:]:
-        _shrink_here(p)
+if __name__ == "__main__":
+    if sys.argv[1:] == ["--serve"]:
+        _serve()
+    elif sys.argv[1:2] == ["--shrink"]:
+        for p in sys.argv[2:]:
+            _shrink_here(p)
