@@ -318,7 +318,8 @@ def _shrink_here(png, where="?"):
     quant = png + ".palette.png"
     if not opaque and shutil.which("pngquant") and gradient_share(rgba) <= GRADIENT_SHARE:
         r = subprocess.run(["pngquant", "256", "--nofs", "--speed", "3", "--strip", "--force",
-                            "--output", quant, "--", png], capture_output=True)
+                            "--output", quant, "--", png], capture_output=True,
+                           env=dict(os.environ, OMP_NUM_THREADS="1"))  # the build runs many
         if r.returncode == 0 and os.path.isfile(quant):
             most, psnr = difference(_pixels(quant)[1], want)
             if most <= PALETTE_MAX_DIFF and psnr >= PALETTE_MIN_PSNR:
