@@ -100,8 +100,10 @@ def flat(x, y):
 
 
 def gradient(x, y):
-    """A sky: a slow gradient of thousands of colours, transparent at the top rows."""
-    return (60 + y, 60 + x, 200 - (x + y) // 2, 0 if y < 4 else 255)
+    """A sky: a slow gradient of 1536 colours, transparent at the top rows. A palette keeps
+    it within the difference and PSNR asked (largest 1, 53 dB) but would band a larger one:
+    only the gradient rule keeps it lossless."""
+    return (60 + y // 2, 60 + x // 4, 200 - y // 3, 0 if y < 4 else 255)
 
 
 def opaque(x, y):
