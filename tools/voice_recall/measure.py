@@ -2,7 +2,7 @@
 """How clearly the spoken instructions can be heard: word recall by an offline recogniser.
 
     python3 tools/voice_recall/measure.py --built build/debug/content [--out FILE] [--compare OTHER]
-    python3 tools/voice_recall/measure.py --load FILE.json [--compare OTHER]   # print a saved run
+    python3 tools/voice_recall/measure.py --load FILE.json [--compare OTHER] [--markdown]
 
 Each instruction row of content/manifests/voices/*.tsv is decoded from its built clip
 (<built>/<path>.ogg, 16 kHz mono through sox), recognised by pocketsphinx with the US English
@@ -12,6 +12,7 @@ rows, the words heard least often and the clips longer than 4.5 s.
 
 --out FILE.json writes everything (and FILE.tsv beside it, one row a line); --compare OTHER
 (a .json written by --out) sets this run against that one row by row, matched by path.
+--load prints a saved run without measuring; --markdown prints the figures as Markdown.
 --manifests DIR names the voice manifests (default: the checkout the build belongs to).
 Not part of the test suite: the packages it needs are in tools/voice_recall/deps.txt.
 """
@@ -395,6 +396,70 @@ def print_compare(before, after):
         print(f"  {w:12} {hb:3} / {sb:<3} -> {ha:3} / {sa:<3}")
 
 
+def short(path):
+    return path.replace("Lines/UserMessages/", "")
+
+
+def print_markdown(run, before=None):
+    """The figures of a run (and its change from before) as Markdown, for docs/VOICE_RECALL.md."""
+    rows, s = run["rows"], run["summary"]
+    full = [r for r in rows if is_full(r)]
+    parts = [r for r in rows if not is_full(r)]
+    head = run.get("checkout_head", "").split(" ")[0]
+    print(f"Measured {run.get('when', '?')} on `{run['built']}` (checkout at {head}).\n")
+    print("| | rows | mean recall | same-sounding spellings counted |\n|---|---|---|---|")
+    for name, group in (("all instruction rows", rows), ("whole instructions", full),
+                        ("parts said around a number", parts)):
+        print(f"| {name} | {len(group)} | {mean(r['recall'] for r in group):.3f} "
+              f"| {mean(r['recall_alike'] for r in group):.3f} |")
+    over = sum(1 for r in rows if r.get("heard_seconds", 0) > LONG_SECONDS)
+    print(f"\nWords: {s['words_heard']} of {s['words']} heard. Clips longer than {LONG_SECONDS} s: "
+          f"{s['long']} of {s['rows']} (longest {s['longest']:.2f} s; {over} are over {LONG_SECONDS} s "
+          f"even without the silence at their ends).\n")
+    for title, group in (("Worst ten whole instructions", full),
+                         ("Worst ten rows of all (the parts are one or two words heard alone)", rows)):
+        print(f"{title}:\n\n| recall | row | said | heard |\n|---|---|---|---|")
+        for r in worst_rows(group):
+            print(f"| {r['recall']:.2f} | {short(r['path'])} | {r['text']} | {r['heard']} |")
+        print()
+    print(f"Worst words (said {WORD_MIN_COUNT} times or more):\n\n| word | heard / said |\n|---|---|")
+    for w, h, n in worst_words(word_table(rows)):
+        print(f"| {w} | {h} / {n} |")
+    if before is None:
+        return
+    b = {r["path"]: r for r in before["rows"]}
+    a = {r["path"]: r for r in rows}
+    common = sorted(set(b) & set(a))
+    whole = [p for p in common if is_full(b[p]) and is_full(a[p])]
+    print(f"\nAgainst `{before['built']}` ({before.get('checkout_head', '').split(' ')[0]}), "
+          f"rows matched by path:\n")
+    print("| | rows | before | after |\n|---|---|---|---|")
+    print(f"| rows in both | {len(common)} | {mean(b[p]['recall'] for p in common):.3f} "
+          f"| {mean(a[p]['recall'] for p in common):.3f} |")
+    print(f"| whole instructions in both | {len(whole)} | {mean(b[p]['recall'] for p in whole):.3f} "
+          f"| {mean(a[p]['recall'] for p in whole):.3f} |")
+    lb = sum(1 for p in common if b[p]["seconds"] > LONG_SECONDS)
+    la = sum(1 for p in common if a[p]["seconds"] > LONG_SECONDS)
+    print(f"| clips over {LONG_SECONDS} s | {len(common)} | {lb} | {la} |")
+    changed = [p for p in common if b[p]["text"] != a[p]["text"]]
+    print(f"\nReworded rows ({len(changed)}):\n\n| row | before | after | said before | said after |"
+          f"\n|---|---|---|---|---|")
+    for p in sorted(changed, key=lambda p: a[p]["recall"] - b[p]["recall"]):
+        print(f"| {short(p)} | {b[p]['recall']:.2f} | {a[p]['recall']:.2f} | {b[p]['text']} | {a[p]['text']} |")
+    wb, wa = word_table(before["rows"]), word_table(rows)
+    names = [w for w, _, _ in worst_words(wb)]
+    names += [w for w, _, _ in worst_words(wa) if w not in names]
+    print("\nWords, heard / said:\n\n| word | before | after |\n|---|---|---|")
+    for w in names:
+        hb, sb = wb.get(w, [0, 0])
+        ha, sa = wa.get(w, [0, 0])
+        print(f"| {w} | {hb} / {sb} | {ha} / {sa} |")
+    only_b, only_a = sorted(set(b) - set(a)), sorted(set(a) - set(b))
+    if only_b or only_a:
+        print(f"\nOnly before: {', '.join(map(short, only_b)) or 'none'}. "
+              f"Only after: {', '.join(map(short, only_a)) or 'none'}.")
+
+
 # ---- files -----------------------------------------------------------------------------
 
 def write_out(run, out):
@@ -425,13 +490,12 @@ def main(argv=None):
     ap.add_argument("--manifests", help="the voice manifests (default: the build's checkout)")
     ap.add_argument("--out", help="write FILE.json and FILE.tsv")
     ap.add_argument("--compare", help="a .json from an earlier --out: print before -> after")
+    ap.add_argument("--markdown", action="store_true",
+                    help="print the figures (and the comparison) as Markdown only")
     args = ap.parse_args(argv)
     if args.load:
         run = load_run(args.load)
-        print_report(run)
-        if args.compare:
-            print()
-            print_compare(load_run(args.compare), run)
+        show(run, args)
         return 0
     if not args.built:
         ap.error("--built (or --load) is needed")
@@ -448,14 +512,22 @@ def main(argv=None):
            "when": datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC"),
            "versions": versions(), "model": MODEL, "summary": summary(rows),
            "rows": rows, "missing": missing}
-    print_report(run)
     if args.out:
         j, t = write_out(run, args.out)
-        print(f"\nwrote {j} and {t}")
-    if args.compare:
-        print()
-        print_compare(load_run(args.compare), run)
+        print(f"wrote {j} and {t}\n", file=sys.stderr)
+    show(run, args)
     return 0
+
+
+def show(run, args):
+    before = load_run(args.compare) if args.compare else None
+    if args.markdown:
+        print_markdown(run, before)
+        return
+    print_report(run)
+    if before is not None:
+        print()
+        print_compare(before, run)
 
 
 if __name__ == "__main__":
