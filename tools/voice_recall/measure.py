@@ -25,6 +25,7 @@ import re
 import subprocess
 import sys
 from collections import Counter
+from concurrent.futures import ProcessPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -227,32 +228,46 @@ def git_head(folder):
     return r.stdout.strip() if r.returncode == 0 else ""
 
 
-def measure(built, manifest_dir, rec, pron):
-    rows, missing = [], []
+_worker = None
+
+
+def _hear_file(ogg):
+    """(recognised text, pcm length, sound length) of one clip, in a worker process."""
+    global _worker
+    if _worker is None:
+        _worker = Recogniser()
+    pcm = decode_pcm(ogg)
+    return _worker.hear(pcm), len(pcm) / (2 * RATE), heard_seconds(pcm)
+
+
+def measure(built, manifest_dir, pron, jobs=1):
+    todo, missing = [], []
     for path, text, where in read_rows(manifest_dir):
-        if not is_instruction(path, text):
-            continue
-        expected = words(text)
-        if not expected:
+        if not is_instruction(path, text) or not words(text):
             continue
         ogg = os.path.join(built, path + ".ogg")
-        if not os.path.isfile(ogg):
+        if os.path.isfile(ogg):
+            todo.append((path, text, where, ogg))
+        else:
             missing.append({"path": path, "text": text, "where": where})
-            continue
-        try:
-            pcm = decode_pcm(ogg)
-        except (RuntimeError, subprocess.TimeoutExpired) as e:
-            print(f"{where}: {e}", file=sys.stderr)
-            missing.append({"path": path, "text": text, "where": where})
-            continue
-        heard_text = rec.hear(pcm)
-        heard = words(heard_text)
-        exact = match(expected, heard)
-        alike = match(expected, heard, pron)
-        rows.append({"path": path, "text": text, "where": where, "heard": heard_text,
-                     "words": expected, "found": exact, "found_alike": alike,
-                     "recall": recall(exact), "recall_alike": recall(alike),
-                     "seconds": len(pcm) / (2 * RATE), "heard_seconds": heard_seconds(pcm)})
+    # Every clip has a decoder of its own, so the result is the same however many run at once.
+    with ProcessPoolExecutor(max_workers=max(1, jobs)) as pool:
+        futures = [pool.submit(_hear_file, t[3]) for t in todo]
+        rows = []
+        for (path, text, where, ogg), fut in zip(todo, futures):
+            try:
+                heard_text, seconds, sound = fut.result()
+            except (RuntimeError, subprocess.TimeoutExpired) as e:
+                print(f"{where}: {e}", file=sys.stderr)
+                missing.append({"path": path, "text": text, "where": where})
+                continue
+            expected, heard = words(text), words(heard_text)
+            exact = match(expected, heard)
+            alike = match(expected, heard, pron)
+            rows.append({"path": path, "text": text, "where": where, "heard": heard_text,
+                         "words": expected, "found": exact, "found_alike": alike,
+                         "recall": recall(exact), "recall_alike": recall(alike),
+                         "seconds": seconds, "heard_seconds": sound})
     return rows, missing
 
 
@@ -490,6 +505,7 @@ def main(argv=None):
     ap.add_argument("--manifests", help="the voice manifests (default: the build's checkout)")
     ap.add_argument("--out", help="write FILE.json and FILE.tsv")
     ap.add_argument("--compare", help="a .json from an earlier --out: print before -> after")
+    ap.add_argument("--jobs", type=int, default=2, help="clips recognised at once (default 2)")
     ap.add_argument("--markdown", action="store_true",
                     help="print the figures (and the comparison) as Markdown only")
     args = ap.parse_args(argv)
@@ -502,9 +518,9 @@ def main(argv=None):
     if not os.path.isdir(args.built):
         raise SystemExit(f"{args.built}: no such folder")
     manifest_dir = args.manifests or default_manifests(args.built)
-    rec = Recogniser()
+    rec = Recogniser()      # fails early, with the install line, when the model is missing
     pron = load_pronunciations(rec.dict)
-    rows, missing = measure(args.built, manifest_dir, rec, pron)
+    rows, missing = measure(args.built, manifest_dir, pron, args.jobs)
     if not rows:
         raise SystemExit(f"no instruction clips found under {args.built}")
     run = {"built": os.path.abspath(args.built), "manifests": os.path.abspath(manifest_dir),
