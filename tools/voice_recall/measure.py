@@ -223,9 +223,15 @@ def versions():
 
 
 def git_head(folder):
+    """The checkout's last commit, and whether the manifests have changes not committed yet."""
     r = subprocess.run(["git", "-C", folder, "log", "-1", "--format=%h %s"],
                        capture_output=True, text=True)
-    return r.stdout.strip() if r.returncode == 0 else ""
+    if r.returncode != 0:
+        return ""
+    st = subprocess.run(["git", "-C", folder, "status", "--porcelain", "--", "."],
+                        capture_output=True, text=True)
+    dirty = " (+ manifest changes not committed)" if st.stdout.strip() else ""
+    return r.stdout.strip() + dirty
 
 
 _worker = None
@@ -421,7 +427,8 @@ def print_markdown(run, before=None):
     full = [r for r in rows if is_full(r)]
     parts = [r for r in rows if not is_full(r)]
     head = run.get("checkout_head", "").split(" ")[0]
-    print(f"Measured {run.get('when', '?')} on `{run['built']}` (checkout at {head}).\n")
+    dirty = " with manifest changes not committed" if "not committed" in run.get("checkout_head", "") else ""
+    print(f"Measured {run.get('when', '?')} on `{run['built']}` (checkout at {head}{dirty}).\n")
     print("| | rows | mean recall | same-sounding spellings counted |\n|---|---|---|---|")
     for name, group in (("all instruction rows", rows), ("whole instructions", full),
                         ("parts said around a number", parts)):
