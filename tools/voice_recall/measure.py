@@ -170,7 +170,7 @@ def import_pocketsphinx():
     except ImportError:
         # Debian's binding lives with the system Python; another python3 of the same version
         # (pyenv, a venv) can load it from there.
-        sys.path.append(f"/usr/lib/python3/dist-packages")
+        sys.path.append("/usr/lib/python3/dist-packages")
         import pocketsphinx
     return pocketsphinx
 
