@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""The recall measure's scoring and row choice (no recogniser needed).
+
+    python3 tools/voice_recall/test_measure.py
+"""
+import contextlib
+import io
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import measure  # noqa: E402
+
+
+class Words(unittest.TestCase):
+    def test_normalised(self):
+        for text, want in [
+            ("Let's count! Drag", ["lets", "count", "drag"]),
+            ("Put the doctor\u2019s tools in their places.", ["put", "the", "doctors", "tools", "in", "their", "places"]),
+            ("Drag the food onto the x-ray.", ["drag", "the", "food", "onto", "the", "x", "ray"]),
+            ("[[m::::]] Yum!", ["yum"]),
+            ("  \"Tap\",  ", ["tap"]),
+        ]:
+            self.assertEqual(measure.words(text), want, text)
+
+
+class Rows(unittest.TestCase):
+    def test_which_rows_instruct(self):
+        for path, text, want in [
+            ("Lines/UserMessages/1_1_TapEggs", "Tap", True),
+            ("Lines/UserMessages/Count/CampFire_2", "logs onto the fire!", True),
+            ("Lines/TryAgain/mistake1", "Oops! Try again!", True),
+            ("Lines/TryAgain/mistake2", "Let's try again!", True),
+            ("Lines/TryAgain/mistake3", "Almost! Have another go!", True),
+            ("Lines/Congrats/congrats4", "Super! You got it!", False),
+            ("Lines/generic/TheKingAndQueenRequestAReview", "The King and Queen would love a review!", False),
+            ("Lines/Packs/trucks", "Trucks and pirates!", False),
+            ("Lines/Colors/red", "Red!", False),
+            ("Lines/Misc/tap", "Tap!", False),   # a verb alone is no instruction outside the folder
+        ]:
+            self.assertEqual(measure.is_instruction(path, text), want, text)
+
+    def test_whole_sentences_and_parts_around_a_number(self):
+        for text, want in [("Tap the red blocks until they break!", True), ("What time is it?", True),
+                           ("Let's count! Drag", False), ("logs onto the fire!", False),
+                           ("Feed Bodo! Count to", False), ("Tap", False)]:
+            self.assertEqual(measure.is_whole(text), want, text)
+
+    def test_manifest_comments_blank_and_option_columns(self):
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, "a.tsv"), "w", encoding="utf-8") as f:
+                f.write("# comment\n\nLines/UserMessages/X\tPut it here!\tspeed=110\nbroken row\n")
+            with contextlib.redirect_stderr(io.StringIO()) as err:
+                rows = measure.read_rows(d)
+            self.assertEqual(rows, [("Lines/UserMessages/X", "Put it here!", "a.tsv:3")])
+            self.assertIn("a.tsv:4", err.getvalue())
+
+
+class Matching(unittest.TestCase):
+    PRON = {"colour": {"K AH L ER"}, "color": {"K AH L ER"}, "to": {"T UW"}, "two": {"T UW"},
+            "the": {"DH AH"}}
+
+    def test_each_heard_word_counts_once(self):
+        found = measure.match(["the", "cat", "the", "box"], ["the", "box", "box"])
+        self.assertEqual(found, [True, False, False, True])
+        self.assertAlmostEqual(measure.recall(found), 0.5)
+
+    def test_same_sound_other_spelling_only_when_asked(self):
+        self.assertEqual(measure.match(["its", "colour"], ["its", "color"]), [True, False])
+        self.assertEqual(measure.match(["its", "colour"], ["its", "color"], self.PRON), [True, True])
+
+    def test_exact_matches_are_taken_before_sound_alikes(self):
+        # "two" was heard once: it belongs to the "two" that was said, not to "to".
+        self.assertEqual(measure.match(["to", "two"], ["two"], self.PRON), [False, True])
+
+    def test_nothing_heard(self):
+        self.assertEqual(measure.recall(measure.match(["tap"], [])), 0.0)
+
+    def test_pronunciation_variants_merge(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".dict", delete=False) as f:
+            f.write("color K AH L ER\ncolor(2) K AO L ER\nlet's L EH T S\n")
+        try:
+            pron = measure.load_pronunciations(f.name)
+        finally:
+            os.unlink(f.name)
+        self.assertEqual(pron["color"], {"K AH L ER", "K AO L ER"})
+        self.assertIn("lets", pron)    # apostrophes go, as in the row's words
+
+
+class Length(unittest.TestCase):
+    def test_sound_length_leaves_out_the_silence_at_either_end(self):
+        import array
+        import math
+        rate = measure.RATE
+        tone = [int(8000 * math.sin(2 * math.pi * 440 * i / rate)) for i in range(rate)]
+        quiet = [3] * (rate // 2)          # a faint hiss stays under the floor
+        pcm = array.array("h", quiet + tone + [0] * (rate * 3 // 10)).tobytes()
+        self.assertAlmostEqual(measure.heard_seconds(pcm), 1.0, delta=0.011)
+        self.assertEqual(measure.heard_seconds(array.array("h", quiet).tobytes()), 0.0)
+
+
+def row(path, text, found, seconds=3.0):
+    w = measure.words(text)
+    return {"path": path, "text": text, "heard": "", "words": w, "found": found,
+            "found_alike": found, "recall": measure.recall(found),
+            "recall_alike": measure.recall(found), "seconds": seconds}
+
+
+class Tallies(unittest.TestCase):
+    def test_words_tallied_over_rows_and_rare_words_not_ranked(self):
+        rows = [row("a", "Put it here!", [False, True, True]),
+                row("b", "Put it there!", [False, True, False]),
+                row("c", "Put the zebra!", [False, True, False])]
+        table = measure.word_table(rows)
+        self.assertEqual(table["put"], [0, 3])
+        self.assertEqual(table["it"], [2, 2])
+        worst = measure.worst_words(table, min_count=3)
+        self.assertEqual(worst, [("put", 0, 3)])
+
+    def test_compare_matches_rows_by_path(self):
+        def run(rows):
+            return {"built": "x", "rows": rows, "summary": measure.summary(rows)}
+        before = run([row("Lines/UserMessages/A", "Put the cube!", [False, True, True]),
+                      row("Lines/UserMessages/B", "Tap it!", [True, True], seconds=5.0)])
+        after = run([row("Lines/UserMessages/B", "Tap it!", [True, True], seconds=4.0),
+                     row("Lines/UserMessages/A", "Drag the cube!", [True, True, True]),
+                     row("Lines/UserMessages/C", "Tap!", [True])])
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            measure.print_compare(before, after)
+        text = out.getvalue()
+        self.assertIn('was "Put the cube!"', text)
+        self.assertIn('now "Drag the cube!"', text)
+        self.assertIn("rows in both: 2   mean recall 0.833 -> 1.000", text)
+        self.assertIn("clips over 4.5 s: 1 -> 0", text)
+        self.assertIn("only after: Lines/UserMessages/C", text)
+
+
+if __name__ == "__main__":
+    unittest.main()
