@@ -20,6 +20,7 @@ import tempfile
 from concurrent.futures import ProcessPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import audio  # noqa: E402
 import manifest  # noqa: E402
 import voices  # noqa: E402
 
@@ -31,10 +32,10 @@ def words_of(text):
     return re.findall(r"[a-z0-9']+", text.lower().replace("-", " "))
 
 
-def transcribe(ogg):
-    with tempfile.TemporaryDirectory() as tmp:
+def transcribe(clip):
+    with tempfile.TemporaryDirectory() as tmp, audio.readable(clip) as src:
         wav = os.path.join(tmp, "a.wav")
-        subprocess.run(["sox", ogg, "-r", "16000", "-c", "1", "-b", "16", wav], check=True,
+        subprocess.run(["sox", src, "-r", "16000", "-c", "1", "-b", "16", wav], check=True,
                        capture_output=True)
         r = subprocess.run(["pocketsphinx_continuous", "-infile", wav, "-hmm", f"{MODEL}/en-us",
                             "-lm", f"{MODEL}/en-us.lm.bin", "-dict", f"{MODEL}/cmudict-en-us.dict",
@@ -53,10 +54,10 @@ def recall(said, heard):
 
 
 def measure(job):
-    path, text, options, ogg, render = job
+    path, text, options, clip, render = job
     if render:
-        voices.render(text, options, ogg, path)
-    heard = transcribe(ogg)
+        voices.render(text, options, clip, path)
+    heard = transcribe(clip)
     return path, text, heard, recall(words_of(text), heard)
 
 
@@ -76,11 +77,11 @@ def main(argv=None):
     with tempfile.TemporaryDirectory() as tmp:
         jobs = []
         for r in rows:
-            ogg = os.path.join(tmp, r.path + ".ogg") if a.render else os.path.join(a.built, r.path + ".ogg")
-            if not a.render and not os.path.exists(ogg):
+            clip = os.path.join(tmp if a.render else a.built, r.output)
+            if not a.render and not os.path.exists(clip):
                 print(f"recall: {r.path} is not built", file=sys.stderr)
                 continue
-            jobs.append((r.path, r.fields[0], getattr(r, "options", {}) or {}, ogg, a.render))
+            jobs.append((r.path, r.fields[0], getattr(r, "options", {}) or {}, clip, a.render))
         with ProcessPoolExecutor(a.j) as ex:
             results = list(ex.map(measure, jobs))
     results.sort(key=lambda x: (x[3], x[0]))
