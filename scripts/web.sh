@@ -109,10 +109,12 @@ build_deps() {
   emconf libogg "$(srcdir libogg)"
   emconf libvorbis "$(srcdir libvorbis)" --disable-docs --disable-examples --disable-oggtest
   # The voice lines are Opus: the codec without CPU detection (plain C in wasm) and opusfile
-  # without its downloads.
+  # without its downloads (its configure is told where they are: emconfigure hides our
+  # pkg-config folder).
   emconf opus "$(srcdir opus)" --disable-doc --disable-extra-programs --disable-rtcd --disable-intrinsics \
     --disable-asm --disable-hardening
-  emconf opusfile "$(srcdir opusfile)" --disable-http --disable-examples --disable-doc
+  emconf opusfile "$(srcdir opusfile)" --disable-http --disable-examples --disable-doc \
+    "DEPS_CFLAGS=-I$prefix/include -I$prefix/include/opus" "DEPS_LIBS=-L$prefix/lib -lopus -logg"
   emcm freetype "$(srcdir freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON \
     -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a"
