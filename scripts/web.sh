@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The web build: installs what is missing (scripts/web_deps.txt: Debian's emscripten, chromium,
-# node), builds zlib, libpng, libogg, libvorbis, freetype and SDL2 with SDL2_image, SDL2_ttf and
+# node), builds zlib, libpng, libogg, libvorbis, libopus, opusfile, freetype and SDL2 with SDL2_image, SDL2_ttf and
 # SDL2_mixer from Debian's own source packages with emscripten (once, into
 # build/web-deps/prefix), builds the page into build/web/ (with the content a native build has
 # already made, when there is one) and serves it on a loopback port.
@@ -44,7 +44,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # --- the libraries, from Debian's source packages -------------------------------------------
-sources=(zlib libpng1.6 libogg libvorbis freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
+sources=(zlib libpng1.6 libogg libvorbis opus opusfile freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
 need_src() {
   # A deb-src entry for the release's own archive, when none is there yet.
   if ! grep -rqs "deb-src\|Types:.*deb-src" /etc/apt/sources.list /etc/apt/sources.list.d/; then
@@ -108,6 +108,13 @@ build_deps() {
     -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DPNG_HARDWARE_OPTIMIZATIONS=OFF
   emconf libogg "$(srcdir libogg)"
   emconf libvorbis "$(srcdir libvorbis)" --disable-docs --disable-examples --disable-oggtest
+  # The voice lines are Opus: the codec without CPU detection (plain C in wasm) and opusfile
+  # without its downloads (its configure is told where they are: emconfigure hides our
+  # pkg-config folder).
+  emconf opus "$(srcdir opus)" --disable-doc --disable-extra-programs --disable-rtcd --disable-intrinsics \
+    --disable-asm --disable-hardening
+  emconf opusfile "$(srcdir opusfile)" --disable-http --disable-examples --disable-doc \
+    "DEPS_CFLAGS=-I$prefix/include -I$prefix/include/opus" "DEPS_LIBS=-L$prefix/lib -lopus -logg"
   emcm freetype "$(srcdir freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON \
     -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a"
@@ -126,8 +133,9 @@ build_deps() {
     -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF \
     -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
   emcm sdl2_ttf "$(srcdir libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-  emcm sdl2_mixer "$(srcdir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-    -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
+  # (named for its Opus decoding, so a prefix built before voices were Opus builds it again)
+  emcm sdl2_mixer_opus "$(srcdir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+    -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=ON -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <opusfile.h>
 #include <vector>
 #include <vorbis/vorbisfile.h>
 
@@ -33,9 +34,15 @@ uint32_t oggCrc(const unsigned char* page, size_t n) {
     return crc;
 }
 
-// The length of an Ogg Vorbis file from its pages alone: the sample rate from the first page,
-// the last page's sample position from the end of the file. -1 when the file is not laid out
-// so (the caller then opens it with the decoder).
+bool endsWith(const std::string& s, const char* tail) {
+    size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// The length of an Ogg Vorbis or Opus file from its pages alone: the sample rate from the first
+// page (Opus positions always count at 48 kHz, after the encoder's pre-skip), the last page's
+// sample position from the end of the file. -1 when the file is not laid out so (the caller then
+// opens it with the decoder).
 double oggPagesLength(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char head[27 + 255 + 30];
@@ -44,8 +51,14 @@ double oggPagesLength(const std::string& file) {
     uint32_t serial = le32(head + 14);
     if (!in.read(reinterpret_cast<char*>(head + 27), segments + 30)) return -1;
     const unsigned char* id = head + 27 + segments;
-    if (id[0] != 1 || std::memcmp(id + 1, "vorbis", 6) != 0) return -1;
-    uint32_t rate = le32(id + 12);
+    uint32_t rate = 0;
+    uint64_t skip = 0;
+    if (id[0] == 1 && std::memcmp(id + 1, "vorbis", 6) == 0) {
+        rate = le32(id + 12);
+    } else if (std::memcmp(id, "OpusHead", 8) == 0) {
+        rate = 48000;
+        skip = id[10] | (id[11] << 8);
+    }
     if (rate == 0) return -1;
     in.seekg(0, std::ios::end);
     long long size = in.tellg();
@@ -62,8 +75,8 @@ double oggPagesLength(const std::string& file) {
         for (int k = 0; k < p[26]; ++k) len += p[27 + k];
         if (i + (long long)len > (long long)tail.size() || oggCrc(p, len) != le32(p + 22)) continue;
         uint64_t granule = le32(p + 6) | (uint64_t(le32(p + 10)) << 32);
-        if (granule == ~uint64_t(0)) continue;
-        return double(granule) / rate;
+        if (granule == ~uint64_t(0) || granule < skip) continue;
+        return double(granule - skip) / rate;
     }
     return -1;
 }
@@ -102,6 +115,14 @@ double readClipLength(const std::string& file) {
 }
 
 double readClipLengthDecoding(const std::string& file) {
+    if (endsWith(file, ".opus")) {
+        int err = 0;
+        OggOpusFile* of = op_open_file(file.c_str(), &err);
+        if (!of) return -1;
+        ogg_int64_t total = op_pcm_total(of, -1);
+        op_free(of);
+        return total < 0 ? -1 : double(total) / 48000.0;
+    }
     OggVorbis_File vf;
     if (ov_fopen(file.c_str(), &vf) != 0) return -1;
     double len = ov_time_total(&vf, -1);

@@ -13,9 +13,10 @@ struct AudioClip {
     mutable std::shared_ptr<void> backendData;
 };
 
-// Reads a clip's length from an OGG Vorbis or WAV file; negative when it cannot be read.
+// Reads a clip's length from an Ogg Vorbis, Ogg Opus (.opus) or WAV file; negative when it cannot
+// be read.
 double readClipLength(const std::string& file);
-// The same for OGG Vorbis, read by opening the decoder (the slow way, for files whose pages do not say).
+// The same for Ogg Vorbis and Opus, read by opening the decoder (the slow way, for files whose pages do not say).
 double readClipLengthDecoding(const std::string& file);
 
 }  // namespace zb

@@ -79,7 +79,7 @@ std::shared_ptr<const Texture> Resources::texture(const std::string& path) {
 std::shared_ptr<const AudioClip> Resources::clip(const std::string& path) {
     if (path.empty()) return nullptr;
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-    auto file = locate(roots_, path, {".ogg", ".wav"});
+    auto file = locate(roots_, path, {".ogg", ".opus", ".wav"});
     std::shared_ptr<AudioClip> c;
     if (file) {
         c = std::make_shared<AudioClip>();
@@ -130,7 +130,7 @@ const Value* Resources::templateData(const std::string& path, std::string* fileO
 }
 
 bool Resources::hasTexture(const std::string& path) const { return locate(roots_, path, {".png"}).has_value(); }
-bool Resources::hasClip(const std::string& path) const { return locate(roots_, path, {".ogg", ".wav"}).has_value(); }
+bool Resources::hasClip(const std::string& path) const { return locate(roots_, path, {".ogg", ".opus", ".wav"}).has_value(); }
 bool Resources::hasTemplate(const std::string& path) const { return templateFile(path).has_value(); }
 
 void Resources::releaseUnused() {

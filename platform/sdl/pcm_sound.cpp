@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <opusfile.h>
 #include <vorbis/vorbisfile.h>
 
 #include "platform/sdl/surface_disposal.h"
@@ -74,6 +75,46 @@ std::shared_ptr<PcmSound> decodeVorbis(const std::string& file, std::string& err
     return sound;
 }
 
+// Opus always decodes at 48 kHz; the mixer steps through it at the device's rate.
+std::shared_ptr<PcmSound> decodeOpus(const std::string& file, std::string& error) {
+    int err = 0;
+    OggOpusFile* of = op_open_file(file.c_str(), &err);
+    if (!of) {
+        error = "not an Ogg Opus file";
+        return nullptr;
+    }
+    int channels = op_channel_count(of, -1);
+    if (channels <= 0 || channels > 8) {
+        op_free(of);
+        error = "unusable Opus stream";
+        return nullptr;
+    }
+    std::vector<std::int16_t> samples;
+    ogg_int64_t total = op_pcm_total(of, -1);
+    if (total > 0) samples.reserve(size_t(total) * size_t(channels));
+    std::vector<opus_int16> buffer(5760 * size_t(channels));  // 120 ms at 48 kHz, Opus's longest packet
+    for (;;) {
+        int link = 0;
+        int n = op_read(of, buffer.data(), int(buffer.size()), &link);
+        if (n == OP_HOLE) continue;
+        if (n < 0) {
+            op_free(of);
+            error = "damaged Opus data";
+            return nullptr;
+        }
+        if (n == 0) break;
+        if (op_channel_count(of, link) != channels) break;  // a chained stream: the first part
+        size_t count = size_t(n) * size_t(channels);
+        size_t old = samples.size();
+        samples.resize(old + count);
+        std::memcpy(samples.data() + old, buffer.data(), count * 2);
+    }
+    op_free(of);
+    auto sound = owning(48000, channels, samples);
+    if (!sound) error = "no samples";
+    return sound;
+}
+
 std::shared_ptr<PcmSound> decodeWave(const std::string& file, std::string& error) {
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
@@ -114,8 +155,9 @@ PcmSound::~PcmSound() { disposeSamples(samples_); }
 
 std::shared_ptr<PcmSound> PcmSound::decode(const std::string& file, std::string& error) {
     if (endsWith(file, ".ogg")) return decodeVorbis(file, error);
+    if (endsWith(file, ".opus")) return decodeOpus(file, error);
     if (endsWith(file, ".wav")) return decodeWave(file, error);
-    error = "not an OGG or WAV file";
+    error = "not an OGG, Opus or WAV file";
     return nullptr;
 }
 

@@ -19,7 +19,7 @@ public:
     PcmSound(const PcmSound&) = delete;
     PcmSound& operator=(const PcmSound&) = delete;
 
-    // OGG Vorbis or WAV; null with error set when the file cannot be read or is empty.
+    // Ogg Vorbis, Ogg Opus (.opus, at 48 kHz) or WAV; null with error set when the file cannot be read or is empty.
     static std::shared_ptr<PcmSound> decode(const std::string& file, std::string& error);
     // From samples in memory (copied).
     static std::shared_ptr<PcmSound> of(int rate, int channels, const std::int16_t* samples, std::size_t frames);

@@ -1,4 +1,4 @@
-// Decoding sound files (OGG, WAV) on a worker thread, so a scene's voice lines and sounds are
+// Decoding sound files (Ogg Vorbis, Opus, WAV) on a worker thread, so a scene's voice lines and sounds are
 // decoded while it is built and shown instead of on the frame that plays them: kept at their own
 // rate and channel count (pcm_sound.h) where the output mixes them so, else as SDL_mixer chunks
 // in the device's format. Like the picture decoder: a job is started and read on the main
@@ -20,7 +20,7 @@ class PcmSound;
 
 class DecodedSound {
 public:
-    // ownFormat: kept at the file's own rate and channels where it is OGG or WAV.
+    // ownFormat: kept at the file's own rate and channels where it is Ogg Vorbis, Opus or WAV.
     explicit DecodedSound(std::string file, bool ownFormat = false) : file_(std::move(file)), ownFormat_(ownFormat) {}
     ~DecodedSound();
     DecodedSound(const DecodedSound&) = delete;

@@ -169,7 +169,7 @@ def unlisted_picture_faults(rows, built):
 
 def required_faults(rows, required_file):
     have = {r.output for r in rows}
-    ext = {"voice": ".ogg", "sound": ".ogg", "picture": ".png"}
+    ext = {kind[:-1]: e for kind, e in manifest.EXTENSION.items()}
     faults = []
     with open(required_file, encoding="utf-8") as f:
         for n, line in enumerate(f, 1):

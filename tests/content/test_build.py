@@ -61,7 +61,7 @@ class TinyContent(Fixture):
         rc, log = self.run_build()
         self.assertEqual(rc, 0, log)
         # Names differing only in case are two files; spaces are kept.
-        for p in ("Lines/Numbers/7.ogg", "SoundFx/Cure.ogg", "SoundFx/cure.ogg",
+        for p in ("Lines/Numbers/7.opus", "SoundFx/Cure.ogg", "SoundFx/cure.ogg",
                   "Games/Shapes/star red.png"):
             self.assertTrue(os.path.isfile(os.path.join(self.out, p)), p)
         self.assertEqual(check_content.png_size(os.path.join(self.out, "Games/Shapes/star red.png")),
@@ -69,7 +69,7 @@ class TinyContent(Fixture):
         rows = manifest.read_all(self.man)
         self.assertEqual([f for r in rows for f in check_content.check_row(r, self.out)], [])
 
-        before = {p: self.mtime(p) for p in ("Lines/Numbers/7.ogg", "SoundFx/cure.ogg")}
+        before = {p: self.mtime(p) for p in ("Lines/Numbers/7.opus", "SoundFx/cure.ogg")}
         rc, log = self.run_build()
         self.assertIn("0 built", log)
         # Change one recipe, drop one picture row: only that sound is remade, the
@@ -79,7 +79,7 @@ class TinyContent(Fixture):
         rc, log = self.run_build()
         self.assertEqual(rc, 0, log)
         self.assertIn("1 built", log)
-        self.assertEqual(self.mtime("Lines/Numbers/7.ogg"), before["Lines/Numbers/7.ogg"])
+        self.assertEqual(self.mtime("Lines/Numbers/7.opus"), before["Lines/Numbers/7.opus"])
         self.assertNotEqual(self.mtime("SoundFx/cure.ogg"), before["SoundFx/cure.ogg"])
         self.assertFalse(os.path.exists(os.path.join(self.out, "Games/Shapes/dark.png")))
 
@@ -88,8 +88,14 @@ class TinyContent(Fixture):
         rc, log = self.run_build()
         self.assertEqual(rc, 1)
         self.assertIn("already claimed at sounds/a.tsv:1", log)
-
+        # A voice on a sound's path: two files (.opus, .ogg) the game would find by one path.
         os.remove(os.path.join(self.man, "sounds", "b.tsv"))
+        self.write("voices", "SoundFx/Cure\tCure.\n", name="b.tsv")
+        rc, log = self.run_build()
+        self.assertEqual(rc, 1)
+        self.assertIn("sounds/a.tsv:1: 'SoundFx/Cure.ogg' already claimed at voices/b.tsv:1", log)
+        os.remove(os.path.join(self.man, "voices", "b.tsv"))
+
         self.write("pictures", "Games/x\tsvg:shapes/nothing.svg\t10\t10\n", name="b.tsv")
         self.write("sounds", "SoundFx/y\tno_such_recipe\n", name="b.tsv")
         rc, log = self.run_build()
@@ -102,7 +108,7 @@ class TinyContent(Fixture):
     def test_check_catches_a_wrong_size_and_a_missing_file(self):
         self.assertEqual(self.run_build()[0], 0)
         self.write("pictures", "Games/Shapes/star red\tsvg:shapes/star.svg fill=red\t64\t64\n")
-        os.remove(os.path.join(self.out, "Lines/Numbers/7.ogg"))
+        os.remove(os.path.join(self.out, "Lines/Numbers/7.opus"))
         rows = manifest.read_all(self.man)
         faults = [f for r in rows for f in check_content.check_row(r, self.out)]
         self.assertEqual(len(faults), 2, faults)
@@ -179,14 +185,14 @@ class VoiceLines(Fixture):
         self.assertIn("voices/a.tsv:5: [[...]] is espeak-ng phoneme input", log)
         faults = self.faults()
         self.assertEqual(len(faults), 2, faults)
-        self.assertIn("voices/a.tsv:4: 'Lines/d.ogg' comes at", faults[0])
-        self.assertIn("'Lines/e.ogg' was not built", faults[1])
+        self.assertIn("voices/a.tsv:4: 'Lines/d.opus' comes at", faults[0])
+        self.assertIn("'Lines/e.opus' was not built", faults[1])
         for name in "abc":
-            path = os.path.join(self.out, f"Lines/{name}.ogg")
+            path = os.path.join(self.out, f"Lines/{name}.opus")
             self.assertAlmostEqual(audio.loudness(path), voices.LOUDNESS, delta=0.6, msg=name)
             self.assertLess(audio.stats(path)["peak"], 0.95, name)
         for name, words in (("a", 7), ("b", 4)):
-            heard = audio.stats(os.path.join(self.out, f"Lines/{name}.ogg"))["heard"]
+            heard = audio.stats(os.path.join(self.out, f"Lines/{name}.opus"))["heard"]
             self.assertTrue(110 <= words * 60 / heard <= 130, (name, words * 60 / heard))
 
     @unittest.skipUnless(FESTIVAL, "Festival with the us-slt voice is not installed")

@@ -1,4 +1,4 @@
-// Clip lengths: read from an OGG file's pages (fast), they agree with what the decoder says for
+// Clip lengths: read from an Ogg (Vorbis or Opus) file's pages (fast), they agree with what the decoder says for
 // every sound the game ships (the decoder stays the way for a file whose pages do not say the
 // length); a cut file gives what it holds, and a file that is no sound is refused.
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 TEST(ClipLength, FromThePagesAgreesWithTheDecoderForEveryShippedSound) {
     int checked = 0;
     for (auto& e : fs::recursive_directory_iterator(ZIB_TEST_CONTENT_BUILT)) {
-        if (e.path().extension() != ".ogg") continue;
+        if (e.path().extension() != ".ogg" && e.path().extension() != ".opus") continue;
         double fast = zb::readClipLength(e.path().string()), slow = zb::readClipLengthDecoding(e.path().string());
         ASSERT_GT(slow, 0) << e.path();
         EXPECT_NEAR(fast, slow, 0.001) << e.path();

@@ -1,13 +1,18 @@
 """Measuring audio files: peak, RMS, the span that is heard, and loudness (ITU-R BS.1770).
 
 sox decodes (and, for loudness, applies the K-weighting filters); the sums are done here.
+Debian's sox has no Opus reader, so an .opus file (the voice lines) is first decoded to a
+float WAV at 48 kHz with opusdec, as the game decodes it.
 Shared by the voice build, the content check and the durations table, so all three
 measure a line the same way.
 """
 import array
 import math
 import operator
+import contextlib
+import os
 import subprocess
+import tempfile
 
 # A 10 ms frame counts as heard when its RMS is above this (dBFS). Speech is normalised
 # to about -16 LUFS, so this is some 30 dB under the voice: breaths and fades drop out.
@@ -19,8 +24,34 @@ class AudioError(Exception):
     pass
 
 
+OPUS_RATE = 48000
+
+
+@contextlib.contextmanager
+def readable(path):
+    """A path sox can read: the file itself, or for .opus a decoded WAV kept while in use."""
+    if not path.lower().endswith(".opus"):
+        yield path
+        return
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "d.wav")
+        try:
+            r = subprocess.run(["opusdec", "--quiet", "--float", "--rate", str(OPUS_RATE), path, wav],
+                               capture_output=True, text=True)
+        except OSError as e:
+            raise AudioError(f"opusdec cannot run: {e}")
+        if r.returncode != 0 or not os.path.isfile(wav):
+            raise AudioError(r.stderr.strip() or "opusdec cannot read it")
+        yield wav
+
+
 def decode(path, effects=(), rate=None):
     """-> (samples as floats in -1..1, sample rate). Mono, 32-bit float from sox."""
+    with readable(path) as src:
+        return _decode(src, effects, rate)
+
+
+def _decode(path, effects=(), rate=None):
     if rate is None:
         r = subprocess.run(["soxi", "-r", path], capture_output=True, text=True)
         if r.returncode != 0 or not r.stdout.strip():
@@ -61,6 +92,11 @@ def _energy(a, start, n):
 def loudness(path):
     """Integrated loudness in LUFS (400 ms blocks, 75 % overlap, absolute and relative
     gates). A file shorter than one block is measured as one block."""
+    with readable(path) as src:
+        return _loudness(src)
+
+
+def _loudness(path):
     rate = int(float(subprocess.run(["soxi", "-r", path], capture_output=True,
                                     text=True).stdout.strip() or 0))
     if rate <= 0:
@@ -68,7 +104,7 @@ def loudness(path):
     effects = []
     for coeffs in k_weighting(rate):
         effects += ["biquad", *[f"{c:.12g}" for c in coeffs]]
-    a, rate = decode(path, effects, rate)
+    a, rate = _decode(path, effects, rate)
     step = int(rate * 0.1)
     quarters = [_energy(a, i, step) for i in range(0, len(a), step)]
     if not quarters:

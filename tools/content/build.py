@@ -4,8 +4,8 @@
     python3 tools/content/build.py --out build/content [--jobs N] [--only PREFIX]
 
 Reads content/manifests/{voices,sounds,pictures}/*.tsv and writes
-<out>/<resource path>.ogg / .png. Incremental: a row is rebuilt only when its row text,
-its input files or the tool code it uses changed (hashes kept in <out>/.stamps.json).
+<out>/<resource path>.opus (voices), .ogg (sounds, music) or .png. Incremental: a row is
+rebuilt only when its row text, its input files or the tool code it uses changed (hashes kept in <out>/.stamps.json).
 Outputs of rows that were removed from the manifests are deleted. Needs no network once
 tools/content/node_modules exists; without it, runs `npm ci` there once.
 """

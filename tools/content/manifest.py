@@ -8,9 +8,10 @@ import shlex
 from dataclasses import dataclass, field
 
 KINDS = ("voices", "sounds", "pictures")
-EXTENSION = {"voices": ".ogg", "sounds": ".ogg", "pictures": ".png"}
+# Voices are Opus (a speech codec), sounds and music Ogg Vorbis, pictures PNG.
+EXTENSION = {"voices": ".opus", "sounds": ".ogg", "pictures": ".png"}
 COLUMNS = {"voices": (2, 3), "sounds": (2, 2), "pictures": (4, 4)}
-_BAD_PATH = re.compile(r"(^/|^\s|\s$|//|\.\.|\\|\.(png|ogg|wav|json)$)")
+_BAD_PATH = re.compile(r"(^/|^\s|\s$|//|\.\.|\\|\.(png|ogg|opus|wav|json)$)")
 
 
 class ManifestError(Exception):
@@ -90,9 +91,11 @@ def read_all(manifest_dir):
         rows += read_kind(manifest_dir, kind)
     seen = {}
     for r in rows:
-        other = seen.get(r.output)
+        # A voice and a sound are both clips the game finds by path alone (.opus or .ogg):
+        # one path may be only one of them.
+        key = (r.path, "clip") if r.kind in ("voices", "sounds") else r.output
+        other = seen.get(key)
         if other:
             raise ManifestError(f"{r.where}: {r.output!r} already claimed at {other.where}")
-        seen[r.output] = r
-    # A voice and a sound both write .ogg; a path used by both kinds collides above.
+        seen[key] = r
     return rows

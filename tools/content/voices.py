@@ -1,7 +1,8 @@
 """Voice lines: Festival (HTS voice us-slt) speaks the words, sox shapes and stores them.
 
 Without Festival or the voice, espeak-ng speaks instead (the build says so). Either way a
-line is trimmed of silence, paced, brought to one loudness and stored as OGG Vorbis.
+line is trimmed of silence, paced, brought to one loudness and stored as Opus (Ogg), a
+speech codec: OPUS_BITRATE kbit/s mono.
 
     python3 tools/content/voices.py --phones [PREFIX]   # what Festival will say, as phones
 """
@@ -35,8 +36,10 @@ BRISK_FOLDERS = ("/Lines/Numbers/", "/Lines/Alphabet/", "/Lines/Colors/")
 INSTRUCTION_SECONDS = 4.5  # an instruction longer than this is reported: shorten its words
 MAX_SECONDS = 5.6       # a line longer than this is sped up (tempo) to fit
 LOUDNESS = -16.0        # LUFS, every voice line
-PEAK_CEILING = -1.5     # dBFS; peaks that would pass it are limited (Vorbis adds a little)
-OGG_QUALITY = "3"
+PEAK_CEILING = -1.5     # dBFS; peaks that would pass it are limited (the codec adds a little)
+# Opus at 32 kbit/s (variable), mono, as opusenc stores it (48 kHz): the words stay clear
+# (tools/content/recall.py) in about half the bytes of Vorbis quality 3 at 44.1 kHz.
+OPUS_BITRATE = "32"
 RATE_LIMITS = (0.35, 1.2)   # the HTS rate is kept within these
 ESPEAK_SPEEDS = (80, 260)   # and espeak-ng's -s within these
 
@@ -295,7 +298,7 @@ def _take(text, rate, shift, comma, raw, clean, where):
 
 
 def render(words, options, dest, where="?", engine="festival"):
-    """Speaks one row into dest (.ogg). options: the parsed option column.
+    """Speaks one row into dest (.opus). options: the parsed option column.
     -> dict of what was made: engine, seconds, heard, wpm, lufs, peak, notes."""
     opts = check_options(options, where)
     count = spoken_words(words)
@@ -336,14 +339,14 @@ def render(words, options, dest, where="?", engine="festival"):
         shaped = os.path.join(tmp, "shaped.wav")
         _run(["sox", clean, "-b", "24", shaped, *tempo, "fade", "t", "0.01", "-0", "0.03",
               "pad", "0.05", "0.12"], where)
-        tmp_ogg = os.path.join(tmp, "out.ogg")
-        _level(shaped, os.path.join(tmp, "level.wav"), tmp_ogg, where)
-        out = audio.stats(tmp_ogg)
+        tmp_opus = os.path.join(tmp, "out.opus")
+        _level(shaped, os.path.join(tmp, "level.wav"), tmp_opus, where)
+        out = audio.stats(tmp_opus)
         if "/Lines/UserMessages/" in dest.replace(os.sep, "/") and out["seconds"] > INSTRUCTION_SECONDS:
             notes.append(f"an instruction of {out['seconds']:.2f} s, over {INSTRUCTION_SECONDS} s: shorten its words")
-        out.update(engine=engine, lufs=audio.loudness(tmp_ogg),
+        out.update(engine=engine, lufs=audio.loudness(tmp_opus),
                    wpm=_pace(count, out["heard"]), words=len(count), notes=notes)
-        _move(tmp_ogg, dest)
+        _move(tmp_opus, dest)
     return out
 
 
@@ -372,7 +375,7 @@ def _limit(samples, rate, ceiling):
     return out
 
 
-def _level(src, work, ogg, where):
+def _level(src, work, opus, where):
     """One loudness for every line: gain to LOUDNESS; where that would put a peak over
     PEAK_CEILING, the peak limiter holds it down (a few dB at most for speech) rather
     than turning the line down below the others."""
@@ -389,7 +392,7 @@ def _level(src, work, ogg, where):
         if abs(miss) < 0.2:
             break
         gain = min(gain + miss, first + 6.0)  # never more than 6 dB into the limiter
-    _run(["sox", work, "-C", OGG_QUALITY, ogg], where)
+    _run(["opusenc", "--quiet", "--bitrate", OPUS_BITRATE, "--vbr", "--downmix-mono", work, opus], where)
 
 
 def _write(samples, rate, wav, where):
