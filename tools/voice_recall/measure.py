@@ -23,6 +23,7 @@ import json
 import os
 import re
 import subprocess
+import tempfile
 import sys
 from collections import Counter
 from concurrent.futures import ProcessPoolExecutor
@@ -145,9 +146,23 @@ def recall(found):
 
 def decode_pcm(ogg):
     """16 kHz mono signed 16-bit samples of a clip, as bytes. No dither (-D): sox's dither is
-    random, and that faint noise alone changes what the recogniser hears in some rows."""
-    r = subprocess.run(["sox", "-V1", ogg, "-D", "-t", "raw", "-r", str(RATE), "-c", "1", "-b", "16",
-                        "-e", "signed-integer", "-"], capture_output=True, timeout=120)
+    random, and that faint noise alone changes what the recogniser hears in some rows. Debian's
+    sox reads no Opus, so an .opus clip is first decoded to a WAV by opusdec."""
+    source, wav = ogg, None
+    if ogg.endswith(".opus"):
+        fd, wav = tempfile.mkstemp(suffix=".wav")
+        os.close(fd)
+        r = subprocess.run(["opusdec", "--quiet", "--float", ogg, wav], capture_output=True, timeout=120)
+        if r.returncode != 0:
+            os.unlink(wav)
+            raise RuntimeError(f"opusdec could not decode {ogg}: {r.stderr.decode(errors='replace')[:200]}")
+        source = wav
+    try:
+        r = subprocess.run(["sox", "-V1", source, "-D", "-t", "raw", "-r", str(RATE), "-c", "1", "-b", "16",
+                            "-e", "signed-integer", "-"], capture_output=True, timeout=120)
+    finally:
+        if wav:
+            os.unlink(wav)
     if r.returncode != 0:
         raise RuntimeError(f"sox could not decode {ogg}: {r.stderr.decode(errors='replace')[:200]}")
     return r.stdout
@@ -251,8 +266,9 @@ def measure(built, manifest_dir, pron, jobs=1):
     for path, text, where in read_rows(manifest_dir):
         if not is_instruction(path, text) or not words(text):
             continue
-        ogg = os.path.join(built, path + ".ogg")
-        if os.path.isfile(ogg):
+        # A voice line is Opus (.opus) since the content build moved to it; older builds hold .ogg.
+        ogg = next((f for f in (os.path.join(built, path + ext) for ext in (".opus", ".ogg")) if os.path.isfile(f)), "")
+        if ogg:
             todo.append((path, text, where, ogg))
         else:
             missing.append({"path": path, "text": text, "where": where})
