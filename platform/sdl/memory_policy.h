@@ -2,15 +2,13 @@
 // a decoded sound is a block of a megabyte or more, allocated and freed as scenes come and go,
 // often on another thread than the one that made it. By default glibc raises its mmap threshold
 // each time such a block is freed, after which the next ones are carved from the heaps and stay
-// with the process when freed. Called once at start, before any thread: blocks of 128 KiB or
-// more (a sprite of 180 x 180 pixels) are mapped on their own and go back to the system the moment
-// they are freed; at 1 MiB the smaller pictures, freed by other threads than the decoding ones,
-// left their heaps' pages held between trims (about 2 MiB more at the peak of five tours).
+// with the process when freed. Called once at start, before any thread: blocks of 1 MiB or more
+// are mapped on their own and go back to the system the moment they are freed.
 #pragma once
 
 namespace zb::sdl {
 
-constexpr long kOwnMappingBytes = 128 << 10;
+constexpr long kOwnMappingBytes = 1 << 20;
 
 // False where the allocator cannot be told (not glibc), or refused.
 bool giveBigBuffersBackWhenFreed();
