@@ -166,7 +166,10 @@ bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold
             texts_.get(item.text, ask.px, ask.rgb, ask.wrap, item.align);
         }
     }
-    if (pending && mayHold) return false;
+    if (pending && mayHold) {
+        dropCopiesOfUnlisted(list);  // a new scene's pictures decode: the old one's copies go first
+        return false;
+    }
 
     pieces_.clear();
     for (const DrawItem& item : list.items) {
@@ -302,6 +305,25 @@ void CpuCompositor::gatherDamage(SDL_Surface* target) {
         above.swap(here);
     }
     parts_ = damage_;
+}
+
+void CpuCompositor::dropCopiesOfUnlisted(const DrawList& list) {
+    if (copies_.empty()) return;
+    std::vector<unsigned long long> listed;
+    for (const DrawItem& item : list.items) {
+        unsigned long long serial = 0;
+        if (item.texture && pictures_.prepare(*item.texture) == CpuPictures::State::Ready &&
+            pictures_.get(*item.texture, &serial))
+            listed.push_back(serial);
+    }
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (std::find(listed.begin(), listed.end(), it->of.serial) != listed.end()) {
+            ++it;
+            continue;
+        }
+        disposeSurface(it->pixels);
+        it = copies_.erase(it);
+    }
 }
 
 void CpuCompositor::useScaledCopies() {

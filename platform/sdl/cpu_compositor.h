@@ -81,6 +81,9 @@ private:
     void gatherDamage(SDL_Surface* target);
     void drawPart(SDL_Surface* target, const SDL_Rect& part, const Color& clear) const;
     void useScaledCopies();
+    // While a frame is held: the scaled copies of pictures the list no longer draws are freed
+    // (the old scene's, before the new scene's pictures are all decoded).
+    void dropCopiesOfUnlisted(const DrawList& list);
 
     Log* log_;
     CpuPictures pictures_;

@@ -179,17 +179,32 @@ std::shared_ptr<DecodedPicture> PictureDecoder::start(const std::string& file) {
     return job;
 }
 
+void PictureDecoder::hold() {
+    std::lock_guard<std::mutex> lock(m_);
+    held_ = true;
+}
+
+void PictureDecoder::release() {
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        held_ = false;
+    }
+    cv_.notify_all();
+}
+
 void PictureDecoder::work() {
     for (;;) {
         std::shared_ptr<DecodedPicture> job;
         {
             std::unique_lock<std::mutex> lock(m_);
-            cv_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            cv_.wait(lock, [this] { return stopping_ || (!queue_.empty() && !held_); });
             if (stopping_) return;  // jobs left are decoded by whoever waits for them
             job = queue_.front().lock();
             queue_.pop_front();
         }
-        if (job) job->run();  // null: its picture was dropped before its turn
+        if (!job) continue;  // its picture was dropped before its turn
+        if (!job->done()) finishDisposals();  // the pictures let go before this one are freed first
+        job->run();
     }
 }
 

@@ -70,6 +70,13 @@ public:
     void setPremultiply(bool on) { premultiply_ = on; }
     bool premultiply() const { return premultiply_; }
     int threads() const { return int(workers_.size()); }
+    // While held, workers take no new job (one they are decoding goes on); jobs started meanwhile
+    // wait in line, and a job waited for is decoded by whoever waits. The frame that may switch
+    // scenes is stepped held, so the new scene's pictures are not decoded before the old scene's
+    // are given to the disposal thread; a worker then also lets the disposals queued before it
+    // finish before it takes memory for a picture (the two scenes' pictures never held at once).
+    void hold();
+    void release();
     // The worker count for this machine: a few, leaving a core to the main thread.
     static int defaultThreads();
 
@@ -80,6 +87,7 @@ private:
     std::condition_variable cv_;
     std::deque<std::weak_ptr<DecodedPicture>> queue_;
     bool stopping_ = false;
+    bool held_ = false;
     bool premultiply_ = false;  // main thread only
     std::vector<std::thread> workers_;
 };

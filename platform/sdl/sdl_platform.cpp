@@ -119,7 +119,9 @@ bool SdlPlatform::step(double dt, const std::function<DrawList()>& drawList) {
     }
     if (closing_ || engine_.quitRequested()) return false;
     updateGeometry();
+    decoder_.hold();  // a scene switched to in this frame decodes after the old one is let go
     engine_.frame(dt);
+    decoder_.release();
     audio_.poll();
     native_.poll();
     DrawList list = drawList ? drawList() : DrawList{};

@@ -201,6 +201,45 @@ TEST(CpuCompositor, AStillSceneDrawsNothingAfterItsFirstFrame) {
     EXPECT_EQ(drawer.partsDrawn(), first);
 }
 
+// While a frame is held for pictures still decoding, the scaled copies of pictures the list no
+// longer draws are freed (the old scene's, at a switch), those it still draws are kept, and the
+// frame after is still the same as a whole one.
+TEST(CpuCompositor, AHeldFrameFreesTheCopiesOfPicturesThatWentAndKeepsTheOthers) {
+    zb::sdl::PictureDecoder noWorkers(0);  // a picture prefetched stays pending
+    noWorkers.setPremultiply(true);
+    const int W = 560, H = 300;
+    Surface changed(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    Surface whole(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    zb::sdl::CpuCompositor onlyChanges(nullptr, &noWorkers, 3), everything(nullptr, &noWorkers, 3);
+    everything.setWholeFrames(true);
+    zb::DrawList old = busyFrame(quarters());
+    ASSERT_TRUE(onlyChanges.draw(old, changed.get()));
+    old.items[4].text = "Pop them all!";  // much of the steady background is drawn again: copied
+    ASSERT_TRUE(onlyChanges.draw(old, changed.get()));
+    ASSERT_EQ(onlyChanges.scaledCopiesHeld(), 1u);
+
+    auto pending = [&](const char* path) {
+        auto t = quarters();
+        t->backendData.reset();
+        t->path = path;
+        zb::sdl::prefetchPicture(noWorkers, *t);
+        return t;
+    };
+    zb::DrawList stays = old;  // the background stays, a new picture comes and is decoding
+    stays.items.push_back(stays.items[3]);
+    stays.items.back().texture = pending("test/coming");
+    EXPECT_FALSE(onlyChanges.draw(stays, changed.get(), true));
+    EXPECT_EQ(onlyChanges.scaledCopiesHeld(), 1u) << "the background is still drawn";
+
+    zb::DrawList next = busyFrame(pending("test/next"));  // another scene, decoding
+    EXPECT_FALSE(onlyChanges.draw(next, changed.get(), true));
+    EXPECT_EQ(onlyChanges.scaledCopiesHeld(), 0u) << "the old scene's copy is still held while the new one decodes";
+
+    ASSERT_TRUE(onlyChanges.draw(next, changed.get()));  // waits for its pictures
+    ASSERT_TRUE(everything.draw(next, whole.get()));
+    EXPECT_EQ(differingRows(changed.get(), whole.get()), 0);
+}
+
 TEST(CpuCompositor, AWindowWithoutAGpuDrawsOnTheCpuAndHoldsANewSceneWhileItDecodes) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     zb::sdl::PictureDecoder noWorkers(0);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/sdl/picture_decoder.h"
+#include "platform/sdl/surface_disposal.h"
 
 namespace {
 
@@ -78,6 +79,33 @@ TEST(PictureDecoder, PngStraightIntoTheDrawingFormatHasSdlImagesPixels) {
     std::fclose(f);
     EXPECT_EQ(zb::sdl::decodePictureFile(broken, opaque, error), nullptr);
     EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A held decoder (the frame that may switch scenes) starts no job on its workers, yet a job
+// someone waits for is decoded by the one waiting (the first frame never hangs), and once let
+// go the workers take the jobs that waited, after the disposals queued before them.
+TEST(PictureDecoder, AHeldDecoderStartsNothingButAWaitedJobAndTakesTheRestWhenLetGo) {
+    zb::sdl::PictureDecoder decoder(2);
+    std::string file = written(SDL_PIXELFORMAT_RGBA32, "held.png");
+    decoder.hold();
+    auto waited = decoder.start(file), queued = decoder.start(file);
+    SDL_Delay(30);  // time a worker would have taken a job in
+    EXPECT_FALSE(queued->done()) << "a worker took a job while held";
+    waited->wait();
+    Surface s(waited->take(), SDL_FreeSurface);
+    ASSERT_TRUE(s) << waited->error();
+    EXPECT_EQ(s->w, 23);
+    zb::sdl::disposeSurface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    decoder.release();
+    for (int i = 0; i < 500 && !queued->done(); ++i) SDL_Delay(10);
+    EXPECT_TRUE(queued->done()) << "no worker took the job once let go";
+    Surface q(queued->take(), SDL_FreeSurface);
+    ASSERT_TRUE(q) << queued->error();
+    EXPECT_EQ(q->h, 9);
 }
 
 }  // namespace
