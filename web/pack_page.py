@@ -148,9 +148,11 @@ def split(args):
                 json_strings(load_json(os.path.join(scenes_dir, pack, name)), strings[pack])
     for folder in CORE_CODE:
         strings["shell"] |= code_strings(os.path.join(args.source, folder))
-    # The app object is in every scene, the main menu too.
+    # The app object is in every scene, the main menu too. It names the lines it plays whole; a
+    # folder it only tests clips against ("Lines/UserMessages/") is not a list of what it plays,
+    # and would pull every instruction of every game in before the menu.
     for f in START_CODE:
-        strings["start"] |= code_strings(os.path.join(args.source, f))
+        strings["start"] |= {s for s in code_strings(os.path.join(args.source, f)) if not s.endswith("/")}
     minigames = os.path.join(args.source, "minigames")
     for folder in sorted(os.listdir(minigames)) if os.path.isdir(minigames) else []:
         target = folder if folder in strings else "rotation"
