@@ -116,18 +116,18 @@ std::shared_ptr<PcmSound> decodeOpus(const std::string& file, std::string& error
 }
 
 std::shared_ptr<PcmSound> decodeWave(const std::string& file, std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &wavFormat, &data, &length)) {
         error = SDL_GetError();
         return nullptr;
     }
     // Only the sample format changes: 16-bit, the rate and channels kept.
     SDL_AudioCVT cvt;
-    int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq);
+    int built = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, wavFormat.channels, wavFormat.freq);
     std::vector<std::int16_t> samples;
-    if (built < 0 || spec.channels == 0 || spec.freq <= 0) {
+    if (built < 0 || wavFormat.channels == 0 || wavFormat.freq <= 0) {
         error = SDL_GetError();
         SDL_FreeWAV(data);
         return nullptr;
@@ -144,7 +144,7 @@ std::shared_ptr<PcmSound> decodeWave(const std::string& file, std::string& error
     size_t bytes = built ? size_t(cvt.len_cvt) : length;
     samples.resize(bytes / 2);
     std::memcpy(samples.data(), work.data(), samples.size() * 2);
-    auto sound = owning(spec.freq, spec.channels, samples);
+    auto sound = owning(wavFormat.freq, wavFormat.channels, samples);
     if (!sound) error = "no samples";
     return sound;
 }
