@@ -101,7 +101,7 @@ TEST(Marshmellow, EachMarshmallowTakesTheNextPlaceOnTheStickAndTheFireGoesOutAft
         w.dragTo("UI Root/Marshmallows/marshmallow" + std::to_string(i + 1), {-200.0f + 100 * i, -130, 0});
         last = w->now();
     }
-    // Side by side: no marshmallow on the stick covers another (each is 120 wide).
+    // Side by side: no marshmallow on the stick covers another (each is drawn about 100 wide).
     std::vector<float> xs;
     for (int i = 1; i <= m.requiredMarshmellows; ++i) xs.push_back(w.get("UI Root/Marshmallows/marshmallow" + std::to_string(i)).worldPosition().x);
     std::sort(xs.begin(), xs.end());
