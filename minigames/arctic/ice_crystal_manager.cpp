@@ -28,10 +28,12 @@ void Drag_IceCrystals::release(zb::Object* under) {
     auto* surface = under ? under->get<Surface_Generic>() : nullptr;
     if (surface && surface->id == id) {
         CorrectMatch();
-        object()->destroy();
-    } else {
-        returnWithMistake();
+        // It stays on its shadow, no longer draggable, so the child sees how many are done.
+        object()->setWorldPosition(under->worldPosition());
+        setEnabled(false);
+        return;  // no kit release: its collider stays off
     }
+    returnWithMistake();
     zb::Draggable::release(under);
 }
 

@@ -1,5 +1,5 @@
-// Ice crystals: eight crystals go onto the surfaces with their id; a matched crystal melts
-// away, and the eighth wins.
+// Ice crystals: eight crystals go onto the surfaces with their id; a matched crystal stays on
+// its shadow, and the eighth wins.
 #pragma once
 #include "framework/drop_places.h"
 #include <string>
@@ -21,7 +21,7 @@ public:
     void EndGame();
 };
 
-// One crystal: recognises its surface by the id of a Surface_Generic, and is gone once matched.
+// One crystal: recognises its surface by the id of a Surface_Generic, and stays there once matched.
 class Drag_IceCrystals : public ArcticDrag {
 public:
     static void bind(zb::Binder<Drag_IceCrystals>& b);

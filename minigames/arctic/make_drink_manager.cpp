@@ -54,8 +54,11 @@ void Drag_iceCube::bind(zb::Binder<Drag_iceCube>& b) {
 }
 
 void Drag_iceCube::release(zb::Object* under) {
-    if (under && under->get<Surface_Cookie>()) {
-        if (auto* m = makeDrinkRef.get()) m->CheckScore();
+    auto* m = makeDrinkRef.get();
+    if (under && under->get<Surface_Cookie>() && m && m->full()) {
+        object()->setLocalPosition(startPos);  // not counted: back where it came from
+    } else if (under && under->get<Surface_Cookie>()) {
+        if (m) m->CheckScore();
         else engine().log().warn("Drag_iceCube: no makeDrinkRef to report the cube to");
         object()->destroy();
     } else {

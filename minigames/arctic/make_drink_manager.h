@@ -25,6 +25,9 @@ public:
     static constexpr float kPraiseDelay = 0.5f;
     static constexpr float kWinDelay = 0.7f;
 
+    // True once the number asked for is in the drink: more cubes are not taken.
+    bool full() const { return score >= requiredIce; }
+
     void started() override;
     // A cube in the drink; cubes past the number asked for are not counted.
     void CheckScore();

@@ -1,12 +1,15 @@
 #include "minigames/arctic/marshmellow_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "minigames/doctor/surface_cookie.h"
 #include "platform/core/object.h"
+#include "platform/ui/picture.h"
 
 namespace {
 
+constexpr float kMarshmallowWidth = 120;  // as the scene draws them
 constexpr CountingTask kTask{"Lines/UserMessages/Count/Marshmellow_1", "Lines/UserMessages/Count/Marshmellow_2"};
 
 }  // namespace
@@ -45,6 +48,15 @@ void Marshmellow_Manager::CheckScore() {
     callLater("StopFire", kFireOutDelay);
 }
 
+zb::Vec3 Marshmellow_Manager::placeOnStick(const zb::Object& stick, int n) const {
+    zb::Vec3 at = stick.worldPosition();
+    auto* picture = stick.get<zb::Picture>();
+    const float length = picture ? picture->shownWidth() : kMarshmallowWidth * kMost;
+    const float step = (length - kMarshmallowWidth) / (kMost - 1);
+    at.x += -length / 2 + kMarshmallowWidth / 2 + step * static_cast<float>(std::max(n, 1) - 1);
+    return at;
+}
+
 void Marshmellow_Manager::EndGame() { askForWin(0, "WinDanceWren"); }
 
 void Marshmellow_Manager::StopFire() {
@@ -58,8 +70,18 @@ void Drag_Marshmellow::bind(zb::Binder<Drag_Marshmellow>& b) {
 
 void Drag_Marshmellow::release(zb::Object* under) {
     if (under && under->get<Surface_Cookie>()) {
-        if (auto* m = marshmellowRef.get()) m->CheckScore();
-        else engine().log().warn("Drag_Marshmellow: no marshmellowRef to report to");
+        Marshmellow_Manager* m = marshmellowRef.get();
+        if (!m) {
+            engine().log().warn("Drag_Marshmellow: no marshmellowRef to report to");
+            return;
+        }
+        if (m->full()) {  // not counted: back where it came from
+            object()->setLocalPosition(startPos);
+            zb::Draggable::release(under);
+            return;
+        }
+        m->CheckScore();
+        object()->setWorldPosition(m->placeOnStick(*under, m->score));
         return;  // no kit release: it stays on the stick, locked
     }
     returnWithMistake();

@@ -33,10 +33,14 @@ public:
     void PlayUserMessage();
     // True once the number asked for is on the stick.
     bool full() const { return score >= requiredMarshmellows; }
+    // Where the marshmallow counted as number `n` (from 1) sits on the stick: the most that
+    // can be asked for fit side by side from its left end, so none covers another.
+    zb::Vec3 placeOnStick(const zb::Object& stick, int n) const;
 };
 
-// A marshmallow: dropped on the stick (a Surface_Cookie) it counts and stays exactly there,
-// never to be picked up again.
+// A marshmallow: dropped on the stick (a Surface_Cookie) it counts and takes the next place
+// along the stick, never to be picked up again; once the stick holds the number asked for,
+// another one goes back where it came from.
 class Drag_Marshmellow : public ArcticDrag {
 public:
     static void bind(zb::Binder<Drag_Marshmellow>& b);

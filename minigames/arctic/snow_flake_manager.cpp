@@ -49,10 +49,12 @@ void DestroySnowFlake::bind(zb::Binder<DestroySnowFlake>& b) {
 }
 
 void DestroySnowFlake::SnowFlake_Pressed() {
+    auto* m = MiniGame::manager<SnowFlake_Manager>(engine());
+    if (m && m->full()) return;  // not counted: the flake stays
     if (MyAppSingleton* app = MyAppSingleton::Instance()) {
         app->AddFireworks();
         app->MagicSoundFx();
     }
-    if (auto* m = MiniGame::manager<SnowFlake_Manager>(engine())) m->CheckScore();
+    if (m) m->CheckScore();
     object()->destroy();
 }

@@ -25,6 +25,9 @@ public:
 
     int logsRequired() const { return logsRequired_; }
 
+    // True once the number asked for has been given: more are not taken.
+    bool full() const { return score >= logsRequired_; }
+
     void started() override;
     // A log on the fire; logs past the number asked for are not counted.
     void CorrectMatch();

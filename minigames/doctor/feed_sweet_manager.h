@@ -27,6 +27,9 @@ public:
     zb::Weak<zb::Label> scoreLabel;         // sweets given so far (scene)
     zb::Weak<zb::AudioSource> narration;    // the spoken task with its number (scene)
 
+    // True once the number asked for has been given: more are not taken.
+    bool full() const { return score >= winningNumber; }
+
     void started() override;
     // A sweet given; sweets past the number asked for are not counted.
     void CheckScore();

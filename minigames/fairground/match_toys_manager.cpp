@@ -31,7 +31,7 @@ void MatchToys_Manager::CorrectMatch() {
 
 void MatchToys_Manager::EndGame() { askForWin(0, "WinDanceWren"); }
 
-void Drag_MatchToys::succeed(Surface_Generic&) {
+void Drag_MatchToys::succeed(Surface_Generic& surface) {
     if (auto* m = MiniGame::manager<MatchToys_Manager>(engine())) {
         if (id == "rabbit") m->Rabbit();
         else if (id == "cat") m->Cat();
@@ -39,5 +39,5 @@ void Drag_MatchToys::succeed(Surface_Generic&) {
         else if (id == "duck") m->Duck();
         else m->Panda();
     }
-    object()->destroy();
+    stayOn(surface);  // the toy stays on its shadow, so the child sees how many are done
 }

@@ -51,7 +51,7 @@ TEST(ArcticDragTrial, TheLoggerWritesWhatItWasLetGoOverAndNeverMovesBack) {
     EXPECT_TRUE(logged(w, "Surface code working")) << "the cup of its id";
 }
 
-TEST(IceCrystal, AWrongShadowSendsTheCrystalBackItsOwnMeltsItAway) {
+TEST(IceCrystal, AWrongShadowSendsTheCrystalBackItsOwnKeepsIt) {
     World w;
     ASSERT_TRUE(w.load("IceCrystal"));
     zb::Object& crystal = w.get("Drag_IceCrystals[id=pink]");
@@ -60,11 +60,15 @@ TEST(IceCrystal, AWrongShadowSendsTheCrystalBackItsOwnMeltsItAway) {
     w.drag("Drag_IceCrystals[id=pink]", "Surface_Generic[id=green]");
     EXPECT_EQ(crystal.localPosition(), start);
     EXPECT_EQ(zb::test::appLines(w, "Lines/TryAgain/"), 1);
-    int before = static_cast<int>(w.eventsOf("destroy").size());
     w.drag("Drag_IceCrystals[id=pink]", "Surface_Generic[id=pink]");
     w.advance(0.1);
     EXPECT_EQ(manager<IceCrystal_Manager>(w).score, 1);
-    EXPECT_GT(static_cast<int>(w.eventsOf("destroy").size()), before) << "the matched crystal is gone";
+    const zb::Vec3 shadow = w.get("Surface_Generic[id=pink]").worldPosition();
+    EXPECT_NEAR(crystal.worldPosition().x, shadow.x, 1) << "the matched crystal stays on its shadow";
+    EXPECT_NEAR(crystal.worldPosition().y, shadow.y, 1);
+    w.drag("Drag_IceCrystals[id=pink]", "Surface_Generic[id=green]");
+    EXPECT_NEAR(crystal.worldPosition().x, shadow.x, 1) << "and cannot be picked up again";
+    EXPECT_EQ(manager<IceCrystal_Manager>(w).score, 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // let go and the fire goes out after the win; the drink counts its cubes on the label.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 
 #include "minigames/arctic/ice_tray_manager.h"
@@ -74,19 +76,20 @@ TEST(SnowMachine, APlacedPartLocksAndTheSixthTurnsTheSnowOnAtOnce) {
     EXPECT_NEAR(hum[0].t, last, 0.02) << "the machine sounds at once";
 }
 
-TEST(Marshmellow, AMarshmallowStaysWhereItWasLetGoAndTheFireGoesOutAfterTheWin) {
+TEST(Marshmellow, EachMarshmallowTakesTheNextPlaceOnTheStickAndTheFireGoesOutAfterTheWin) {
     World w;
     ASSERT_TRUE(w.load("Marshmellow"));
     auto& m = manager<Marshmellow_Manager>(w);
     EXPECT_EQ(text(w, "UI Root/Message"), "ADD " + std::to_string(m.requiredMarshmellows) + " Marshmallows to the STICK");
 
     zb::Object& first = w.get("UI Root/Marshmallows/marshmallow1");
-    zb::Vec3 spot{-180, -120, 0};
-    w.dragTo("UI Root/Marshmallows/marshmallow1", spot);
-    EXPECT_NEAR(first.worldPosition().x, spot.x, 1) << "it stays where the finger let go";
-    EXPECT_NEAR(first.worldPosition().y, spot.y, 1);
+    const zb::Vec3 stick = w.get("UI Root/Stick").worldPosition();
+    const zb::Vec3 firstPlace{stick.x - 400 + 60, stick.y, 0};  // the stick's left end
+    w.dragTo("UI Root/Marshmallows/marshmallow1", {100, -120, 0});
+    EXPECT_NEAR(first.worldPosition().x, firstPlace.x, 1) << "the first one takes the first place on the stick";
+    EXPECT_NEAR(first.worldPosition().y, firstPlace.y, 1);
     w.dragTo("UI Root/Marshmallows/marshmallow1", {-500, 300, 0});
-    EXPECT_NEAR(first.worldPosition().x, spot.x, 1) << "and cannot be picked up again";
+    EXPECT_NEAR(first.worldPosition().x, firstPlace.x, 1) << "and cannot be picked up again";
 
     zb::Object& second = w.get("UI Root/Marshmallows/marshmallow2");
     zb::Vec3 start = second.localPosition();
@@ -98,6 +101,11 @@ TEST(Marshmellow, AMarshmallowStaysWhereItWasLetGoAndTheFireGoesOutAfterTheWin) 
         w.dragTo("UI Root/Marshmallows/marshmallow" + std::to_string(i + 1), {-200.0f + 100 * i, -130, 0});
         last = w->now();
     }
+    // Side by side: no marshmallow on the stick covers another (each is drawn about 100 wide).
+    std::vector<float> xs;
+    for (int i = 1; i <= m.requiredMarshmellows; ++i) xs.push_back(w.get("UI Root/Marshmallows/marshmallow" + std::to_string(i)).worldPosition().x);
+    std::sort(xs.begin(), xs.end());
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 110.0f) << "marshmallows " << i << " and " << i + 1 << " overlap";
     w.advanceUntil(last + 0.85);
     EXPECT_TRUE(at(w, "UI Root/Fire").isActive());
     w.advanceUntil(last + 0.95);

@@ -20,6 +20,8 @@ struct CountingGame {
     Action add;
     std::string endOp;       // the app object's call that ends the game
     bool levelsDiffer = false;
+    bool extraStays = true;  // the item past the number stays to take (the generic drag kit's
+                             // cookies are used up by the kit itself, counted or not)
 };
 
 void PrintTo(const CountingGame& g, std::ostream* os) { *os << g.scene; }
@@ -31,7 +33,7 @@ const CountingGame kGames[] = {
     {"Lamps", "UI Root/Message", "", kGc, "Lines/UserMessages/Halloween_tap number lamps to turn them on_1", {"Lamps_lamp", ""}, "WinDance"},
     {"Torch", "UI Root/Message", "", kGc, "Lines/UserMessages/3_1_TapOnTorches", {"Torch_On", ""}, "WinDance"},
     {"SheepShear", "UI Root/Message", "UI Root/ScoreBoard/Score", kGc, "Lines/UserMessages/6_1_TapOnSheep", {"SheepTapped", ""}, "WinDance"},
-    {"FeedBodo", "UI Root/Message", "UI Root/CounterBubble/Counter", kGc, "Lines/UserMessages/4_FeedBodo", {"Custom_Drag", "UI Root/Bodo"}, "WinDance"},
+    {"FeedBodo", "UI Root/Message", "UI Root/CounterBubble/Counter", kGc, "Lines/UserMessages/4_FeedBodo", {"Custom_Drag", "UI Root/Bodo"}, "WinDance", false, false},
     {"TapEgg", "UI Root/Message", "", kUiGc, "Lines/UserMessages/1_1_TapEggs", {"TapEgg_EggTapped", ""}, "WinDance"},
     {"CleanDino", "UI Root/Message", "", kUiGc, "Lines/UserMessages/2_1_TapDinosaurClean", {"CleanDino_Tapped", ""}, "WinDance"},
     {"CleanKids", "UI Root/Message", "", kUiGc, "Lines/UserMessages/Pirates_Tap_kids to clean them_1", {"CleanKids_Tapped", ""}, "WinDance", true},
@@ -93,9 +95,14 @@ TEST_P(CountingGames, OneItemPastTheNumberIsNotCountedAndTheEndComesOnce) {
             ASSERT_TRUE(counting::act(*w, g.add)) << "item " << i + 1;
             w->advance(0.3);
         }
-        // One more, unless the dance took every item away with it.
-        if (counting::act(*w, g.add)) w->advance(0.3);
-        else EXPECT_EQ(counting::itemsLeft(*w, g.add), 0);
+        // One more, unless the dance took every item away with it: it is not taken.
+        const int left = counting::itemsLeft(*w, g.add);
+        if (counting::act(*w, g.add)) {
+            w->advance(0.3);
+            if (g.extraStays) EXPECT_EQ(counting::itemsLeft(*w, g.add), left) << "the item past the number is still there to take";
+        } else {
+            EXPECT_EQ(left, 0);
+        }
         if (!g.countLabel.empty())
             EXPECT_EQ(counting::numberOn(*w, g.countLabel), asked) << "the count label stops at the number asked for";
         w->advance(2.0);

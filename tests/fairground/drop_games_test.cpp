@@ -78,7 +78,11 @@ TEST(FairDrops, EachToyMakesItsOwnSoundAndToysWithoutOneGiggle) {
         w.clearEvents();
         w.drag(std::string("UI Root/") + t.toy, std::string("UI Root/outline_") + t.toy);
         EXPECT_EQ(zb::test::oneShotsOn(w, "UI Root/GameController/Sfx"), std::vector<std::string>{t.sound});
-        EXPECT_FALSE(w.find(std::string("UI Root/") + t.toy)) << "a placed toy is gone";
+        zb::Object& toy = w.get(std::string("UI Root/") + t.toy);
+        const zb::Vec3 shadow = w.get(std::string("UI Root/outline_") + t.toy).worldPosition();
+        EXPECT_NEAR(toy.worldPosition().x, shadow.x, 1) << "a placed toy stays on its shadow";
+        EXPECT_NEAR(toy.worldPosition().y, shadow.y, 1);
+        EXPECT_FALSE(toy.get<Drag_MatchToys>()->enabled()) << "and cannot be picked up again";
         EXPECT_EQ(zb::test::chimes(w), 1);
         w.advance(2);
     }
