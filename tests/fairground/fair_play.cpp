@@ -32,18 +32,19 @@ std::string dragId(Object& o) {
     return "";
 }
 
-// Taps two items of one kind (letters or toys) and lets the pair go.
+// Lets the pair before go, then taps two items of one kind (letters or toys). Handles, not
+// pointers: a tap may run frames (a patient child waits before it) in which items go.
 template <class Item>
 bool tapPair(World& w, std::string Item::*kind, float pause) {
-    std::map<std::string, std::vector<Object*>> byKind;
+    w.advance(pause);
+    std::map<std::string, std::vector<zb::Weak<Object>>> byKind;
     w.engine().forEachObject([&](Object& o) {
-        if (auto* it = o.get<Item>(); it && o.isActiveInTree()) byKind[it->*kind].push_back(&o);
+        if (auto* it = o.get<Item>(); it && o.isActiveInTree()) byKind[it->*kind].emplace_back(&o);
     });
     for (auto& [k, objs] : byKind)
         if (objs.size() >= 2) {
-            w.advance(pause);
-            tapObject(w, *objs[0]);
-            tapObject(w, *objs[1]);
+            for (size_t i = 0; i < 2; ++i)
+                if (Object* o = objs[i].get()) tapObject(w, *o);
             return true;
         }
     return false;
