@@ -54,6 +54,8 @@ void Custom_Drag::release(zb::Object* under) {
         // Dropped on nothing, or on something that is not a drop surface.
         returnToStart();
         wrongDrop();
+    } else if (surface->id == id && gameIsFull()) {
+        returnToStart();  // not counted, not wrong
     } else if (surface->id == id) {
         correctDrop(*surface);
     } else {
@@ -61,6 +63,12 @@ void Custom_Drag::release(zb::Object* under) {
         returnToStart();
     }
     zb::Draggable::release(under);
+}
+
+bool Custom_Drag::gameIsFull() {
+    zb::Object* gc = engine().findTagged("GameController");
+    MiniGame* game = gc ? gc->get<MiniGame>() : nullptr;
+    return game && game->full();
 }
 
 void Custom_Drag::returnToStart() { object()->setLocalPosition(startPos); }

@@ -2,7 +2,8 @@
 // the same id, reports a correct match to the scene's manager by the named message
 // "CorrectMatch". The drop counts when the finger or, failing that, the item's centre is on
 // such a surface. Any other drop sends it back to where it started and runs the app object's
-// try-again feedback. Its switches decide what else a correct drop does.
+// try-again feedback; so does a right drop, without the try-again, once the manager is full
+// (a counting game that has its number). Its switches decide what else a correct drop does.
 #pragma once
 #include <string>
 
@@ -42,6 +43,8 @@ private:
     // What the hint shows for this item: the nearest open surface with its id, else another
     // item that still has one (null when nothing is left to do).
     zb::Object* rightPlace() const;
+    // The scene's manager has all it asked for (false without a manager).
+    bool gameIsFull();
     void returnToStart();
     void wrongDrop();
     void correctDrop(Surface_Generic& surface);

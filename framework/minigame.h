@@ -40,6 +40,10 @@ public:
     // A delayed call by name on the app object ("WinDance", "UserScoredAPoint", ...).
     void appLater(const std::string& op, float delay) const;
 
+    // True once a counting game has the number it asked for: the items dragged after that go
+    // back where they came from, neither counted nor wrong. A game that counts says so.
+    virtual bool full() const { return false; }
+
     // The scene's hint (framework/hint.h): a manager names its right answer there once.
     Hint& hint() const;
 

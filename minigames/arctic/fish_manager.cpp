@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "minigames/arctic/answer_shuffle.h"
+#include "framework/answer_shuffle.h"
 #include "platform/core/object.h"
 
 void Fish_Manager::bind(zb::Binder<Fish_Manager>& b) {
@@ -28,11 +28,11 @@ void Fish_Manager::started() {
     for (size_t i = 0; i < fishObjects.size() && i < static_cast<size_t>(numberOfFishInBowl); ++i)
         if (auto* f = fishObjects[i].get()) f->setActive(true);
     RandomizeObjectPositions();
-    fillAnswerLabels(engine(), numberOfFishInBowl, oneToTenList, numberLabels, [](int n) { return std::to_string(n); });
+    fillAnswerLabels(engine().random(), numberOfFishInBowl, 1, 10, oneToTenList, numberLabels);
 }
 
 void Fish_Manager::RandomizeObjectPositions() {
-    shuffleAnswers(engine(), numberObjects, positionsList, newObjectPosition);
+    shufflePlaces(engine(), "Fish_Manager", numberObjects, positionsList, newObjectPosition);
 }
 
 void Fish_Manager::CorrectAnswerPressed() {

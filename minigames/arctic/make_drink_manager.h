@@ -26,7 +26,7 @@ public:
     static constexpr float kWinDelay = 0.7f;
 
     // True once the number asked for is in the drink: more cubes are not taken.
-    bool full() const { return score >= requiredIce; }
+    bool full() const override { return score >= requiredIce; }
 
     void started() override;
     // A cube in the drink; cubes past the number asked for are not counted.

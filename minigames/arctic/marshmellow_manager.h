@@ -32,7 +32,7 @@ public:
     // Says the task with its number; a second press starts it over.
     void PlayUserMessage();
     // True once the number asked for is on the stick.
-    bool full() const { return score >= requiredMarshmellows; }
+    bool full() const override { return score >= requiredMarshmellows; }
     // Where the marshmallow counted as number `n` (from 1) sits on the stick: the most that
     // can be asked for fit side by side from its left end, so none covers another.
     zb::Vec3 placeOnStick(const zb::Object& stick, int n) const;

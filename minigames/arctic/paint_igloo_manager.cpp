@@ -1,6 +1,6 @@
 #include "minigames/arctic/paint_igloo_manager.h"
 
-#include "minigames/arctic/answer_shuffle.h"
+#include "framework/answer_shuffle.h"
 #include "platform/core/object.h"
 
 void PaintIgloo_Manager::bind(zb::Binder<PaintIgloo_Manager>& b) {
@@ -39,7 +39,7 @@ void PaintIgloo_Manager::RandomizeObjectPositions() {
     }
     for (size_t i = 0; i < igloos.size(); ++i)
         if (igloos[i]) positionsToSetScale[i] = igloos[i]->worldPosition();
-    if (!dealPositions(engine(), igloos, positionsList, newObjectPosition)) return;
+    if (!dealPlaces(engine(), "PaintIgloo_Manager", igloos, positionsList, newObjectPosition)) return;
     for (size_t i = 0; i < igloos.size(); ++i) {
         // The first place the dealt position equals decides the size (places 0 and 1 alike).
         float s = kPlaceScales[3];

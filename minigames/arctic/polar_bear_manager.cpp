@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "minigames/arctic/answer_shuffle.h"
+#include "framework/answer_shuffle.h"
 #include "platform/core/object.h"
 
 namespace {
@@ -38,7 +38,7 @@ void PolarBearManager::started() {
     teeth = teethObjects;
     teethToRemove = engine().random().range(kFewestLost, kMostLost + 1);
     winningNum = kTeeth - teethToRemove;
-    fillAnswerLabels(engine(), winningNum, oneToTenList, numberLabels, [](int n) { return std::to_string(n); });
+    fillAnswerLabels(engine().random(), winningNum, 1, 10, oneToTenList, numberLabels);
     for (int i = 0; i < teethToRemove && i < static_cast<int>(teeth.size()); ++i)
         if (auto* t = teeth[static_cast<size_t>(i)].get()) t->setActive(false);
     std::erase_if(teeth, [](const zb::Weak<zb::Object>& t) { return !t || !t->isActive(); });
@@ -46,7 +46,7 @@ void PolarBearManager::started() {
 }
 
 void PolarBearManager::RandomizeObjectPositions() {
-    shuffleAnswers(engine(), numberObjects, positionsList, newObjectPosition);
+    shufflePlaces(engine(), "PolarBearManager", numberObjects, positionsList, newObjectPosition);
 }
 
 void PolarBearManager::StartButtonPressed() {

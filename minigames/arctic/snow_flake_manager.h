@@ -23,7 +23,7 @@ public:
     static constexpr float kWinDelay = 1.0f;
 
     // True once the number asked for is popped: further flakes stay.
-    bool full() const { return score >= winningNumber; }
+    bool full() const override { return score >= winningNumber; }
 
     void started() override;
     // A flake popped; flakes past the number asked for are not counted.

@@ -1,6 +1,6 @@
 #include "minigames/arctic/thermometer_manager.h"
 
-#include "minigames/arctic/answer_shuffle.h"
+#include "framework/answer_shuffle.h"
 #include "platform/core/object.h"
 
 void Thermometer_Manager::bind(zb::Binder<Thermometer_Manager>& b) {
@@ -35,7 +35,7 @@ void Thermometer_Manager::started() {
 }
 
 void Thermometer_Manager::SetupLabels() {
-    fillAnswerLabels(engine(), winningNumber, oneToTenList, numLabels, ConvertNumberToString);
+    fillAnswerLabels(engine().random(), winningNumber, 1, 10, oneToTenList, numLabels, ConvertNumberToString);
     for (size_t i = 0; i < numLabels.size() && i < numeralLabels.size(); ++i) {
         auto* word = numLabels[i].get();
         auto* numeral = numeralLabels[i].get();
@@ -46,7 +46,7 @@ void Thermometer_Manager::SetupLabels() {
 }
 
 void Thermometer_Manager::RandomizeObjectPositions() {
-    shuffleAnswers(engine(), buttons, positionsList, newObjectPosition);
+    shufflePlaces(engine(), "Thermometer_Manager", buttons, positionsList, newObjectPosition);
 }
 
 std::string Thermometer_Manager::ConvertNumberToString(int n) {

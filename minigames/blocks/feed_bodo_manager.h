@@ -1,5 +1,6 @@
 // Feeding Bodo: the sign and the voice ask for a number of treats (4 to 9); every treat
-// dropped on Bodo is counted aloud and on the counter, and the asked number wins.
+// dropped on Bodo is counted aloud and on the counter, and the asked number wins. A treat
+// given after that goes back to its place.
 #pragma once
 #include <string>
 
@@ -26,6 +27,9 @@ public:
     static constexpr int kMost = 9;
     static constexpr float kPraiseDelay = 0.5f;
     static constexpr float kWinDelay = 0.7f;
+
+    // True once Bodo has had the number asked for: more treats are not taken.
+    bool full() const override { return gameWin; }
 
     void started() override;
     void CorrectMatch();

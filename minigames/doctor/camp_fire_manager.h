@@ -26,7 +26,7 @@ public:
     int logsRequired() const { return logsRequired_; }
 
     // True once the number asked for has been given: more are not taken.
-    bool full() const { return score >= logsRequired_; }
+    bool full() const override { return score >= logsRequired_; }
 
     void started() override;
     // A log on the fire; logs past the number asked for are not counted.

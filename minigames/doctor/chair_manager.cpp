@@ -1,6 +1,6 @@
 #include "minigames/doctor/chair_manager.h"
 
-#include "minigames/doctor/quiz_answers.h"
+#include "framework/answer_shuffle.h"
 
 void Chair_Manager::bind(zb::Binder<Chair_Manager>& b) {
     b.field("winningNumber", &Chair_Manager::winningNumber);
@@ -23,13 +23,12 @@ void Chair_Manager::started() {
                              std::to_string(winningNumber) + " asked for");
     for (int i = 0; i < winningNumber && i < static_cast<int>(kids.size()); ++i)
         if (zb::Object* kid = kids[i].get()) kid->setActive(true);
-    fillAnswerLabels(engine().random(), oneToTenList, 1, 10, winningNumber, numberLabels,
-                     [](int n) { return std::to_string(n); });
+    fillAnswerLabels(engine().random(), winningNumber, 1, 10, oneToTenList, numberLabels);
     RandomizeObjectPositions();
 }
 
 void Chair_Manager::RandomizeObjectPositions() {
-    shuffleAnswerObjects(engine().random(), numberObjects, positionsList, newObjectPosition);
+    shufflePlaces(engine(), "Chair_Manager", numberObjects, positionsList, newObjectPosition);
 }
 
 void Chair_Manager::CorrectAnswerPressed() {

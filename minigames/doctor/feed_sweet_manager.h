@@ -28,7 +28,7 @@ public:
     zb::Weak<zb::AudioSource> narration;    // the spoken task with its number (scene)
 
     // True once the number asked for has been given: more are not taken.
-    bool full() const { return score >= winningNumber; }
+    bool full() const override { return score >= winningNumber; }
 
     void started() override;
     // A sweet given; sweets past the number asked for are not counted.

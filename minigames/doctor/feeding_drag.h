@@ -1,7 +1,7 @@
 // The feeding items of the doctor pack: dropped on the surface with their target marker they
 // call their manager and are used up; any other release, over nothing included, sends them
 // back as a wrong answer. `Manager` provides CheckScore() (or the item overrides feed()) and the
-// name of the items' manager field; a manager with full() sends items back once it has the
+// name of the items' manager field; a manager that is full() sends items back once it has the
 // number it asked for, neither counted nor wrong.
 #pragma once
 #include "framework/hint.h"
@@ -30,12 +30,10 @@ public:
     void release(zb::Object* under) override {
         if (under && under->get<Marker>()) {
             Manager* m = managerRef.get();
-            if constexpr (requires { m->full(); }) {
-                if (m && m->full()) {
-                    object()->setLocalPosition(startPos);
-                    zb::Draggable::release(under);
-                    return;
-                }
+            if (m && m->full()) {
+                object()->setLocalPosition(startPos);
+                zb::Draggable::release(under);
+                return;
             }
             if (m) feed(*m);
             else itemWithoutManager(*this);

@@ -1,6 +1,6 @@
 #include "minigames/doctor/heart_beat.h"
 
-#include "minigames/doctor/quiz_answers.h"
+#include "framework/answer_shuffle.h"
 
 void HeartBeat::bind(zb::Binder<HeartBeat>& b) {
     b.field("heartFlash", &HeartBeat::heartFlash);
@@ -25,13 +25,12 @@ void HeartBeat::bind(zb::Binder<HeartBeat>& b) {
 void HeartBeat::started() {
     hint().answerButton("CorrectAnswerPressed");
     numberOfFlashesRequired = engine().random().range(kFewest, kMost + 1);
-    fillAnswerLabels(engine().random(), oneToTenList, 1, 10, numberOfFlashesRequired, numberLabels,
-                     [](int n) { return std::to_string(n); });
+    fillAnswerLabels(engine().random(), numberOfFlashesRequired, 1, 10, oneToTenList, numberLabels);
     RandomizeObjectPositions();
 }
 
 void HeartBeat::RandomizeObjectPositions() {
-    shuffleAnswerObjects(engine().random(), numberObjects, positionsList, newObjectPosition);
+    shufflePlaces(engine(), "HeartBeat", numberObjects, positionsList, newObjectPosition);
 }
 
 void HeartBeat::StartPressed() {

@@ -1,6 +1,6 @@
 #include "minigames/doctor/what_time.h"
 
-#include "minigames/doctor/quiz_answers.h"
+#include "framework/answer_shuffle.h"
 
 void WhatTime::bind(zb::Binder<WhatTime>& b) {
     b.field("winningTime", &WhatTime::winningTime);
@@ -34,7 +34,7 @@ void WhatTime::started() {
     hint().answerButton("CorrectAnswer");
     winningTime = engine().random().range(kEarliest, kLatest + 1);
     if (auto* c = clock.get()) c->setTexture("Games/Clocks/" + std::to_string(winningTime));
-    fillAnswerLabels(engine().random(), oneToElevenList, kEarliest, kLatest, winningTime, numberLabels, ConvertNumberToTime);
+    fillAnswerLabels(engine().random(), winningTime, kEarliest, kLatest, oneToElevenList, numberLabels, ConvertNumberToTime);
     RandomizeObjectPositions();
     std::vector<SpokenChoice> choices;
     for (size_t i = 0; i < numberLabels.size(); ++i) {
@@ -50,7 +50,7 @@ void WhatTime::started() {
 }
 
 void WhatTime::RandomizeObjectPositions() {
-    shuffleAnswerObjects(engine().random(), choiceBoxes, positionsList, newObjectPosition);
+    shufflePlaces(engine(), "WhatTime", choiceBoxes, positionsList, newObjectPosition);
 }
 
 void WhatTime::CorrectAnswer() {

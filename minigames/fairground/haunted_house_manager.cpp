@@ -1,6 +1,6 @@
 #include "minigames/fairground/haunted_house_manager.h"
 
-#include "minigames/fairground/number_answers.h"
+#include "framework/answer_shuffle.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 
@@ -32,12 +32,12 @@ void HauntedHouse_Manager::bind(zb::Binder<HauntedHouse_Manager>& b) {
 void HauntedHouse_Manager::started() {
     hint().answerButton("CorrectAnswerPressed");
     winningNumber = engine().random().range(kFewest, kMost + 1);
-    chooseAnswerNumbers(engine().random(), winningNumber, oneToTenList, numberLabels);
+    fillAnswerLabels(engine().random(), winningNumber, 1, 10, oneToTenList, numberLabels);
     RandomizeObjectPositions();
 }
 
 void HauntedHouse_Manager::RandomizeObjectPositions() {
-    shuffleAnswerPlaces(engine(), numberObjects, positionsList, newObjectPosition);
+    shufflePlaces(engine(), "HauntedHouse_Manager", numberObjects, positionsList, newObjectPosition);
 }
 
 void HauntedHouse_Manager::StartPressed() {

@@ -1,6 +1,6 @@
 #include "minigames/fairground/rollacoaster_manager.h"
 
-#include "minigames/fairground/number_answers.h"
+#include "framework/answer_shuffle.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 
@@ -27,8 +27,8 @@ void Rollacoaster_Manager::created() {
     FairgroundGame::created();
     hint().answerButton("CorrectAnswerPressed");
     winningNumber = engine().random().range(kFewest, kMost + 1);
-    chooseAnswerNumbers(engine().random(), winningNumber, oneToTenList, numberLabels);
-    shuffleAnswerPlaces(engine(), numberObjects, positionsList, newObjectPosition);
+    fillAnswerLabels(engine().random(), winningNumber, 1, 10, oneToTenList, numberLabels);
+    shufflePlaces(engine(), "Rollacoaster_Manager", numberObjects, positionsList, newObjectPosition);
     const std::string n = std::to_string(winningNumber);
     engine().instantiate("Games/RollacoasterKids/Rollacoaster_particles_" + n);
     if (!rootParent) {

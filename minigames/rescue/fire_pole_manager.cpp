@@ -1,9 +1,8 @@
 #include "minigames/rescue/fire_pole_manager.h"
 
-#include <algorithm>
 #include <string>
 
-#include "framework/take_random.h"
+#include "framework/answer_shuffle.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 
@@ -35,40 +34,12 @@ void FirePole_Manager::bind(zb::Binder<FirePole_Manager>& b) {
 void FirePole_Manager::started() {
     hint().answerButton("CorrectAnswerPressed");
     winningNumber = engine().random().range(kFewest, kMost + 1);
-    oneToTenList.clear();
-    for (int n = 1; n <= 10; ++n)
-        if (n != winningNumber) oneToTenList.push_back(n);
-    for (auto& label : numberLabels) {
-        int n = 0;
-        if (!takeRandom(engine().random(), oneToTenList, n)) break;
-        if (auto* l = label.get()) l->setText(std::to_string(n));
-    }
-    if (!numberLabels.empty())
-        if (auto* l = numberLabels[0].get()) l->setText(std::to_string(winningNumber));
+    fillAnswerLabels(engine().random(), winningNumber, 1, 10, oneToTenList, numberLabels);
     RandomizeObjectPositions();
 }
 
 void FirePole_Manager::RandomizeObjectPositions() {
-    const size_t n = numberObjects.size();
-    if (newObjectPosition.size() < n) {
-        engine().log().error("FirePole_Manager: newObjectPosition has " + std::to_string(newObjectPosition.size()) +
-                             " entries for " + std::to_string(n) + " answers; nothing moved");
-        return;
-    }
-    positionsList.clear();
-    for (auto& o : numberObjects) {
-        if (!o) {
-            engine().log().error("FirePole_Manager: an answer of numberObjects is missing; nothing moved");
-            return;
-        }
-        positionsList.push_back(o->worldPosition());
-    }
-    for (size_t i = 0; i < n; ++i) {
-        zb::Vec3 spot;
-        takeRandom(engine().random(), positionsList, spot);
-        newObjectPosition[i] = spot;
-    }
-    for (size_t i = 0; i < n; ++i) numberObjects[i]->setWorldPosition(newObjectPosition[i]);
+    shufflePlaces(engine(), "FirePole_Manager", numberObjects, positionsList, newObjectPosition);
 }
 
 void FirePole_Manager::StartPressed() {

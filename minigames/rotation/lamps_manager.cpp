@@ -1,5 +1,7 @@
 #include "minigames/rotation/lamps_manager.h"
 
+#include "framework/counting_task.h"
+
 namespace {
 
 const char* const kLine1 = "Lines/UserMessages/Halloween_tap number lamps to turn them on_1";
@@ -34,14 +36,7 @@ void Lamps_Manager::PlayUserMessage() {
 }
 
 zb::Routine Lamps_Manager::UserMessage() {
-    const std::string lines[] = {kLine1, "Lines/Numbers/" + std::to_string(winningNumber), kLine2};
-    for (size_t i = 0; i < std::size(lines); ++i) {
-        auto* voice = narration.get();
-        if (!voice) co_return;
-        voice->play(lines[i]);
-        if (i + 1 == std::size(lines)) break;
-        co_await zb::waitSeconds(voice->clip() ? voice->clip()->length : 0.0);
-    }
+    return sayCountingTask(narration, {kLine1, kLine2}, winningNumber);
 }
 
 void Lamps_Manager::CorrectMatch() {

@@ -31,6 +31,7 @@ public:
     void NumberNarration(const std::string& num);
     // Starts the instruction unless the narration is already speaking.
     void PlayUserMessage();
-    // The instruction: "..._1", the number, "..._2", each after the previous one.
+    // The instruction: "..._1", the number, "..._2", each when the one before has been heard
+    // (a counting task: each waits its turn among the voices).
     zb::Routine UserMessage();
 };

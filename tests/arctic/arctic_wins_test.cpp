@@ -142,22 +142,28 @@ struct Game {
     double danceDelay;                   // after the winning answer
     double praiseDelay;                  // of the last answer's praise; < 0: not praised
     int chimes;                          // on the winning answer
+    std::function<int(World&)> praises;  // praise lines to the win (one a right answer, or only the
+                                         // winning one's), read once the scene has started
 };
 
+std::function<int(World&)> fixed(int n) {
+    return [n](World&) { return n; };
+}
+
 const Game kGames[] = {
-    {"FixIgloo", playFixIgloo, "WinDance", 0.7, 0, 1},
-    {"IceCrystal", playIceCrystal, "WinDanceWren", 0.7, 0.7, 1},
-    {"IceTray", playIceTray, "WinDanceWren", 0.7, 0.7, 0},
-    {"SnowMachine", playSnowMachine, "WinDanceWren", 1.2, 0, 1},
-    {"MakeDrink", playMakeDrink, "WinDance", 0.7, 0.5, 1},
-    {"Marshmellow", playMarshmellow, "WinDanceWren", 0.7, 0.7, 1},
-    {"SnowFlake", playSnowFlake, "WinDance", 1.0, 0.5, 1},
-    {"Skate", playSkate, "WinDance", 0.7, 0, 1},
-    {"PaintIgloo", playPaintIgloo, "WinDanceWren", 0.8, 0.7, 1},
-    {"LolliesFlavour", playLollies, "WinDanceWren", 0.8, 0.7, 1},
-    {"PolarBear", playQuiz, "WinDance", 1.8, 1.0, 1},
-    {"Thermometer", playThermometer, "WinDanceWren", 0.7, 0, 1},
-    {"Fish", playQuiz, "WinDanceWren", 1.0, 0.5, 1},
+    {"FixIgloo", playFixIgloo, "WinDance", 0.7, 0, 1, fixed(4)},
+    {"IceCrystal", playIceCrystal, "WinDanceWren", 0.7, 0.7, 1, fixed(8)},
+    {"IceTray", playIceTray, "WinDanceWren", 0.7, 0.7, 0, fixed(6)},
+    {"SnowMachine", playSnowMachine, "WinDanceWren", 1.2, 0, 1, fixed(6)},
+    {"MakeDrink", playMakeDrink, "WinDance", 0.7, 0.5, 1, [](World& w) { return manager<MakeDrink_Manager>(w).requiredIce; }},
+    {"Marshmellow", playMarshmellow, "WinDanceWren", 0.7, 0.7, 1, [](World& w) { return manager<Marshmellow_Manager>(w).requiredMarshmellows; }},
+    {"SnowFlake", playSnowFlake, "WinDance", 1.0, 0.5, 1, fixed(1)},
+    {"Skate", playSkate, "WinDance", 0.7, 0, 1, fixed(8)},
+    {"PaintIgloo", playPaintIgloo, "WinDanceWren", 0.8, 0.7, 1, fixed(4)},
+    {"LolliesFlavour", playLollies, "WinDanceWren", 0.8, 0.7, 1, fixed(4)},
+    {"PolarBear", playQuiz, "WinDance", 1.8, 1.0, 1, fixed(1)},
+    {"Thermometer", playThermometer, "WinDanceWren", 0.7, 0, 1, fixed(1)},
+    {"Fish", playQuiz, "WinDanceWren", 1.0, 0.5, 1, fixed(1)},
 };
 
 void PrintTo(const Game& g, std::ostream* os) { *os << g.scene; }
@@ -190,6 +196,21 @@ TEST_P(ArcticWin, WonByInputWithItsOwnDanceOnceAfterItsDelay) {
     int chimes = 0;
     for (double t : chimeTimes(w)) chimes += t >= last - 0.02 && t <= last + 0.3;
     EXPECT_EQ(chimes, g.chimes) << "the winning answer's chime";
+}
+
+// Played as a patient child plays (every line can be heard before the next answer) by the shared
+// solver: each praise line of the game's own rule is heard, every right answer's (the winning
+// one included) or, popping snowflakes, only the winning one's.
+TEST_P(ArcticWin, APatientChildHearsThePraiseOfEveryAnswer) {
+    const Game& g = GetParam();
+    World w;
+    ASSERT_TRUE(w.load(g.scene));
+    const int praised = g.praises(w);
+    zb::test::actPatiently(w, 1.5);
+    ASSERT_TRUE(zb::test::solveScene(w, g.scene));
+    zb::test::stopActingPatiently(w);
+    w.advance(3);
+    EXPECT_EQ(zb::test::praises(w), praised);
 }
 
 // The shared solvers (the monkey's "still winnable" check and the pack's play-through) win every

@@ -1,10 +1,14 @@
 // Every game that asks for a number of things: the spoken task holds the number the sign asks
 // for, on each level where the levels differ; the count stops at that number (one more item is
-// not counted, the count label never passes it) and the end comes once.
+// not counted and stays in sight where it was, or goes back there when dragged; the count label
+// never passes it) and the end comes once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "platform/core/handle.h"
+#include "platform/core/object.h"
+#include "platform/core/vec.h"
 #include "tests/counting/counting_kit.h"
 
 namespace {
@@ -20,8 +24,6 @@ struct CountingGame {
     Action add;
     std::string endOp;       // the app object's call that ends the game
     bool levelsDiffer = false;
-    bool extraStays = true;  // the item past the number stays to take (the generic drag kit's
-                             // cookies are used up by the kit itself, counted or not)
 };
 
 void PrintTo(const CountingGame& g, std::ostream* os) { *os << g.scene; }
@@ -33,7 +35,7 @@ const CountingGame kGames[] = {
     {"Lamps", "UI Root/Message", "", kGc, "Lines/UserMessages/Halloween_tap number lamps to turn them on_1", {"Lamps_lamp", ""}, "WinDance"},
     {"Torch", "UI Root/Message", "", kGc, "Lines/UserMessages/3_1_TapOnTorches", {"Torch_On", ""}, "WinDance"},
     {"SheepShear", "UI Root/Message", "UI Root/ScoreBoard/Score", kGc, "Lines/UserMessages/6_1_TapOnSheep", {"SheepTapped", ""}, "WinDance"},
-    {"FeedBodo", "UI Root/Message", "UI Root/CounterBubble/Counter", kGc, "Lines/UserMessages/4_FeedBodo", {"Custom_Drag", "UI Root/Bodo"}, "WinDance", false, false},
+    {"FeedBodo", "UI Root/Message", "UI Root/CounterBubble/Counter", kGc, "Lines/UserMessages/4_FeedBodo", {"Custom_Drag", "UI Root/Bodo"}, "WinDance"},
     {"TapEgg", "UI Root/Message", "", kUiGc, "Lines/UserMessages/1_1_TapEggs", {"TapEgg_EggTapped", ""}, "WinDance"},
     {"CleanDino", "UI Root/Message", "", kUiGc, "Lines/UserMessages/2_1_TapDinosaurClean", {"CleanDino_Tapped", ""}, "WinDance"},
     {"CleanKids", "UI Root/Message", "", kUiGc, "Lines/UserMessages/Pirates_Tap_kids to clean them_1", {"CleanKids_Tapped", ""}, "WinDance", true},
@@ -97,9 +99,13 @@ TEST_P(CountingGames, OneItemPastTheNumberIsNotCountedAndTheEndComesOnce) {
         }
         // One more, unless the dance took every item away with it: it is not taken.
         const int left = counting::itemsLeft(*w, g.add);
+        const zb::Weak<zb::Object> extra = counting::nextItem(*w, g.add);
+        const zb::Vec3 from = extra ? extra->worldPosition() : zb::Vec3{};
         if (counting::act(*w, g.add)) {
             w->advance(0.3);
-            if (g.extraStays) EXPECT_EQ(counting::itemsLeft(*w, g.add), left) << "the item past the number is still there to take";
+            EXPECT_EQ(counting::itemsLeft(*w, g.add), left) << "the item past the number is still there to take";
+            ASSERT_TRUE(extra) << "the item past the number is not used up";
+            EXPECT_EQ(extra->worldPosition(), from) << "the item past the number is back where it came from";
         } else {
             EXPECT_EQ(left, 0);
         }

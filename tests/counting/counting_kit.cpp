@@ -76,11 +76,16 @@ int numberOn(World& w, const std::string& labelPath) {
     return std::stoi(std::string(at, t.end()));
 }
 
-bool act(World& w, const Action& a) {
+zb::Object* nextItem(World& w, const Action& a) {
     zb::Object* item = nullptr;
     w.engine().forEachObject([&](zb::Object& o) {
         if (!item && live(o, a)) item = &o;
     });
+    return item;
+}
+
+bool act(World& w, const Action& a) {
+    zb::Object* item = nextItem(w, a);
     if (!item) return false;
     zb::InputDriver input(w.engine(), World::kStep);
     if (a.onto.empty()) {

@@ -27,6 +27,8 @@ struct Action {
     std::string under;  // only items below this object path ("" = anywhere)
 };
 bool act(World& w, const Action& a);
+// The item act() takes next (null when none is left).
+zb::Object* nextItem(World& w, const Action& a);
 // How many items the child could still add.
 int itemsLeft(World& w, const Action& a);
 

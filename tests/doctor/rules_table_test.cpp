@@ -90,10 +90,10 @@ Move arrange(bool firstLeftmost) {
     };
 }
 
-Move tapOnce(std::string path) {
-    return [path, done = std::make_shared<bool>(false)](World& w) {
-        if (*done) return false;
-        *done = true;
+// Taps an object (a quiz's right answer: the table's count of one ends the game). No state of
+// its own: the table serves every test.
+Move tapOn(std::string path) {
+    return [path](World& w) {
         w.tap(path);
         return true;
     };
@@ -144,9 +144,9 @@ const Case kCases[] = {
     {"LeastFull", "UserCompletedAMiniGame", 0.5, Praise::LastOnly, false, 0, nullptr, arrange(true)},
     {"MostFull", "UserCompletedAMiniGame", 0.5, Praise::LastOnly, false, 0, nullptr, arrange(false)},
     {"Tounges", "UserCompletedAMiniGame", 0.5, Praise::LastOnly, false, 0, nullptr, arrange(false)},
-    {"Chair", "UserCompletedAMiniGame", 0, Praise::Every, false, 1, nullptr, tapOnce("UI Root/Answers/Answer1")},
-    {"HeartBeat", "UserCompletedAMiniGame", 0, Praise::Every, false, 1, nullptr, tapOnce("UI Root/Answers/Answer1")},
-    {"DoctorWhatTime", "UserCompletedAMiniGame", 0, Praise::Every, false, 1, nullptr, tapOnce("UI Root/Choices/Choice1")},
+    {"Chair", "UserCompletedAMiniGame", 0, Praise::Every, false, 1, nullptr, tapOn("UI Root/Answers/Answer1")},
+    {"HeartBeat", "UserCompletedAMiniGame", 0, Praise::Every, false, 1, nullptr, tapOn("UI Root/Answers/Answer1")},
+    {"DoctorWhatTime", "UserCompletedAMiniGame", 0, Praise::Every, false, 1, nullptr, tapOn("UI Root/Choices/Choice1")},
     {"DizzyStars", "UserCompletedAMiniGame", 0, Praise::Every, false, 0, [](World& w) { return manager<DizzyStars>(w).winningNumber; },
      [](World& w) {
          for (int i = 1; i <= 7; ++i)
@@ -232,5 +232,25 @@ TEST(DoctorRules, EachGameEndsOnceAfterItsDelayWithItsOwnFeedback) {
         }
         EXPECT_EQ(zb::test::chimes(w), c.chime ? moves : 0);
         EXPECT_EQ(doctor::tryAgains(w), 0) << "right answers only";
+    }
+}
+
+// Played as a patient child plays (every line, the game's own included, can be heard before the
+// next answer): each game's praise, on every right answer, on the last only, or none.
+TEST(DoctorRules, APatientChildHearsThePraiseOfEveryAnswer) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.scene);
+        World w;
+        ASSERT_TRUE(w.load(c.scene));
+        const int answers = c.target ? c.target(w) : c.answers;
+        zb::test::actPatiently(w, 1.5);
+        int moves = 0;
+        while (zb::test::callTimes(w, c.end).empty() && moves < (answers > 0 ? answers : 20) && c.move(w)) ++moves;
+        zb::test::stopActingPatiently(w);
+        w.advance(c.delay + 3);
+        if (answers > 0) EXPECT_EQ(moves, answers);
+        ASSERT_EQ(zb::test::callTimes(w, c.end).size(), 1u) << "the game was won";
+        const int praised = c.praise == Praise::Every ? moves : c.praise == Praise::LastOnly ? 1 : 0;
+        EXPECT_EQ(doctor::praises(w), praised) << "the praise lines asked for";
     }
 }

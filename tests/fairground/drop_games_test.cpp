@@ -19,6 +19,7 @@
 #include "platform/ui/picture.h"
 #include "platform/ui/tweens.h"
 #include "tests/fairground/fair_play.h"
+#include "tests/support/kit.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ TEST(FairDrops, EveryWrongDropSendsTheItemBackAndIsAWrongAnswer) {
         ASSERT_TRUE(w.load(scene));
         settle(w);
         w.clearEvents();
-        fair::DropPair p = fair::nextDrop(w);
-        ASSERT_TRUE(p.item);
-        auto* drag = p.item->get<FairgroundDrag>();
-        zb::Vec3 start = p.item->localPosition();
+        auto [item, surface] = zb::test::nextDrop(w);
+        ASSERT_TRUE(item);
+        auto* drag = item->get<FairgroundDrag>();
+        zb::Vec3 start = item->localPosition();
         EXPECT_NEAR(drag->startPos.x, start.x, 1e-3);
         zb::Object* wrongPlace = nullptr;
         w.engine().forEachObject([&](zb::Object& o) {
@@ -46,17 +47,17 @@ TEST(FairDrops, EveryWrongDropSendsTheItemBackAndIsAWrongAnswer) {
         });
         ASSERT_TRUE(wrongPlace);
         const std::pair<const char*, std::function<void()>> kDrops[] = {
-            {"nothing", [&] { fair::dragTo(w, *p.item, kNothing); }},
-            {"the speaker", [&] { fair::dragOnto(w, *p.item, w.get("UI Root/Speaker")); }},
-            {"the wrong place", [&] { fair::dragOnto(w, *p.item, *wrongPlace); }},
+            {"nothing", [&] { fair::dragTo(w, *item, kNothing); }},
+            {"the speaker", [&] { fair::dragOnto(w, *item, w.get("UI Root/Speaker")); }},
+            {"the wrong place", [&] { fair::dragOnto(w, *item, *wrongPlace); }},
         };
         int n = 0;
         for (auto& [where, drop] : kDrops) {
             SCOPED_TRACE(where);
             drop();
             w.advance(0.2);
-            EXPECT_NEAR(p.item->localPosition().x, start.x, 1e-3) << "back where it started";
-            EXPECT_NEAR(p.item->localPosition().y, start.y, 1e-3);
+            EXPECT_NEAR(item->localPosition().x, start.x, 1e-3) << "back where it started";
+            EXPECT_NEAR(item->localPosition().y, start.y, 1e-3);
             EXPECT_TRUE(drag->enabled()) << "and it can be picked up again";
             EXPECT_EQ(static_cast<int>(fair::lineTimes(w, "Lines/TryAgain/").size()), ++n) << "a wrong answer";
             settle(w);
@@ -153,12 +154,12 @@ TEST(FairDrops, TheSixthKeyOpensTheCageWithTwoUnlockSounds) {
     double last = 0;
     std::vector<std::string> words;
     for (int i = 0; i < 6; ++i) {
-        fair::DropPair p = fair::nextDrop(w);
-        ASSERT_TRUE(p.item);
-        words.push_back("Lines/Misc/" + p.item->get<FairgroundDrag>()->id);
-        zb::Weak<zb::Object> lock(p.surface);
+        auto [item, surface] = zb::test::nextDrop(w);
+        ASSERT_TRUE(item);
+        words.push_back("Lines/Misc/" + item->get<FairgroundDrag>()->id);
+        zb::Weak<zb::Object> lock(surface);
         w.clearEvents();
-        fair::dragOnto(w, *p.item, *p.surface);
+        fair::dragOnto(w, *item, *surface);
         last = w->now();
         EXPECT_FALSE(lock) << "the padlock is gone";
         EXPECT_EQ(zb::test::oneShotsOn(w, "UI Root/GameController/Narration"), std::vector<std::string>{words.back()});

@@ -3,17 +3,14 @@
 #include <functional>
 #include <map>
 
-#include "framework/custom_drag.h"
-#include "framework/surface_generic.h"
-#include "minigames/fairground/fairground_drag.h"
 #include "minigames/fairground/haunted_house_manager.h"
 #include "minigames/fairground/knock_duck_manager.h"
 #include "minigames/fairground/match_cards_manager.h"
 #include "minigames/fairground/toy_grid_manager.h"
 #include "platform/headless/input_driver.h"
 #include "platform/headless/selector.h"
-#include "platform/ui/collider.h"
 #include "platform/ui/picture.h"
+#include "tests/support/kit.h"
 
 namespace fair {
 
@@ -26,24 +23,19 @@ void tapObject(World& w, Object& o) { zb::InputDriver(w.engine(), World::kStep).
 
 namespace {
 
-std::string dragId(Object& o) {
-    if (auto* d = o.get<FairgroundDrag>(); d && d->enabled()) return d->id;
-    if (auto* d = o.get<Custom_Drag>(); d && d->enabled()) return d->id;
-    return "";
-}
-
-// Taps two items of one kind (letters or toys) and lets the pair go.
+// Lets the pair before go, then taps two items of one kind (letters or toys). Handles, not
+// pointers: a tap may run frames (a patient child waits before it) in which items go.
 template <class Item>
 bool tapPair(World& w, std::string Item::*kind, float pause) {
-    std::map<std::string, std::vector<Object*>> byKind;
+    w.advance(pause);
+    std::map<std::string, std::vector<zb::Weak<Object>>> byKind;
     w.engine().forEachObject([&](Object& o) {
-        if (auto* it = o.get<Item>(); it && o.isActiveInTree()) byKind[it->*kind].push_back(&o);
+        if (auto* it = o.get<Item>(); it && o.isActiveInTree()) byKind[it->*kind].emplace_back(&o);
     });
     for (auto& [k, objs] : byKind)
         if (objs.size() >= 2) {
-            w.advance(pause);
-            tapObject(w, *objs[0]);
-            tapObject(w, *objs[1]);
+            for (size_t i = 0; i < 2; ++i)
+                if (Object* o = objs[i].get()) tapObject(w, *o);
             return true;
         }
     return false;
@@ -57,22 +49,6 @@ bool tapOp(World& w, const std::string& op) {
 }
 
 }  // namespace
-
-DropPair nextDrop(World& w) {
-    DropPair p;
-    w.engine().forEachObject([&](Object& o) {
-        if (p.item || !o.isActiveInTree()) return;
-        std::string id = dragId(o);
-        if (id.empty()) return;
-        w.engine().forEachObject([&](Object& s) {
-            auto* sg = s.get<Surface_Generic>();
-            auto* c = s.get<zb::Collider>();
-            if (!p.surface && sg && sg->id == id && &s != &o && s.isActiveInTree() && (!c || c->enabled())) p.surface = &s;
-        });
-        if (p.surface) p.item = &o;
-    });
-    return p;
-}
 
 bool answerOnce(World& w, const std::string& scene) {
     static const std::map<std::string, std::function<bool(World&)>> kAnswers = {
@@ -115,9 +91,9 @@ bool answerOnce(World& w, const std::string& scene) {
     };
     auto it = kAnswers.find(scene);
     if (it != kAnswers.end()) return it->second(w);
-    DropPair p = nextDrop(w);
-    if (!p.item) return false;
-    dragOnto(w, *p.item, *p.surface);
+    auto [item, surface] = zb::test::nextDrop(w);
+    if (!item) return false;
+    dragOnto(w, *item, *surface);
     return true;
 }
 

@@ -12,13 +12,6 @@ namespace fair {
 // Gives one right answer in the loaded scene (the last step of it, a release or a tap, is the
 // last input of the call); false when the scene has none left or is not known.
 bool answerOnce(zb::test::World& w, const std::string& scene);
-// The first free drag item (a pack item or a generic one) that has an open surface of its id,
-// and that surface; both null when there is none.
-struct DropPair {
-    zb::Object* item = nullptr;
-    zb::Object* surface = nullptr;
-};
-DropPair nextDrop(zb::test::World& w);
 // Drags an object to a world point / onto another object, by real input.
 void dragTo(zb::test::World& w, zb::Object& item, const zb::Vec3& to);
 void dragOnto(zb::test::World& w, zb::Object& item, zb::Object& onto);

@@ -10,6 +10,7 @@
 #include "minigames/fairground/fix_clock_manager.h"
 #include "minigames/fairground/knock_duck_manager.h"
 #include "tests/fairground/fair_play.h"
+#include "tests/support/kit.h"
 
 namespace {
 
@@ -107,5 +108,24 @@ TEST(FairgroundWins, EachGameIsWonByItsOwnRulesAndAsksForTheWinOnce) {
             if (zb::Object* again = w.find(std::string("button:") + op)) fair::tapObject(w, *again);
         w.advance(2);
         EXPECT_EQ(fair::winTimes(w).size(), 1u) << "answers after the target ask for no second win";
+    }
+}
+
+// Played as a patient child plays (every line can be heard before the next answer): one praise
+// an answer below the target in a game that praises, and one more for the winning answer where
+// the game praises that too.
+TEST(FairgroundWins, APatientChildHearsThePraiseOfEveryAnswer) {
+    for (const Rules& r : kRules) {
+        SCOPED_TRACE(name(r));
+        zb::test::World w;
+        ASSERT_TRUE(w.load(r.scene));
+        setLevel(w, r);
+        const int n = answersToWin(w, r);
+        zb::test::actPatiently(w, 1.5);
+        for (int i = 1; i <= n; ++i) ASSERT_TRUE(fair::answerOnce(w, r.scene)) << "right answer " << i << " of " << n;
+        zb::test::stopActingPatiently(w);
+        w.advance(r.winDelay + 3);
+        const int praised = r.praiseDelay < 0 ? 0 : n - 1 + (r.praiseAtLast ? 1 : 0);
+        EXPECT_EQ(zb::test::praises(w), praised) << "one praise an answer the game praises";
     }
 }

@@ -16,7 +16,7 @@
 #include "platform/ui/collider.h"
 #include "platform/ui/draggable.h"
 #include "platform/ui/hit_test.h"
-#include "tests/hints/hint_world.h"
+#include "tests/support/hint_kit.h"
 
 namespace {
 
@@ -98,15 +98,11 @@ void drop(World& w, Object& item, const Vec3& to) {
     w.advance(1.0);
 }
 
-struct Play {
+struct Play : hinttest::HintPlay {
     bool played = false;
-    bool glowAfterOne = true;
     Object* target = nullptr;       // what glowed after two misses
     std::string itemId;
     bool targetTakesItem = false;
-    bool glowsOnTarget = false;
-    bool glowAfterRight = true;
-    std::vector<std::string> trace, state;
 };
 
 Play play(const std::string& scene, bool hintsOn) {
@@ -124,6 +120,7 @@ Play play(const std::string& scene, bool hintsOn) {
     p.glowAfterOne = hinttest::glow(w) != nullptr;
     if (!held.get()) return p;
     drop(w, *held.get(), wrongSpot(w, *held.get()));
+    p.glowAfterTwo = hinttest::glow(w) != nullptr;
     if (Object* t = hinttest::glowTarget(w)) {
         p.target = t;
         p.targetTakesItem = open(*t, p.itemId);
@@ -133,10 +130,7 @@ Play play(const std::string& scene, bool hintsOn) {
     Object* place = placeFor(w, *held.get());
     if (!place) return p;
     drop(w, *held.get(), zb::tapPoint(*place));
-    p.glowAfterRight = hinttest::glow(w) != nullptr;
-    w.advance(1.0);
-    p.trace = hinttest::traceWithoutGlow(w);
-    p.state = hinttest::gameState(w);
+    hinttest::finishPlay(w, p);
     p.played = true;
     return p;
 }
@@ -147,18 +141,12 @@ TEST_P(DragHint, TwoWrongDropsMakeTheRightPlaceGlowUntilTheRightDrop) {
     const std::string scene = GetParam();
     Play on = play(scene, true);
     ASSERT_TRUE(on.played) << scene << ": no free generic item with a place, or the item went away";
-    EXPECT_FALSE(on.glowAfterOne) << "one wrong drop shows no hint";
     ASSERT_NE(on.target, nullptr) << "two wrong drops in a row show the hint";
     EXPECT_TRUE(on.targetTakesItem) << "the glow is on an open place with the item's id '" << on.itemId << "'";
-    EXPECT_TRUE(on.glowsOnTarget) << "the glow stands on its target";
-    EXPECT_FALSE(on.glowAfterRight) << "the right drop takes the glow away";
-
     Play off = play(scene, false);
     ASSERT_TRUE(off.played);
-    EXPECT_EQ(off.target, nullptr) << "with \"hints\" at 0 nothing glows";
-    EXPECT_FALSE(on.trace.empty());
-    EXPECT_EQ(on.trace, off.trace) << "the hint changes nothing the game does";
-    EXPECT_EQ(on.state, off.state) << "nor the manager's fields or the app object's counter";
+    EXPECT_EQ(off.target, nullptr);
+    hinttest::expectHintOnlyGlows(on, off);
 }
 
 // The packs' own drag kits: the item is the first free draggable; the right place is whatever
@@ -225,6 +213,7 @@ KitPlay playKit(const std::string& scene, bool hintsOn, const KitPlay* like) {
     p.glowAfterOne = hinttest::glow(w) != nullptr;
     if (!held.get()) return p;
     drop(w, *held.get(), emptySpot(w, *held.get()));
+    p.glowAfterTwo = hinttest::glow(w) != nullptr;
     if (!held.get()) return p;
     if (Object* t = hinttest::glowTarget(w)) {
         p.target = t;
@@ -243,10 +232,7 @@ KitPlay playKit(const std::string& scene, bool hintsOn, const KitPlay* like) {
     Vec3 start = mover->worldPosition();
     drop(w, *mover, zb::tapPoint(*place));
     p.taken = !moved.get() || distance2(moved.get()->worldPosition(), start) > 1;
-    p.glowAfterRight = hinttest::glow(w) != nullptr;
-    w.advance(1.0);
-    p.trace = hinttest::traceWithoutGlow(w);
-    p.state = hinttest::gameState(w);
+    hinttest::finishPlay(w, p);
     p.played = true;
     return p;
 }
@@ -256,19 +242,13 @@ class PackDragHint : public ::testing::TestWithParam<const char*> {};
 TEST_P(PackDragHint, TwoWrongDropsMakeTheItemsPlaceGlowUntilTheRightDrop) {
     const std::string scene = GetParam();
     KitPlay on = playKit(scene, true, nullptr);
-    EXPECT_FALSE(on.glowAfterOne) << "one wrong drop shows no hint";
     ASSERT_NE(on.target, nullptr) << "two wrong drops in a row show the hint";
     ASSERT_TRUE(on.played);
-    EXPECT_TRUE(on.glowsOnTarget) << "the glow stands on its target";
     EXPECT_TRUE(on.taken) << "the glowing place is where the item belongs";
-    EXPECT_FALSE(on.glowAfterRight) << "the right drop takes the glow away";
-
     KitPlay off = playKit(scene, false, &on);
     ASSERT_TRUE(off.played);
-    EXPECT_EQ(off.target, nullptr) << "with \"hints\" at 0 nothing glows";
-    EXPECT_FALSE(on.trace.empty());
-    EXPECT_EQ(on.trace, off.trace) << "the hint changes nothing the game does";
-    EXPECT_EQ(on.state, off.state) << "nor the manager's fields or the app object's counter";
+    EXPECT_EQ(off.target, nullptr);
+    hinttest::expectHintOnlyGlows(on, off);
 }
 
 // The blender takes only the recipe's ingredients: two others put in make a recipe ingredient
@@ -296,16 +276,14 @@ KitPlay playBlender(bool hintsOn) {
     drop(w, *stranger, zb::tapPoint(*blender));
     p.glowAfterOne = hinttest::glow(w) != nullptr;
     drop(w, *stranger, zb::tapPoint(*blender));
+    p.glowAfterTwo = hinttest::glow(w) != nullptr;
     if (Object* t = hinttest::glowTarget(w)) {
         p.target = t;
         p.glowsOnTarget = hinttest::glowsOn(w, *t);
         p.taken = t->get<Blender_DragAndDrop_Item>() && inRecipe(*t);
     }
     drop(w, *ingredient, zb::tapPoint(*blender));
-    p.glowAfterRight = hinttest::glow(w) != nullptr;
-    w.advance(1.0);
-    p.trace = hinttest::traceWithoutGlow(w);
-    p.state = hinttest::gameState(w);
+    hinttest::finishPlay(w, p);
     p.played = true;
     return p;
 }
@@ -313,17 +291,12 @@ KitPlay playBlender(bool hintsOn) {
 TEST(PackDragHint, BlenderTwoWrongIngredientsMakeARecipeIngredientGlow) {
     KitPlay on = playBlender(true);
     ASSERT_TRUE(on.played);
-    EXPECT_FALSE(on.glowAfterOne) << "one wrong ingredient shows no hint";
     ASSERT_NE(on.target, nullptr) << "two in a row show the hint";
     EXPECT_TRUE(on.taken) << "the glow is on an ingredient of the recipe";
-    EXPECT_TRUE(on.glowsOnTarget);
-    EXPECT_FALSE(on.glowAfterRight) << "a recipe ingredient in the blender takes the glow away";
     KitPlay off = playBlender(false);
     ASSERT_TRUE(off.played);
     EXPECT_EQ(off.target, nullptr);
-    EXPECT_FALSE(on.trace.empty());
-    EXPECT_EQ(on.trace, off.trace);
-    EXPECT_EQ(on.state, off.state);
+    hinttest::expectHintOnlyGlows(on, off);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPackDragGame, PackDragHint, ::testing::ValuesIn(kPackDragGames),

@@ -6,7 +6,7 @@
 
 #include "framework/surface_generic.h"
 #include "platform/headless/selector.h"
-#include "tests/hints/hint_world.h"
+#include "tests/support/hint_kit.h"
 
 namespace {
 

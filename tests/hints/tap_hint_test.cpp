@@ -34,7 +34,7 @@
 #include "platform/headless/selector.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
-#include "tests/hints/hint_world.h"
+#include "tests/support/hint_kit.h"
 
 namespace {
 
@@ -230,22 +230,10 @@ void tap(World& w, Object& o, double after = 1.5) {
 }
 
 // What one play saw, and what the game did.
-struct Play {
+struct Play : hinttest::HintPlay {
     std::string failed;           // the step that could not be played, "" when all could
-    bool glowAfterOne = true;
-    bool glowAfterTwo = false;
     bool glowIsRight = false;     // the glow's target is a right answer now
-    bool glowsOnTarget = false;
-    bool glowAfterRight = true;
-    std::vector<std::string> trace, state;
 };
-
-void finish(World& w, Play& p) {
-    p.glowAfterRight = hinttest::glow(w) != nullptr;
-    w.advance(1.0);
-    p.trace = hinttest::traceWithoutGlow(w);
-    p.state = hinttest::gameState(w);
-}
 
 void look(World& w, Play& p, const Pick& right) {
     Object* t = hinttest::glowTarget(w);
@@ -274,7 +262,7 @@ Play playAnswers(const AnswerGame& g, bool hintsOn) {
     if (!right) return p.failed = "no right answer to tap", p;
     zb::Weak<Object> answer = right;
     for (int i = 0; i < g.rightTaps && answer.get(); ++i) tap(w, *answer.get());
-    finish(w, p);
+    hinttest::finishPlay(w, p);
     return p;
 }
 
@@ -325,22 +313,15 @@ Play playPairs(const PairGame& g, bool hintsOn) {
     if (glowBeforeTurning) p.glowIsRight = false;
     if (!partner.get()) return p.failed = "the partner went", p;
     tap(w, *partner.get(), 3);
-    finish(w, p);
+    hinttest::finishPlay(w, p);
     return p;
 }
 
 void expectHint(const Play& on, const Play& off) {
     ASSERT_EQ(on.failed, "");
-    EXPECT_FALSE(on.glowAfterOne) << "one wrong try shows no hint";
-    EXPECT_TRUE(on.glowAfterTwo) << "two wrong tries in a row show the hint";
     EXPECT_TRUE(on.glowIsRight) << "the glow is on a right answer";
-    EXPECT_TRUE(on.glowsOnTarget) << "the glow stands on its target";
-    EXPECT_FALSE(on.glowAfterRight) << "the right answer takes the glow away";
     ASSERT_EQ(off.failed, "");
-    EXPECT_FALSE(off.glowAfterTwo) << "with \"hints\" at 0 nothing glows";
-    EXPECT_FALSE(on.trace.empty());
-    EXPECT_EQ(on.trace, off.trace) << "the hint changes nothing the game does";
-    EXPECT_EQ(on.state, off.state) << "nor the manager's fields or the app object's counter";
+    hinttest::expectHintOnlyGlows(on, off);
 }
 
 class AnswerHint : public ::testing::TestWithParam<AnswerGame> {};

@@ -1,11 +1,13 @@
 // The lamps on the real scene: a target of 4 to 8 shown and spoken, every tap lit and counted
 // aloud with the new score (a lit lamp counts again), two chimes and praise below the target,
-// one chime and the dance 0.7 s after the last, and nothing after the win.
+// one chime and the dance 0.7 s after the last, and nothing after the win; the instruction waits
+// its turn behind another voice, line by line.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "minigames/rotation/lamps_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 #include "tests/rotation_tap/tap_games.h"
@@ -17,6 +19,20 @@ std::string lamp(int id) { return "Lamps_lamp[id=" + std::to_string(id) + "]"; }
 std::string texture(zb::test::World& w, int id) { return w.get(lamp(id)).get<zb::Picture>()->textureName(); }
 const char* const kLine1 = "Lines/UserMessages/Halloween_tap number lamps to turn them on_1";
 const char* const kLine2 = "Lines/UserMessages/Halloween_tap number lamps to turn them on_2";
+
+// The own lines of a source as they were heard: at their play, or at their start when they
+// waited their turn (a line dropped while waiting is not heard).
+std::vector<zb::test::Play> heardOn(const zb::test::World& w, const std::string& source) {
+    std::vector<zb::test::Play> out;
+    for (auto& e : w.events) {
+        if (e.str("source") != source) continue;
+        auto* oneShot = e.field("oneshot");
+        auto* waits = e.field("waits");
+        if ((oneShot && oneShot->boolean)) continue;
+        if (e.ev == "start" || (e.ev == "play" && !(waits && waits->boolean))) out.push_back({e.t, e.str("clip")});
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -91,4 +107,27 @@ TEST(Lamps, TheSpeakerRepeatsTheInstructionOnlyWhenTheNarrationIsFree) {
     auto lines = tapgames::playsOn(w, "GameController/Narration", false);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[3].clip, kLine1);
+}
+
+TEST(Lamps, TheInstructionWaitsBehindAnotherVoiceAndEachOfItsLinesIsHeardWhole) {
+    zb::test::World w;
+    ASSERT_TRUE(w.load("Lamps"));
+    w.advance(6);
+    const std::string other = "Lines/UserMessages/Halloween_monsters need your help";
+    auto* voice = w->createObject("OtherVoice", w->findByName("UI Root"))->add<zb::AudioSource>();
+    voice->group = "voice";
+    voice->play(other);
+    const double otherEnds = w->now() + w->resources().clip(other)->length;
+    w.clearEvents();
+    w.tap("UI Root/Speaker");
+    w.advance(15);
+    auto heard = heardOn(w, "GameController/Narration");
+    ASSERT_EQ(heard.size(), 3u) << "every line of the instruction is heard";
+    const std::string number = "Lines/Numbers/" + std::to_string(manager(w).targetScore);
+    EXPECT_EQ(heard[0].clip, kLine1);
+    EXPECT_EQ(heard[1].clip, number);
+    EXPECT_EQ(heard[2].clip, kLine2);
+    EXPECT_NEAR(heard[0].t, otherEnds, 0.02) << "the instruction starts when the other voice ends";
+    EXPECT_NEAR(heard[1].t - heard[0].t, w->resources().clip(kLine1)->length, 0.02);
+    EXPECT_NEAR(heard[2].t - heard[1].t, w->resources().clip(number)->length, 0.02);
 }

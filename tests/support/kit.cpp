@@ -7,6 +7,7 @@
 
 #include "framework/custom_drag.h"
 #include "framework/surface_generic.h"
+#include "minigames/fairground/fairground_drag.h"
 #include "platform/audio/audio_source.h"
 #include "platform/headless/input_driver.h"
 #include "platform/headless/selector.h"
@@ -51,18 +52,30 @@ std::vector<std::pair<double, bool>> switches(const World& w, const std::string&
     return out;
 }
 
+namespace {
+
+// The surface id a free drag item belongs on: a generic item's, or a fairground item's ("" when
+// the object is no free item).
+std::string dropId(Object& o) {
+    if (auto* d = o.get<Custom_Drag>(); d && d->enabled()) return d->id;
+    if (auto* d = o.get<FairgroundDrag>(); d && d->enabled()) return d->id;
+    return "";
+}
+
+}  // namespace
+
 std::pair<Object*, Object*> nextDrop(World& w) {
     Object* item = nullptr;
     Object* surface = nullptr;
     w.engine().forEachObject([&](Object& o) {
         if (item || !o.isActiveInTree()) return;
-        auto* d = o.get<Custom_Drag>();
-        if (!d || !d->enabled()) return;
+        const std::string id = dropId(o);
+        if (id.empty()) return;
         w.engine().forEachObject([&](Object& s) {
             if (surface || &s == &o || !s.isActiveInTree()) return;
             auto* sg = s.get<Surface_Generic>();
             auto* col = s.get<Collider>();
-            if (sg && sg->id == d->id && col && col->enabled()) surface = &s;
+            if (sg && sg->id == id && col && col->enabled()) surface = &s;
         });
         if (surface) item = &o;
     });

@@ -47,8 +47,9 @@ inline int fireworks(const World& w) { return spawned(w, "Prefabs/Fireworks"); }
 // Each switch of an object's active flag: (engine time, on).
 std::vector<std::pair<double, bool>> switches(const World& w, const std::string& path);
 
-// The first enabled generic drag item that has an open surface of its id (active, with an enabled
-// collider), and that surface: (item, surface), both null when no right drop is left.
+// The first enabled drag item that belongs on a surface (a generic one, or a fairground pack's
+// own) and has an open surface of its id (active, with an enabled collider), and that surface:
+// (item, surface), both null when no right drop is left.
 std::pair<Object*, Object*> nextDrop(World& w);
 // Drags the next item onto its surface through real input; false when no drop is left.
 bool dropNext(World& w);

@@ -13,7 +13,8 @@ namespace zb::test {
 using Solver = std::function<bool(World&)>;
 using SolverTable = std::map<std::string, Solver>;
 
-// Drops every free generic drag item on an open surface with its id, one at a time, until the win.
+// Drops every free drag item on an open surface with its id, one at a time (the kit's dropNext),
+// until the win (asked for within 2 s of the last drop).
 bool solveDrops(World& w);
 // The text of the label at a path, or "" when there is none.
 std::string labelText(World& w, const std::string& path);

@@ -1,20 +1,18 @@
 #include "tests/support/solvers.h"
 
+#include "tests/support/kit.h"
 #include "tests/support/solver_kit.h"
 
 #include <algorithm>
 #include <functional>
 #include <map>
 
-#include "framework/custom_drag.h"
 #include "minigames/rotation/colour_board_manager.h"
 #include "minigames/rotation/lamps_manager.h"
 #include "platform/ui/label.h"
-#include "framework/surface_generic.h"
 #include "minigames/rotation/match_book_book.h"
 #include "platform/headless/input_driver.h"
 #include "platform/headless/selector.h"
-#include "platform/ui/collider.h"
 
 namespace zb::test {
 
@@ -32,26 +30,7 @@ bool gameEnded(const World& w) {
 }
 
 bool solveDrops(World& w) {
-    for (int guard = 0; guard < 60 && !winRequested(w); ++guard) {
-        Custom_Drag* item = nullptr;
-        Object* surface = nullptr;
-        w.engine().forEachObject([&](Object& o) {
-            if (item || !o.isActiveInTree()) return;
-            auto* d = o.get<Custom_Drag>();
-            if (!d || !d->enabled()) return;
-            w.engine().forEachObject([&](Object& s) {
-                if (surface || !s.isActiveInTree() || &s == &o) return;
-                auto* sg = s.get<Surface_Generic>();
-                auto* col = s.get<Collider>();
-                if (sg && sg->id == d->id && (!col || col->enabled())) surface = &s;
-            });
-            if (surface) item = d;
-            else surface = nullptr;
-        });
-        if (!item) break;
-        InputDriver(w.engine(), World::kStep).drag(tapPoint(*item->object()), tapPoint(*surface));
-        w.advance(0.3);
-    }
+    for (int guard = 0; guard < 60 && !winRequested(w) && dropNext(w); ++guard) w.advance(0.3);
     w.advance(2);
     return winRequested(w);
 }

@@ -3,16 +3,13 @@
 #include <map>
 #include <vector>
 
-#include "framework/surface_generic.h"
 #include "minigames/fairground/alphabet_bears_manager.h"
-#include "minigames/fairground/fairground_drag.h"
 #include "minigames/fairground/haunted_house_manager.h"
 #include "minigames/fairground/knock_duck_manager.h"
 #include "minigames/fairground/match_cards_manager.h"
 #include "minigames/fairground/toy_grid_manager.h"
 #include "platform/headless/input_driver.h"
 #include "platform/headless/selector.h"
-#include "platform/ui/collider.h"
 #include "tests/support/solver_kit.h"
 #include "tests/support/solvers.h"
 
@@ -21,29 +18,6 @@ namespace zb::test {
 namespace {
 
 void tapObject(World& w, Object& o) { InputDriver(w.engine(), World::kStep).tap(tapPoint(o)); }
-
-// Drops every free pack drag item on an open surface with its id, one at a time, until the win.
-bool solveFairDrops(World& w) {
-    for (int guard = 0; guard < 40 && !winRequested(w); ++guard) {
-        Object* item = nullptr;
-        Object* surface = nullptr;
-        w.engine().forEachObject([&](Object& o) {
-            auto* d = o.get<FairgroundDrag>();
-            if (item || !d || !d->enabled() || !o.isActiveInTree()) return;
-            w.engine().forEachObject([&](Object& s) {
-                auto* sg = s.get<Surface_Generic>();
-                auto* c = s.get<Collider>();
-                if (!surface && sg && sg->id == d->id && s.isActiveInTree() && (!c || c->enabled())) surface = &s;
-            });
-            if (surface) item = &o;
-        });
-        if (!item) break;
-        InputDriver(w.engine(), World::kStep).drag(tapPoint(*item), tapPoint(*surface));
-        w.advance(0.3);
-    }
-    w.advance(6);
-    return winRequested(w);
-}
 
 // Taps every duck of the asked colour.
 bool solveDucks(World& w) {
@@ -141,8 +115,13 @@ bool solveHauntedHouse(World& w) {
 }  // namespace
 
 void addFairgroundSolvers(SolverTable& table) {
+    // The pack's own drag games.
     for (const char* s : {"AnimalFaceCount", "CottonCandy", "Stuntman", "MatchToys", "PadlockEscape", "ShapeToBoard"})
-        table[s] = solveFairDrops;
+        table[s] = [](World& w) {
+            solveDrops(w);
+            w.advance(4);  // the stunt bike's win comes 5 s after its last part
+            return winRequested(w);
+        };
     table["FixClock"] = solveDrops;
     table["MakeClown"] = solveDrops;
     table["KnockDuck"] = solveDucks;

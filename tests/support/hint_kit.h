@@ -1,6 +1,6 @@
 // What the hint tests share: where the glow is in the scene tree, a trace without the glow's
 // own events, and the game's state (every field of the manager, the app object's counters) to
-// compare a play with hints on and one with hints off.
+// compare a play with hints on and one with hints off, and that comparison.
 #pragma once
 #include <string>
 #include <vector>
@@ -25,5 +25,22 @@ std::vector<std::string> gameState(zb::test::World& w);
 
 // Switches hints off the way the settings do, through the preference.
 void switchHintsOff(zb::test::World& w);
+
+// What one play of two wrong tries and the right move shows of the hint, and what the game did.
+struct HintPlay {
+    bool glowAfterOne = true;    // a glow after the first wrong try
+    bool glowAfterTwo = false;   // after the second in a row
+    bool glowsOnTarget = false;  // the glow stands on the hint's target
+    bool glowAfterRight = true;  // after the right move
+    std::vector<std::string> trace, state;
+};
+
+// Ends a play just after its right move: whether a glow is left, then, a second on, the trace
+// without the glow and the game's state.
+void finishPlay(zb::test::World& w, HintPlay& p);
+
+// The same play with hints on and off: on, no glow after one wrong try, one on its target after
+// two, none after the right move; off, none at all; and the game did the same in both.
+void expectHintOnlyGlows(const HintPlay& on, const HintPlay& off);
 
 }  // namespace hinttest

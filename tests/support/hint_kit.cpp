@@ -1,4 +1,6 @@
-#include "tests/hints/hint_world.h"
+#include "tests/support/hint_kit.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
@@ -101,5 +103,23 @@ std::vector<std::string> gameState(zb::test::World& w) {
 }
 
 void switchHintsOff(zb::test::World& w) { w.engine().preferences().setInt(Hint::kPreference, 0); }
+
+void finishPlay(zb::test::World& w, HintPlay& p) {
+    p.glowAfterRight = glow(w) != nullptr;
+    w.advance(1.0);
+    p.trace = traceWithoutGlow(w);
+    p.state = gameState(w);
+}
+
+void expectHintOnlyGlows(const HintPlay& on, const HintPlay& off) {
+    EXPECT_FALSE(on.glowAfterOne) << "one wrong try shows no hint";
+    EXPECT_TRUE(on.glowAfterTwo) << "two wrong tries in a row show the hint";
+    EXPECT_TRUE(on.glowsOnTarget) << "the glow stands on its target";
+    EXPECT_FALSE(on.glowAfterRight) << "the right move takes the glow away";
+    EXPECT_FALSE(off.glowAfterTwo) << "with \"hints\" at 0 nothing glows";
+    EXPECT_FALSE(on.trace.empty());
+    EXPECT_EQ(on.trace, off.trace) << "the hint changes nothing the game does";
+    EXPECT_EQ(on.state, off.state) << "nor the manager's fields or the app object's counter";
+}
 
 }  // namespace hinttest
