@@ -23,8 +23,10 @@ echo "== scene loads, one frame of each scene, engine costs"
 build/release/bench/zb_bench --benchmark_filter='LoadScene|Frame|Delayed|Named|Routine'
 echo "== binary and content size"
 strip -o "$data/zibbleton.stripped" "$bin"
-du -b "$data/zibbleton.stripped" | awk '{printf "binary (stripped): %.1f MB\n", $1/1e6}'
-du -sb build/release/content | awk '{printf "content: %.1f MB\n", $1/1e6}'
+# The stripped program, the built content and the scenes and templates in their built form, as
+# du counts them (folders too, and the content build's stamps file, which is not installed).
+sizes=$(du -sb "$data/zibbleton.stripped" build/release/content build/release/scene-files | cut -f1 | tr '\n' ' ')
+echo "$sizes" | awk '{printf "binary (stripped): %.2f MB\ncontent: %.2f MB\nscenes and templates: %.2f MB\ntotal: %.2f MB\n", $1/1e6, $2/1e6, $3/1e6, ($1+$2+$3)/1e6}'
 rm -rf "$data"
 
 [ "${ZB_NO_WINDOW:-0}" = 1 ] && exit 0

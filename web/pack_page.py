@@ -30,6 +30,9 @@ import re
 import shutil
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools", "content"))
+import scene_files  # noqa: E402
+
 CORE_CODE = ["shell", "framework", "online", "app", "platform"]
 START_SCENES = ["FirstScene", "MainMenu"]
 START_CODE = ["shell/my_app_singleton.cpp"]
@@ -176,13 +179,22 @@ def split(args):
     return built, owner, scene_part, packs
 
 
+def entry_bytes(page_path, src):
+    """A file as the page holds it: scene and template files without their layout (the part is
+    compressed as a whole, which packs them smaller than each compressed on its own)."""
+    with open(src, "rb") as f:
+        data = f.read()
+    if page_path.startswith(("/content/scenes/", "/content/templates/")) and page_path.endswith(".json"):
+        data = scene_files.compact(data.decode("utf-8")).encode("utf-8")
+    return data
+
+
 def write_part(out_dir, name, entries):
     """entries: [(page path, source file)]. Returns the part's record for parts.json."""
     blob = bytearray()
     files = []
     for page_path, src in entries:
-        with open(src, "rb") as f:
-            data = f.read()
+        data = entry_bytes(page_path, src)
         files.append([page_path, len(blob), len(data)])
         blob += data
     packed = gzip.compress(bytes(blob), compresslevel=9, mtime=0)
@@ -236,7 +248,7 @@ def main():
         k = kinds.setdefault(name, {})
         for page_path, src in files:
             ext = os.path.splitext(src)[1].lower() or "other"
-            k[ext] = k.get(ext, 0) + os.path.getsize(src)
+            k[ext] = k.get(ext, 0) + len(entry_bytes(page_path, src))
     for scene, part in sorted(scene_part.items()):
         index["scenes"][scene] = part
     # What a part needs loaded before its scenes can start (packs share the rotation's files).

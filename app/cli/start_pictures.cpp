@@ -1,8 +1,8 @@
 #include "app/cli/start_pictures.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
+
+#include "platform/core/content_file.h"
 
 namespace zb::cli {
 
@@ -18,12 +18,9 @@ std::vector<std::shared_ptr<const Texture>> startScenePictures(Engine& engine, c
     std::vector<std::shared_ptr<const Texture>> found;
     auto file = engine.sceneFile(scene);
     if (!file) return found;
-    std::ifstream in(*file);
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::string text, err;
     Value doc;
-    std::string err;
-    if (!parseJson(ss.str(), doc, err)) return found;
+    if (!readContentFile(*file, text, err) || !parseJson(text, doc, err)) return found;
     std::set<std::string> strings;
     collect(doc, strings);
     for (auto& s : strings)

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/cli/binding_check.h"
+#include "platform/core/content_file.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_builder.h"
 
@@ -14,12 +13,6 @@ namespace zb::cli {
 namespace fs = std::filesystem;
 
 namespace {
-std::string readAll(const std::string& f) {
-    std::ifstream in(f);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // Every picture and sound a built object names must exist.
 void checkResources(Engine& e, Object& o, const std::string& file, std::vector<std::string>& out) {
@@ -42,8 +35,8 @@ void checkResources(Engine& e, Object& o, const std::string& file, std::vector<s
 
 void checkDoc(Engine& e, const std::string& file, bool isScene, std::vector<std::string>& out) {
     Value doc;
-    std::string err;
-    if (!parseJson(readAll(file), doc, err)) {
+    std::string text, err;
+    if (!readContentFile(file, text, err) || !parseJson(text, doc, err)) {
         out.push_back(file + ": " + err);
         return;
     }
@@ -70,13 +63,13 @@ Validation validate(Engine& e, const std::string& contentDir) {
     std::vector<std::string> files;
     std::error_code ec;
     for (auto& ent : fs::recursive_directory_iterator(contentDir + "/scenes", ec))
-        if (ent.path().extension() == ".json") files.push_back(ent.path().string());
+        if (!contentFileStem(ent.path()).empty()) files.push_back(ent.path().string());
     std::sort(files.begin(), files.end());
     result.sceneFiles = files.size();
     for (auto& f : files) checkDoc(e, f, true, problems);
     files.clear();
     for (auto& ent : fs::recursive_directory_iterator(contentDir + "/templates", ec))
-        if (ent.path().extension() == ".json") files.push_back(ent.path().string());
+        if (!contentFileStem(ent.path()).empty()) files.push_back(ent.path().string());
     std::sort(files.begin(), files.end());
     result.templateFiles = files.size();
     for (auto& f : files) checkDoc(e, f, false, problems);

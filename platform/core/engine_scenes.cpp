@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "platform/core/content_file.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_builder.h"
 
@@ -46,12 +46,11 @@ void Engine::setSceneFolder(std::string folder) {
 
 std::optional<std::string> Engine::sceneFile(const std::string& name) const {
     if (name.empty() || !Resources::safePath(name) || name.find('/') != std::string::npos) return std::nullopt;
-    std::error_code ec;
-    std::string top = sceneFolder_ + "/" + name + ".json";
-    if (std::filesystem::is_regular_file(top, ec)) return top;
+    std::string top = findContentFile(sceneFolder_, name);
+    if (!top.empty()) return top;
     for (auto& sub : sceneSubfolders()) {
-        std::string f = sceneFolder_ + "/" + sub + "/" + name + ".json";
-        if (std::filesystem::is_regular_file(f, ec)) return f;
+        std::string f = findContentFile(sceneFolder_ + "/" + sub, name);
+        if (!f.empty()) return f;
     }
     return std::nullopt;
 }
@@ -59,11 +58,10 @@ std::optional<std::string> Engine::sceneFile(const std::string& name) const {
 const std::vector<Engine::SceneGroup>& Engine::sceneGroups() const {
     if (groups_) return *groups_;  // the content does not change while the game runs
     std::vector<SceneGroup> groups;
-    std::error_code ec;
     for (auto& sub : sceneSubfolders()) {
         SceneGroup g{sub, {}};
         for (auto& name : readOrder(sceneFolder_ + "/" + sub + "/order.txt"))
-            if (std::filesystem::is_regular_file(sceneFolder_ + "/" + sub + "/" + name + ".json", ec)) g.scenes.push_back(name);
+            if (!findContentFile(sceneFolder_ + "/" + sub, name).empty()) g.scenes.push_back(name);
         groups.push_back(std::move(g));
     }
     groups_ = std::move(groups);
@@ -75,7 +73,7 @@ std::vector<std::string> Engine::sceneNames() const {
     auto add = [&](const std::string& dir) {
         std::error_code ec;
         for (auto& ent : std::filesystem::directory_iterator(dir, ec))
-            if (ent.is_regular_file(ec) && ent.path().extension() == ".json") names.push_back(ent.path().stem().string());
+            if (std::string stem = contentFileStem(ent.path()); !stem.empty() && ent.is_regular_file(ec)) names.push_back(stem);
     };
     add(sceneFolder_);
     for (auto& sub : sceneSubfolders()) add(sceneFolder_ + "/" + sub);
@@ -117,12 +115,9 @@ bool Engine::replaceScene(const std::string& name) {
         log_.error("scene: no scene named '" + name + "'");
         return false;
     }
-    std::ifstream in(*file);
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::string text, perr;
     Value doc;
-    std::string perr;
-    if (!parseJson(ss.str(), doc, perr)) {
+    if (!readContentFile(*file, text, perr) || !parseJson(text, doc, perr)) {
         log_.error("scene: " + *file + ": " + perr);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/content_file.h"
 #include "platform/core/log.h"
 
 namespace zb {
@@ -99,7 +100,7 @@ std::shared_ptr<const AudioClip> Resources::clip(const std::string& path) {
 }
 
 std::optional<std::string> Resources::templateFile(const std::string& path) const {
-    return locate(templateRoots_, path, {".json"});
+    return locate(templateRoots_, path, {std::begin(kContentFileEndings), std::end(kContentFileEndings)});
 }
 
 const Value* Resources::templateData(const std::string& path, std::string* fileOut) {
@@ -110,12 +111,9 @@ const Value* Resources::templateData(const std::string& path, std::string* fileO
     auto file = templateFile(path);
     std::unique_ptr<Value> v;
     if (file) {
-        std::ifstream in(*file);
-        std::stringstream ss;
-        ss << in.rdbuf();
         v = std::make_unique<Value>();
-        std::string err;
-        if (!parseJson(ss.str(), *v, err)) {
+        std::string text, err;
+        if (!readContentFile(*file, text, err) || !parseJson(text, *v, err)) {
             log_.error("resources: template " + *file + ": " + err);
             v.reset();
         }

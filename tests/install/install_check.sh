@@ -10,7 +10,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$prefix" "$data"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 app_id=$(ls "$prefix/share/applications" | sed 's/\.desktop$//')
-for f in games/zibbleton share/man/man6/zibbleton.6.gz share/doc/zibbleton/copyright share/zibbleton/content/scenes/MainMenu.json share/zibbleton/assets/Textures/UI/play.png \
+for f in games/zibbleton share/man/man6/zibbleton.6.gz share/doc/zibbleton/copyright share/zibbleton/content/scenes/MainMenu.json.gz share/zibbleton/assets/Textures/UI/play.png \
          "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
          share/icons/hicolor/48x48/apps/$app_id.png share/icons/hicolor/512x512/apps/$app_id.png; do
   [ -e "$prefix/$f" ] || { echo "FAIL: $f was not installed"; exit 1; }

@@ -37,9 +37,10 @@ INSTRUCTION_SECONDS = 4.5  # an instruction longer than this is reported: shorte
 MAX_SECONDS = 5.6       # a line longer than this is sped up (tempo) to fit
 LOUDNESS = -16.0        # LUFS, every voice line
 PEAK_CEILING = -1.5     # dBFS; peaks that would pass it are limited (the codec adds a little)
-# Opus at 32 kbit/s (variable), mono, as opusenc stores it (48 kHz): the words stay clear
-# (tools/content/recall.py) in about half the bytes of Vorbis quality 3 at 44.1 kHz.
-OPUS_BITRATE = "32"
+# Opus at 24 kbit/s (variable), mono, as opusenc stores it (48 kHz): the words stay as clear
+# as at 32 kbit/s (tools/voice_recall/measure.py: mean recall 0.637 at 32, 0.634 at 24, as many
+# rows up as down; the band up to 16 kHz kept) in three quarters of its bytes.
+OPUS_BITRATE = "24"
 RATE_LIMITS = (0.35, 1.2)   # the HTS rate is kept within these
 ESPEAK_SPEEDS = (80, 260)   # and espeak-ng's -s within these
 
