@@ -16,7 +16,11 @@ namespace {
 
 constexpr Uint64 kTextMsPerFrame = 3;  // rendering new labels, while a frame may still be held
 constexpr int kBandsPerThread = 4;      // the busy rows of a frame spread over every thread
-constexpr int kTile = 32;               // the grid changes are marked on, in target pixels
+constexpr int kTile = CpuCompositor::kTile;
+constexpr unsigned long long kCoverageFrames = 120;  // a picture's coverage kept this long unused
+// Source pixels around a sample that smooth scaling may blend in, with room for the rounding of
+// the fixed-point transform.
+constexpr double kSampleReach = 2;
 constexpr int kLookAhead = 8;           // items added or gone between two frames matched around
 constexpr long kMinCopyArea = 256 * 256;  // pictures smaller than this are scaled every time
 
@@ -182,6 +186,13 @@ bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold
         }
     }
     texts_.endFrame();
+    ++frame_;
+    footprints_.clear();
+    for (const Piece& p : pieces_) footprints_.push_back(footprintOf(p));
+    for (auto it = coverage_.begin(); it != coverage_.end();) {
+        if (it->second.usedIn + kCoverageFrames < frame_) it = coverage_.erase(it);
+        else ++it;
+    }
 
     // What changed: the whole target, or the items that differ from last frame's.
     gridW_ = (target->w + kTile - 1) / kTile;
@@ -210,6 +221,7 @@ bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     }
     last_.swap(pieces_);
+    lastFootprints_.swap(footprints_);
     return true;
 }
 
@@ -229,12 +241,69 @@ void CpuCompositor::mark(int x0, int y0, int x1, int y1) {
         std::fill_n(tiles_.begin() + long(ty) * gridW_ + x0 / kTile, (x1 - 1) / kTile - x0 / kTile + 1, Uint8(1));
 }
 
+void CpuCompositor::mark(const Piece& p, const Footprint& f) {
+    if (f.whole) {
+        mark(p.x0, p.y0, p.x1, p.y1);
+        return;
+    }
+    for (int ty = std::max(f.ty0, 0); ty < std::min(f.ty0 + f.th, gridH_); ++ty)
+        for (int tx = std::max(f.tx0, 0); tx < std::min(f.tx0 + f.tw, gridW_); ++tx)
+            if (f.at(tx, ty)) tiles_[size_t(ty) * gridW_ + tx] = 1;
+}
+
+const PixelCoverage& CpuCompositor::coverageOf(const Piece& p) {
+    Coverage& c = coverage_[p.serial];
+    if (!c.map) c.map = std::make_unique<PixelCoverage>(p.source);
+    c.usedIn = frame_;
+    return *c.map;
+}
+
+CpuCompositor::Footprint CpuCompositor::footprintOf(const Piece& p) {
+    Footprint f;
+    f.tx0 = p.x0 / kTile;
+    f.ty0 = p.y0 / kTile;
+    f.tw = (p.x1 - 1) / kTile - f.tx0 + 1;
+    f.th = (p.y1 - 1) / kTile - f.ty0 + 1;
+    if (whole_ || p.serial == 0) return f;
+    const PixelCoverage& cover = coverageOf(p);
+    if (cover.everywhere()) return f;
+    // Each tile's pixels mapped back onto the picture (at their centres, where they are
+    // sampled): a tile whose samples reach only zero pixels shows nothing of the piece.
+    f.whole = false;
+    f.tiles.assign(size_t(f.tw) * f.th, 0);
+    const double* m = p.toSource;
+    bool all = true;
+    for (int ty = f.ty0; ty < f.ty0 + f.th; ++ty) {
+        double ya = std::max(ty * kTile, p.y0) + 0.5, yb = std::min(ty * kTile + kTile, p.y1) - 0.5;
+        for (int tx = f.tx0; tx < f.tx0 + f.tw; ++tx) {
+            double xa = std::max(tx * kTile, p.x0) + 0.5, xb = std::min(tx * kTile + kTile, p.x1) - 0.5;
+            double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300;
+            for (double x : {xa, xb})
+                for (double y : {ya, yb}) {
+                    double u = m[0] * x + m[1] * y + m[2], v = m[3] * x + m[4] * y + m[5];
+                    u0 = std::min(u0, u), u1 = std::max(u1, u);
+                    v0 = std::min(v0, v), v1 = std::max(v1, v);
+                }
+            bool shows = cover.any(int(std::floor(u0 - kSampleReach)), int(std::floor(v0 - kSampleReach)),
+                                   int(std::ceil(u1 + kSampleReach)), int(std::ceil(v1 + kSampleReach)));
+            f.tiles[size_t(ty - f.ty0) * f.tw + (tx - f.tx0)] = shows;
+            all = all && shows;
+        }
+    }
+    if (all) {
+        f.whole = true;
+        f.tiles.clear();
+    }
+    return f;
+}
+
 void CpuCompositor::markChanges() {
     // Items matched in order between the two frames show the same pixels in the same order
     // wherever no unmatched one reaches: only where an unmatched item was or is needs drawing.
     const std::vector<Piece>& was = last_;
     const std::vector<Piece>& now = pieces_;
-    auto markPiece = [this](const Piece& p) { mark(p.x0, p.y0, p.x1, p.y1); };
+    auto markWas = [this](size_t k) { mark(last_[k], lastFootprints_[k]); };
+    auto markNow = [this](size_t k) { mark(pieces_[k], footprints_[k]); };
     size_t i = 0, j = 0;
     while (i < was.size() && j < now.size()) {
         if (was[i] == now[j]) {
@@ -249,22 +318,22 @@ void CpuCompositor::markChanges() {
             else if (j + d < now.size() && was[i] == now[j + d]) added = d;
         }
         if (gone) {
-            for (size_t k = 0; k < gone; ++k) markPiece(was[i + k]);
+            for (size_t k = 0; k < gone; ++k) markWas(i + k);
             i += gone;
             steady_[j] = 1;
             ++i, ++j;
         } else if (added) {
-            for (size_t k = 0; k < added; ++k) markPiece(now[j + k]);
+            for (size_t k = 0; k < added; ++k) markNow(j + k);
             j += added;
             steady_[j] = 1;
             ++i, ++j;
         } else {
-            markPiece(was[i++]);
-            markPiece(now[j++]);
+            markWas(i++);
+            markNow(j++);
         }
     }
-    for (; i < was.size(); ++i) markPiece(was[i]);
-    for (; j < now.size(); ++j) markPiece(now[j]);
+    for (; i < was.size(); ++i) markWas(i);
+    for (; j < now.size(); ++j) markNow(j);
 }
 
 void CpuCompositor::gatherDamage(SDL_Surface* target) {
@@ -424,18 +493,40 @@ void CpuCompositor::drawPart(SDL_Surface* target, const SDL_Rect& part, const Co
     pixman_image_t* dest = wrap(target);
     if (!dest) return;
     std::vector<uint32_t> scratch;
-    for (const Piece& p : drawn_) {
+    std::vector<SDL_Rect> runs;
+    for (size_t k = 0; k < drawn_.size(); ++k) {
+        const Piece& p = drawn_[k];
+        const Footprint& f = footprints_[k];
         int py0 = std::max(p.y0, y0), py1 = std::min(p.y1, y1);
         int px0 = std::max(p.x0, x0), px1 = std::min(p.x1, x1);
         if (py0 >= py1 || px0 >= px1) continue;
-        int bx = px0, by = py0, bw = px1 - px0, bh = py1 - py0;
+        // The runs of the piece's footprint in this part, one row of tiles at a time (all of it
+        // at once where the footprint is whole).
+        runs.clear();
+        if (f.whole) {
+            runs.push_back({px0, py0, px1 - px0, py1 - py0});
+        } else {
+            for (int ty = py0 / kTile; ty <= (py1 - 1) / kTile; ++ty) {
+                int ry0 = std::max(py0, ty * kTile), ry1 = std::min(py1, ty * kTile + kTile);
+                for (int tx = px0 / kTile, last = (px1 - 1) / kTile; tx <= last;) {
+                    if (!f.at(tx, ty)) {
+                        ++tx;
+                        continue;
+                    }
+                    int first = tx;
+                    while (tx <= last && f.at(tx, ty)) ++tx;
+                    int rx0 = std::max(px0, first * kTile), rx1 = std::min(px1, tx * kTile);
+                    runs.push_back({rx0, ry0, rx1 - rx0, ry1 - ry0});
+                }
+            }
+            if (runs.empty()) continue;
+        }
         pixman_image_t* src = wrap(p.source);
         if (!src) continue;
-        int srcX = bx, srcY = by;
+        int offX = 0, offY = 0;  // source pixel = target pixel + offset, for an exact piece
         if (p.exact) {
-            // Whole-pixel offset: source pixel = target pixel + (toSource[2], toSource[5]).
-            srcX = bx + int(p.toSource[2]);
-            srcY = by + int(p.toSource[5]);
+            offX = int(p.toSource[2]);
+            offY = int(p.toSource[5]);
         } else {
             pixman_transform_t t;
             const double* m = p.toSource;
@@ -452,27 +543,30 @@ void CpuCompositor::drawPart(SDL_Surface* target, const SDL_Rect& part, const Co
             pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
         }
         bool tinted = p.r != 255 || p.g != 255 || p.b != 255;
-        if (!tinted) {
-            pixman_image_t* mask = nullptr;
-            if (p.a != 255) {
-                pixman_color_t ma{0, 0, 0, wide(p.a)};
-                mask = pixman_image_create_solid_fill(&ma);
+        pixman_image_t* mask = nullptr;
+        if (tinted) {
+            pixman_color_t mc{wide(p.r * p.a / 255), wide(p.g * p.a / 255), wide(p.b * p.a / 255), wide(p.a)};
+            mask = pixman_image_create_solid_fill(&mc);
+            pixman_image_set_component_alpha(mask, 1);
+        } else if (p.a != 255) {
+            pixman_color_t ma{0, 0, 0, wide(p.a)};
+            mask = pixman_image_create_solid_fill(&ma);
+        }
+        for (const SDL_Rect& r : runs) {
+            int srcX = r.x + offX, srcY = r.y + offY;
+            if (!tinted) {
+                pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dest, srcX, srcY, 0, 0, r.x, r.y, r.w, r.h);
+                continue;
             }
-            pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dest, srcX, srcY, 0, 0, bx, by, bw, bh);
-            if (mask) pixman_image_unref(mask);
-        } else {
             // Colours multiplied first (into a scratch picture), then laid over: a tint must not
             // let the background through where the picture covers it.
-            scratch.assign(size_t(bw) * bh, 0);
-            pixman_image_t* tmp = pixman_image_create_bits(PIXMAN_a8r8g8b8, bw, bh, scratch.data(), bw * 4);
-            pixman_color_t mc{wide(p.r * p.a / 255), wide(p.g * p.a / 255), wide(p.b * p.a / 255), wide(p.a)};
-            pixman_image_t* mask = pixman_image_create_solid_fill(&mc);
-            pixman_image_set_component_alpha(mask, 1);
-            pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tmp, srcX, srcY, 0, 0, 0, 0, bw, bh);
-            pixman_image_composite32(PIXMAN_OP_OVER, tmp, nullptr, dest, 0, 0, 0, 0, bx, by, bw, bh);
-            pixman_image_unref(mask);
+            scratch.assign(size_t(r.w) * r.h, 0);
+            pixman_image_t* tmp = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, r.h, scratch.data(), r.w * 4);
+            pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tmp, srcX, srcY, 0, 0, 0, 0, r.w, r.h);
+            pixman_image_composite32(PIXMAN_OP_OVER, tmp, nullptr, dest, 0, 0, 0, 0, r.x, r.y, r.w, r.h);
             pixman_image_unref(tmp);
         }
+        if (mask) pixman_image_unref(mask);
         pixman_image_unref(src);
     }
     pixman_image_unref(dest);
