@@ -50,6 +50,14 @@ pixman_image_t* wrap(SDL_Surface* s) {
 
 uint16_t wide(int v) { return uint16_t(v * 257); }
 
+// A tinted piece's colours and alpha, to multiply its picture's by, channel by channel.
+pixman_image_t* tintMask(const CpuCompositor::Piece& p) {
+    pixman_color_t mc{wide(p.r * p.a / 255), wide(p.g * p.a / 255), wide(p.b * p.a / 255), wide(p.a)};
+    pixman_image_t* mask = pixman_image_create_solid_fill(&mc);
+    pixman_image_set_component_alpha(mask, 1);
+    return mask;
+}
+
 }  // namespace
 
 CpuCompositor::CpuCompositor(Log* log, PictureDecoder* decoder, int threads)
@@ -401,7 +409,8 @@ void CpuCompositor::useScaledCopies() {
     for (size_t j = 0; j < pieces_.size(); ++j) {
         const Piece& p = pieces_[j];
         long area = long(p.x1 - p.x0) * (p.y1 - p.y0);
-        bool scaled = !p.exact && p.toSource[1] == 0 && p.toSource[3] == 0 && p.r == 255 && p.g == 255 && p.b == 255;
+        bool scaled = !p.exact && p.toSource[1] == 0 && p.toSource[3] == 0;
+        bool tinted = p.r != 255 || p.g != 255 || p.b != 255;
         if (!scaled || area < kMinCopyArea) continue;
         auto it = std::find_if(copies_.begin(), copies_.end(), [&](const ScaledCopy& c) { return c.of == p; });
         if (it == copies_.end()) {
@@ -433,7 +442,10 @@ void CpuCompositor::useScaledCopies() {
                     t.matrix[1][2] = pixman_double_to_fixed(m[5]);
                     pixman_image_set_transform(src, &t);
                     pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-                    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, box.x, box.y + y0, 0, 0, 0, y0, box.w, y1 - y0);
+                    // A tinted one is kept tinted and faded: the picture the parts would lay over.
+                    pixman_image_t* mask = tinted ? tintMask(p) : nullptr;
+                    pixman_image_composite32(PIXMAN_OP_SRC, src, mask, dst, box.x, box.y + y0, 0, 0, 0, y0, box.w, y1 - y0);
+                    if (mask) pixman_image_unref(mask);
                 }
                 if (src) pixman_image_unref(src);
                 if (dst) pixman_image_unref(dst);
@@ -447,6 +459,7 @@ void CpuCompositor::useScaledCopies() {
         d.source = it->pixels;
         d.serial = 0;
         d.exact = true;
+        if (tinted) d.r = d.g = d.b = d.a = 255;
         const double identity[6] = {1, 0, -double(p.x0), 0, 1, -double(p.y0)};
         std::copy(identity, identity + 6, d.toSource);
     }
@@ -545,9 +558,7 @@ void CpuCompositor::drawPart(SDL_Surface* target, const SDL_Rect& part, const Co
         bool tinted = p.r != 255 || p.g != 255 || p.b != 255;
         pixman_image_t* mask = nullptr;
         if (tinted) {
-            pixman_color_t mc{wide(p.r * p.a / 255), wide(p.g * p.a / 255), wide(p.b * p.a / 255), wide(p.a)};
-            mask = pixman_image_create_solid_fill(&mc);
-            pixman_image_set_component_alpha(mask, 1);
+            mask = tintMask(p);
         } else if (p.a != 255) {
             pixman_color_t ma{0, 0, 0, wide(p.a)};
             mask = pixman_image_create_solid_fill(&ma);

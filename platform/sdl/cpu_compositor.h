@@ -8,9 +8,9 @@
 // marked tiles, joined into rectangles, are drawn again whole, every item that reaches into one
 // drawn in order; the rest of the target keeps last frame's pixels, which are what a whole
 // frame would draw there. A still screen draws nothing. The rectangles are cut into bands drawn
-// at once on a few threads. A big picture drawn scaled (not turned, not tinted) at the same place
-// frame after frame, over much of which changes are drawn, is scaled once into a copy at its
-// shown size and copied from then on, as long as it stays. Where an item shows only fully
+// at once on a few threads. A big picture drawn scaled (not turned) at the same place frame after
+// frame, over much of which changes are drawn, is scaled once into a copy at its shown size (a
+// tinted one tinted and faded too) and copied from then on, as long as it stays. Where an item shows only fully
 // transparent pixels of its picture (pixel_coverage.h: the corners of a turned picture, the
 // space between the pieces of confetti) it is neither drawn nor marked changed: the tiles it
 // shows something in are its footprint.
@@ -82,7 +82,7 @@ public:
         std::vector<Uint8> tiles;   // tw x th, row by row, when not whole
         bool at(int tx, int ty) const { return whole || tiles[size_t(ty - ty0) * tw + (tx - tx0)]; }
     };
-    static constexpr int kTile = 32;  // the grid changes are marked on, in target pixels
+    static constexpr int kTile = 16;  // the grid changes are marked on, in target pixels
 
 private:
     void addPicture(const DrawItem& item, SDL_Surface* pixels, unsigned long long serial);

@@ -145,6 +145,16 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
          },
          false},
         {"the label turns", [](zb::DrawList& l) { l.items[4].rotation = -4; }, false},
+        {"the turned picture grows over much of the background",
+         [](zb::DrawList& l) {
+             l.items[1].width = l.items[1].height = 1400;
+             l.items[1].rotation += 25;
+         },
+         false},
+        {"and turns on", [](zb::DrawList& l) { l.items[1].rotation += 10; }, false},
+        {"the background is tinted and faded", [](zb::DrawList& l) { l.items[0].color = {0.5f, 0.8f, 1, 0.85f}; }, false},
+        {"the turned picture turns again", [](zb::DrawList& l) { l.items[1].rotation += 10; }, false},
+        {"and again", [](zb::DrawList& l) { l.items[1].rotation += 10; }, false},
         {"an item comes in the middle",
          [&](zb::DrawList& l) {
              zb::DrawItem extra = l.items[3];
@@ -178,8 +188,9 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
         }
     }
     // The stretched background, redrawn in much of the frame while it stayed, was scaled into a
-    // copy once (and the frames above show the copy draws what scaling it each time draws).
-    EXPECT_GE(onlyChanges.scaledCopiesMade(), 1);
+    // copy once, and again once tinted (and the frames above show each copy draws what scaling it
+    // each time draws).
+    EXPECT_GE(onlyChanges.scaledCopiesMade(), 2);
     EXPECT_EQ(everything.scaledCopiesMade(), 0);
     EXPECT_EQ(onlyChanges.scaledCopiesHeld(), 0u) << "the background went at the last step";
     // A target drawn by someone else meanwhile is drawn whole after forget().
