@@ -23,6 +23,7 @@ constexpr unsigned long long kCoverageFrames = 120;  // a picture's coverage kep
 constexpr double kSampleReach = 2;
 constexpr int kLookAhead = 8;           // items added or gone between two frames matched around
 constexpr long kMinCopyArea = 256 * 256;  // pictures smaller than this are scaled every time
+constexpr int kCopyFrames = 8;            // a scaled copy is made over this many frames
 
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -406,11 +407,12 @@ void CpuCompositor::dropCopiesOfUnlisted(const DrawList& list) {
 void CpuCompositor::useScaledCopies() {
     drawn_ = pieces_;
     for (ScaledCopy& c : copies_) c.used = false;
+    // The copy each piece is drawn from (an index into copies_), or -1.
+    std::vector<long> from(pieces_.size(), -1);
     for (size_t j = 0; j < pieces_.size(); ++j) {
         const Piece& p = pieces_[j];
         long area = long(p.x1 - p.x0) * (p.y1 - p.y0);
         bool scaled = !p.exact && p.toSource[1] == 0 && p.toSource[3] == 0;
-        bool tinted = p.r != 255 || p.g != 255 || p.b != 255;
         if (!scaled || area < kMinCopyArea) continue;
         auto it = std::find_if(copies_.begin(), copies_.end(), [&](const ScaledCopy& c) { return c.of == p; });
         if (it == copies_.end()) {
@@ -423,43 +425,72 @@ void CpuCompositor::useScaledCopies() {
             if (redrawn * 4 < area) continue;
             SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
             if (!copy) continue;
-            // Scaled as the parts would scale it: the same target pixels sampled, in bands.
-            int bands = std::clamp(box.h / 32, 1, workers_.threads() * kBandsPerThread);
-            workers_.run([&](int band) {
-                int y0 = box.h * band / bands, y1 = box.h * (band + 1) / bands;
-                if (y0 >= y1) return;
-                pixman_image_t* src = wrap(p.source);
-                pixman_image_t* dst = wrap(copy);
-                if (src && dst) {
-                    pixman_transform_t t;
-                    const double* m = p.toSource;
-                    pixman_transform_init_identity(&t);
-                    t.matrix[0][0] = pixman_double_to_fixed(m[0]);
-                    t.matrix[0][1] = pixman_double_to_fixed(m[1]);
-                    t.matrix[0][2] = pixman_double_to_fixed(m[2]);
-                    t.matrix[1][0] = pixman_double_to_fixed(m[3]);
-                    t.matrix[1][1] = pixman_double_to_fixed(m[4]);
-                    t.matrix[1][2] = pixman_double_to_fixed(m[5]);
-                    pixman_image_set_transform(src, &t);
-                    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-                    // A tinted one is kept tinted and faded: the picture the parts would lay over.
-                    pixman_image_t* mask = tinted ? tintMask(p) : nullptr;
-                    pixman_image_composite32(PIXMAN_OP_SRC, src, mask, dst, box.x, box.y + y0, 0, 0, 0, y0, box.w, y1 - y0);
-                    if (mask) pixman_image_unref(mask);
-                }
-                if (src) pixman_image_unref(src);
-                if (dst) pixman_image_unref(dst);
-            }, bands);
-            copies_.push_back({p, copy, false});
+            copies_.push_back({p, copy, false, 0});
             ++copiesMade_;
             it = copies_.end() - 1;
         }
         it->used = true;
+        from[j] = it - copies_.begin();
+    }
+
+    // Copies not finished yet are scaled a few rows further, all at once in bands: a copy is
+    // made over kCopyFrames frames, not in one (two of the screen's size took 30 ms at 2560 x
+    // 1600), and used once it is whole.
+    struct Rows {
+        ScaledCopy* copy;
+        int y0, y1;
+    };
+    std::vector<Rows> rows;
+    for (ScaledCopy& c : copies_) {
+        int h = c.pixels->h;
+        if (!c.used || c.rowsDone >= h) continue;
+        int chunk = (h + kCopyFrames - 1) / kCopyFrames, end = std::min(h, c.rowsDone + chunk);
+        int bands = std::clamp((end - c.rowsDone) / 16, 1, workers_.threads() * kBandsPerThread);
+        for (int b = 0; b < bands; ++b)
+            rows.push_back({&c, c.rowsDone + (end - c.rowsDone) * b / bands, c.rowsDone + (end - c.rowsDone) * (b + 1) / bands});
+        c.rowsDone = end;
+    }
+    workers_.run([&](int band) {
+        // Scaled as the parts would scale it: the same target pixels sampled.
+        const Rows& r = rows[size_t(band)];
+        const Piece& p = r.copy->of;
+        if (r.y0 >= r.y1) return;
+        pixman_image_t* src = wrap(p.source);
+        pixman_image_t* dst = wrap(r.copy->pixels);
+        if (src && dst) {
+            pixman_transform_t t;
+            const double* m = p.toSource;
+            pixman_transform_init_identity(&t);
+            t.matrix[0][0] = pixman_double_to_fixed(m[0]);
+            t.matrix[0][1] = pixman_double_to_fixed(m[1]);
+            t.matrix[0][2] = pixman_double_to_fixed(m[2]);
+            t.matrix[1][0] = pixman_double_to_fixed(m[3]);
+            t.matrix[1][1] = pixman_double_to_fixed(m[4]);
+            t.matrix[1][2] = pixman_double_to_fixed(m[5]);
+            pixman_image_set_transform(src, &t);
+            pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+            // A tinted one is kept tinted and faded: the picture the parts would lay over.
+            bool tinted = p.r != 255 || p.g != 255 || p.b != 255;
+            pixman_image_t* mask = tinted ? tintMask(p) : nullptr;
+            pixman_image_composite32(PIXMAN_OP_SRC, src, mask, dst, p.x0, p.y0 + r.y0, 0, 0, 0, r.y0, p.x1 - p.x0,
+                                     r.y1 - r.y0);
+            if (mask) pixman_image_unref(mask);
+        }
+        if (src) pixman_image_unref(src);
+        if (dst) pixman_image_unref(dst);
+    }, int(rows.size()));
+
+    for (size_t j = 0; j < pieces_.size(); ++j) {
+        if (from[j] < 0) continue;
+        const ScaledCopy& c = copies_[size_t(from[j])];
+        if (c.rowsDone < c.pixels->h) continue;
+        const Piece& p = pieces_[j];
         Piece& d = drawn_[j];
-        d.source = it->pixels;
+        ++copyDraws_;
+        d.source = c.pixels;
         d.serial = 0;
         d.exact = true;
-        if (tinted) d.r = d.g = d.b = d.a = 255;
+        if (p.r != 255 || p.g != 255 || p.b != 255) d.r = d.g = d.b = d.a = 255;
         const double identity[6] = {1, 0, -double(p.x0), 0, 1, -double(p.y0)};
         std::copy(identity, identity + 6, d.toSource);
     }

@@ -10,7 +10,8 @@
 // frame would draw there. A still screen draws nothing. The rectangles are cut into bands drawn
 // at once on a few threads. A big picture drawn scaled (not turned) at the same place frame after
 // frame, over much of which changes are drawn, is scaled once into a copy at its shown size (a
-// tinted one tinted and faded too) and copied from then on, as long as it stays. Where an item shows only fully
+// tinted one tinted and faded too: a few rows a frame over a few frames) and copied from then
+// on, as long as it stays. Where an item shows only fully
 // transparent pixels of its picture (pixel_coverage.h: the corners of a turned picture, the
 // space between the pieces of confetti) it is neither drawn nor marked changed: the tiles it
 // shows something in are its footprint.
@@ -59,6 +60,8 @@ public:
     // Scaled copies made so far, and held now.
     long long scaledCopiesMade() const { return copiesMade_; }
     size_t scaledCopiesHeld() const { return copies_.size(); }
+    // Items drawn from a finished copy so far, one for each frame each.
+    long long scaledCopyDraws() const { return copyDraws_; }
     CpuPictures& pictures() { return pictures_; }
     const Viewport& viewport() const { return viewport_; }
     // Threads drawing a frame at once.
@@ -138,10 +141,12 @@ private:
         Piece of;                    // the item as it is drawn without the copy
         SDL_Surface* pixels = nullptr;  // ARGB8888 premultiplied, the item's rectangle
         bool used = false;
+        int rowsDone = 0;  // scaled so far (drawn from once all are)
     };
     std::vector<ScaledCopy> copies_;
     std::vector<Piece> drawn_;  // this frame's items as the parts draw them (copies instead)
     long long copiesMade_ = 0;
+    long long copyDraws_ = 0;
 };
 
 }  // namespace zb::sdl

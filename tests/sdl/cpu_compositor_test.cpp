@@ -128,7 +128,7 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
     Surface whole(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
     zb::sdl::CpuCompositor onlyChanges(nullptr, nullptr, 3), everything(nullptr, nullptr, 3);
     everything.setWholeFrames(true);
-    struct Step { const char* what; std::function<void(zb::DrawList&)> change; bool small; };
+    struct Step { const char* what; std::function<void(zb::DrawList&)> change; bool small; int times = 1; };
     const Step steps[] = {
         {"first frame", [](zb::DrawList&) {}, false},
         {"nothing", [](zb::DrawList&) {}, true},
@@ -151,10 +151,9 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
              l.items[1].rotation += 25;
          },
          false},
-        {"and turns on", [](zb::DrawList& l) { l.items[1].rotation += 10; }, false},
+        {"and turns on, frame after frame", [](zb::DrawList& l) { l.items[1].rotation += 3; }, false, 10},
         {"the background is tinted and faded", [](zb::DrawList& l) { l.items[0].color = {0.5f, 0.8f, 1, 0.85f}; }, false},
-        {"the turned picture turns again", [](zb::DrawList& l) { l.items[1].rotation += 10; }, false},
-        {"and again", [](zb::DrawList& l) { l.items[1].rotation += 10; }, false},
+        {"the turned picture turns again, frame after frame", [](zb::DrawList& l) { l.items[1].rotation += 3; }, false, 10},
         {"an item comes in the middle",
          [&](zb::DrawList& l) {
              zb::DrawItem extra = l.items[3];
@@ -170,27 +169,30 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
     };
     zb::DrawList list = busyFrame(pic);
     for (const Step& step : steps) {
-        step.change(list);
-        ASSERT_TRUE(onlyChanges.draw(list, changed.get()));
-        ASSERT_TRUE(everything.draw(list, whole.get()));
-        EXPECT_EQ(differingRows(changed.get(), whole.get()), 0) << "rows that differ after: " << step.what;
-        if (step.small) {
-            EXPECT_LT(area(onlyChanges.damage()), W * H / 2) << "drawn again after: " << step.what;
-        }
-        if (std::string(step.what) == "nothing") {
-            EXPECT_TRUE(onlyChanges.damage().empty());
-        }
-        // The rectangles do not overlap (the threads draw them at once) and lie in the target.
-        const auto& d = onlyChanges.damage();
-        for (size_t i = 0; i < d.size(); ++i) {
-            EXPECT_TRUE(d[i].x >= 0 && d[i].y >= 0 && d[i].x + d[i].w <= W && d[i].y + d[i].h <= H);
-            for (size_t j = i + 1; j < d.size(); ++j) EXPECT_FALSE(SDL_HasIntersection(&d[i], &d[j])) << step.what;
+        for (int time = 0; time < step.times; ++time) {
+            step.change(list);
+            ASSERT_TRUE(onlyChanges.draw(list, changed.get()));
+            ASSERT_TRUE(everything.draw(list, whole.get()));
+            EXPECT_EQ(differingRows(changed.get(), whole.get()), 0) << "rows that differ after: " << step.what;
+            if (step.small) {
+                EXPECT_LT(area(onlyChanges.damage()), W * H / 2) << "drawn again after: " << step.what;
+            }
+            if (std::string(step.what) == "nothing") {
+                EXPECT_TRUE(onlyChanges.damage().empty());
+            }
+            // The rectangles do not overlap (the threads draw them at once) and lie in the target.
+            const auto& d = onlyChanges.damage();
+            for (size_t i = 0; i < d.size(); ++i) {
+                EXPECT_TRUE(d[i].x >= 0 && d[i].y >= 0 && d[i].x + d[i].w <= W && d[i].y + d[i].h <= H);
+                for (size_t j = i + 1; j < d.size(); ++j) EXPECT_FALSE(SDL_HasIntersection(&d[i], &d[j])) << step.what;
+            }
         }
     }
     // The stretched background, redrawn in much of the frame while it stayed, was scaled into a
     // copy once, and again once tinted (and the frames above show each copy draws what scaling it
     // each time draws).
     EXPECT_GE(onlyChanges.scaledCopiesMade(), 2);
+    EXPECT_GE(onlyChanges.scaledCopyDraws(), 10) << "items drawn from a finished copy";
     EXPECT_EQ(everything.scaledCopiesMade(), 0);
     EXPECT_EQ(onlyChanges.scaledCopiesHeld(), 0u) << "the background went at the last step";
     // A target drawn by someone else meanwhile is drawn whole after forget().
