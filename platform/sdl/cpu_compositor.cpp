@@ -196,8 +196,11 @@ bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold
     }
     texts_.endFrame();
     ++frame_;
-    footprints_.clear();
-    for (const Piece& p : pieces_) footprints_.push_back(footprintOf(p));
+    // Footprints on the drawing threads, each piece's on its own (the pictures' coverage first).
+    for (const Piece& p : pieces_)
+        if (!whole_ && p.serial != 0) coverageOf(p);
+    footprints_.assign(pieces_.size(), Footprint{});
+    workers_.run([this](int k) { footprints_[size_t(k)] = footprintOf(pieces_[size_t(k)]); }, int(pieces_.size()));
     for (auto it = coverage_.begin(); it != coverage_.end();) {
         if (it->second.usedIn + kCoverageFrames < frame_) it = coverage_.erase(it);
         else ++it;
@@ -267,14 +270,14 @@ const PixelCoverage& CpuCompositor::coverageOf(const Piece& p) {
     return *c.map;
 }
 
-CpuCompositor::Footprint CpuCompositor::footprintOf(const Piece& p) {
+CpuCompositor::Footprint CpuCompositor::footprintOf(const Piece& p) const {
     Footprint f;
     f.tx0 = p.x0 / kTile;
     f.ty0 = p.y0 / kTile;
     f.tw = (p.x1 - 1) / kTile - f.tx0 + 1;
     f.th = (p.y1 - 1) / kTile - f.ty0 + 1;
     if (whole_ || p.serial == 0) return f;
-    const PixelCoverage& cover = coverageOf(p);
+    const PixelCoverage& cover = *coverage_.at(p.serial).map;
     if (cover.everywhere()) return f;
     // Each tile's pixels mapped back onto the picture (at their centres, where they are
     // sampled): a tile whose samples reach only zero pixels shows nothing of the piece.
@@ -404,6 +407,25 @@ void CpuCompositor::dropCopiesOfUnlisted(const DrawList& list) {
     }
 }
 
+namespace {
+
+// A surface whose pixels are not cleared first (SDL clears a new one: 10 ms for one of 2560 x
+// 1600, on the frame's thread): a scaled copy's rows are all written before it is drawn from,
+// and its pages are touched by the threads that scale them. SDL_FreeSurface frees the pixels.
+SDL_Surface* unclearedSurface(int w, int h) {
+    void* pixels = SDL_malloc(size_t(w) * size_t(h) * 4);
+    if (!pixels) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    s->flags &= ~Uint32(SDL_PREALLOC);
+    return s;
+}
+
+}  // namespace
+
 void CpuCompositor::useScaledCopies() {
     drawn_ = pieces_;
     for (ScaledCopy& c : copies_) c.used = false;
@@ -423,7 +445,7 @@ void CpuCompositor::useScaledCopies() {
             for (const SDL_Rect& r : damage_)
                 if (SDL_IntersectRect(&box, &r, &common)) redrawn += (long long)common.w * common.h;
             if (redrawn * 4 < area) continue;
-            SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* copy = unclearedSurface(box.w, box.h);
             if (!copy) continue;
             copies_.push_back({p, copy, false, 0});
             ++copiesMade_;
