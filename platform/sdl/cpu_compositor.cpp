@@ -18,6 +18,7 @@ constexpr Uint64 kTextMsPerFrame = 3;  // rendering new labels, while a frame ma
 constexpr int kBandsPerThread = 4;      // the busy rows of a frame spread over every thread
 constexpr int kTile = CpuCompositor::kTile;
 constexpr unsigned long long kCoverageFrames = 120;  // a picture's coverage kept this long unused
+constexpr long kMinFootprintArea = 64 * 64;  // smaller pieces are drawn over all of their rectangle
 // Source pixels around a sample that smooth scaling may blend in, with room for the rounding of
 // the fixed-point transform.
 constexpr double kSampleReach = 2;
@@ -196,11 +197,24 @@ bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold
     }
     texts_.endFrame();
     ++frame_;
-    // Footprints on the drawing threads, each piece's on its own (the pictures' coverage first).
-    for (const Piece& p : pieces_)
-        if (!whole_ && p.serial != 0) coverageOf(p);
+    // Footprints: a piece the same as last frame's in its place keeps its footprint; the others'
+    // are found on the drawing threads, after the coverage of pictures not seen before (likewise).
     footprints_.assign(pieces_.size(), Footprint{});
-    workers_.run([this](int k) { footprints_[size_t(k)] = footprintOf(pieces_[size_t(k)]); }, int(pieces_.size()));
+    std::vector<int> todo;
+    std::vector<std::pair<Coverage*, const SDL_Surface*>> fresh;
+    for (size_t k = 0; k < pieces_.size(); ++k) {
+        const Piece& p = pieces_[k];
+        if (whole_ || p.serial == 0 || long(p.x1 - p.x0) * (p.y1 - p.y0) < kMinFootprintArea) continue;
+        Coverage& c = coverage_[p.serial];
+        if (!c.map && c.usedIn != frame_) fresh.push_back({&c, p.source});
+        c.usedIn = frame_;
+        if (k < last_.size() && k < lastFootprints_.size() && last_[k] == p) footprints_[k] = lastFootprints_[k];
+        else todo.push_back(int(k));
+    }
+    workers_.run([&](int i) { fresh[size_t(i)].first->map = std::make_unique<PixelCoverage>(fresh[size_t(i)].second); },
+                 int(fresh.size()));
+    workers_.run([&](int i) { footprints_[size_t(todo[size_t(i)])] = footprintOf(pieces_[size_t(todo[size_t(i)])]); },
+                 int(todo.size()));
     for (auto it = coverage_.begin(); it != coverage_.end();) {
         if (it->second.usedIn + kCoverageFrames < frame_) it = coverage_.erase(it);
         else ++it;
@@ -263,20 +277,12 @@ void CpuCompositor::mark(const Piece& p, const Footprint& f) {
             if (f.at(tx, ty)) tiles_[size_t(ty) * gridW_ + tx] = 1;
 }
 
-const PixelCoverage& CpuCompositor::coverageOf(const Piece& p) {
-    Coverage& c = coverage_[p.serial];
-    if (!c.map) c.map = std::make_unique<PixelCoverage>(p.source);
-    c.usedIn = frame_;
-    return *c.map;
-}
-
 CpuCompositor::Footprint CpuCompositor::footprintOf(const Piece& p) const {
     Footprint f;
     f.tx0 = p.x0 / kTile;
     f.ty0 = p.y0 / kTile;
     f.tw = (p.x1 - 1) / kTile - f.tx0 + 1;
     f.th = (p.y1 - 1) / kTile - f.ty0 + 1;
-    if (whole_ || p.serial == 0) return f;
     const PixelCoverage& cover = *coverage_.at(p.serial).map;
     if (cover.everywhere()) return f;
     // Each tile's pixels mapped back onto the picture (at their centres, where they are

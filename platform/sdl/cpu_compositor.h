@@ -98,9 +98,8 @@ private:
     void markChanges();
     void mark(int x0, int y0, int x1, int y1);
     void mark(const Piece& p, const Footprint& f);
-    // On any thread, once coverageOf(p) was called this frame.
+    // On any thread, once the coverage of p's pixels is made.
     Footprint footprintOf(const Piece& p) const;
-    const PixelCoverage& coverageOf(const Piece& p);
     void gatherDamage(SDL_Surface* target);
     void drawPart(SDL_Surface* target, const SDL_Rect& part, const Color& clear) const;
     void useScaledCopies();
