@@ -2,8 +2,9 @@
 // pixel, as one drawn whole, with turned, stretched, tinted and faded pictures and labels that
 // cross the bands' seams; only what changed is drawn again, and what that leaves is the same,
 // byte for byte, as a whole frame, through items that move, turn, fade, grow, come, go and
-// change their text, and a big picture scaled once into a copy draws the same as one scaled
-// every frame; a still screen draws nothing after its first frame; a window without a
+// change their text, and a big picture scaled once into a copy (tinted or not) draws the same as
+// one scaled every frame; where a moving item shows only transparent pixels it is skipped with
+// the same pixels; a still screen draws nothing after its first frame; a window without a
 // GPU draws with it and holds a new scene's first frame while its pictures decode.
 #include <gtest/gtest.h>
 
