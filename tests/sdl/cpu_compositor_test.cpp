@@ -309,6 +309,29 @@ TEST(CpuCompositor, AStillSceneDrawsNothingAfterItsFirstFrame) {
     EXPECT_EQ(drawer.partsDrawn(), first);
 }
 
+// The end scene (confetti, dancing mascots, the turning star, maybe the review prompt over a
+// tinted backdrop) drawn frame after frame only where it changes is the same, byte for byte, as
+// every frame drawn the plainest way, through its copies being made and used.
+TEST(CpuCompositor, TheEndSceneDrawnWhereItChangesIsTheSameAsWholeFramesThroughout) {
+    zb::test::World w;
+    ASSERT_TRUE(w.load("GameEnd"));
+    const int W = 800, H = 500;
+    Surface changed(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    Surface whole(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    zb::sdl::CpuCompositor onlyChanges(nullptr, nullptr, 3), everything(nullptr, nullptr, 3);
+    everything.setWholeFrames(true);
+    long long drawnAgain = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        w.frame();
+        zb::DrawList list = zb::buildDrawList(w.engine());
+        ASSERT_TRUE(onlyChanges.draw(list, changed.get()));
+        ASSERT_TRUE(everything.draw(list, whole.get()));
+        ASSERT_EQ(differingRows(changed.get(), whole.get()), 0) << "frame " << frame;
+        if (frame > 0) drawnAgain += area(onlyChanges.damage());
+    }
+    EXPECT_LT(drawnAgain, 39LL * W * H * 2 / 3) << "less than two thirds of the screen a frame";
+}
+
 // While a frame is held for pictures still decoding, the scaled copies of pictures the list no
 // longer draws are freed (the old scene's, at a switch), those it still draws are kept, and the
 // frame after is still the same as a whole one.
