@@ -17,7 +17,7 @@ namespace {
 constexpr Uint64 kTextMsPerFrame = 3;  // rendering new labels, while a frame may still be held
 constexpr int kBandsPerThread = 4;      // the busy rows of a frame spread over every thread
 constexpr int kTile = CpuCompositor::kTile;
-constexpr unsigned long long kCoverageFrames = 120;  // a picture's coverage kept this long unused
+constexpr unsigned long long kCoverageFrames = 2;  // a picture's coverage kept this long unused
 constexpr long kMinFootprintArea = 64 * 64;  // smaller pieces are drawn over all of their rectangle
 // Source pixels around a sample that smooth scaling may blend in, with room for the rounding of
 // the fixed-point transform.
