@@ -6,8 +6,12 @@ Prints, per build: CPU per frame (user + system of all threads, FRAMES frames le
 RUNS) of the still main menu and of the end scene at each window size, and the peak and end
 resident memory over a tour of every scene repeated five times (zibbleton --tour 10
 --tour-rounds 5). The peer draws its menu at 1440 x 1080 only.
+With FRAME_TIMES set to bench/frame_times.c built as a shared object, it also prints the wall
+time of the game's frames in those runs (the frames after the first 20 of every run together):
+median, 90th and 99th percentile and the longest.
 Usage: bench/frame_costs.py ASSETS_DIR PEER_DIR NAME=BINARY [NAME=BINARY ...]   (DISPLAY set to
-an Xvfb at least 2560 x 1600; env FRAMES (300), RUNS (3), SIZES ("1440x1080 2560x1600"), TOURS (1: run them))
+an Xvfb at least 2560 x 1600; env FRAMES (300), RUNS (3), SIZES ("1440x1080 2560x1600"), TOURS (1: run them),
+FRAME_TIMES (cc -O2 -shared -fPIC -o /tmp/frame_times.so bench/frame_times.c -ldl; unset: not measured))
 """
 import os
 import re
@@ -31,11 +35,24 @@ with open(f"{assets}/Music/theme.ogg", "rb") as src, open(f"{peer_assets}/music.
     dst.write(src.read())
 
 
-def timed(cmd, extra_env=None):
+frame_times = os.environ.get("FRAME_TIMES")
+walls = {}  # (who, scene, size) -> [ms], the frames after the first 20 of each run
+
+
+def timed(cmd, extra_env=None, walls_key=None):
     """(user+sys seconds, peak KiB, stdout) of one run."""
-    r = subprocess.run(["/usr/bin/time", "-f", "%U %S %M"] + cmd, env=dict(env, **(extra_env or {})),
+    extra = dict(extra_env or {})
+    out = None
+    if walls_key and frame_times:
+        out = tempfile.mktemp()
+        extra.update(LD_PRELOAD=frame_times, FRAME_TIMES_OUT=out)
+    r = subprocess.run(["/usr/bin/time", "-f", "%U %S %M"] + cmd, env=dict(env, **extra),
                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     u, s, m = r.stderr.strip().splitlines()[-1].split()
+    if out and os.path.exists(out):
+        with open(out) as f:
+            walls.setdefault(walls_key, []).extend(float(l) for l in f.read().split()[19:])
+        os.unlink(out)
     return float(u) + float(s), int(m), r.stdout
 
 
@@ -51,7 +68,7 @@ for _ in range(runs):
         for size in sizes:
             for n in [1, frames]:
                 for name, binary in builds:
-                    c, _, _ = timed(game(binary, scene, size, n, data))
+                    c, _, _ = timed(game(binary, scene, size, n, data), walls_key=(name, scene, size) if n > 1 else None)
                     cpu.setdefault((name, scene, size, n), []).append(c)
                 if scene == "MainMenu" and size == "1440x1080":
                     c, m, _ = timed(["love", peer_dir], {"PEER_ASSETS": peer_assets, "FRAMES": str(n)})
@@ -73,6 +90,14 @@ for scene in ["MainMenu", "GameEnd"]:
         if scene == "MainMenu" and size == "1440x1080":
             row.append(f"{per_frame('peer', scene, size):8.2f} (peer)")
         print(f"CPU per frame, ms, {scene:9} {size:10} " + " ".join(row))
+def pct(values, q):
+    v = sorted(values)
+    return v[min(len(v) - 1, int(len(v) * q))]
+
+
+for (who, scene, size), v in sorted(walls.items(), key=lambda kv: (kv[0][1], kv[0][2], kv[0][0])):
+    print(f"wall per frame, ms, {scene:9} {size:10} {who}: median {pct(v, 0.5):.2f}, 90th {pct(v, 0.9):.2f}, "
+          f"99th {pct(v, 0.99):.2f}, longest {max(v):.2f} ({len(v)} frames)")
 print("peer peak memory (MiB, its menu):", statistics.median(cpu[("peer-mem", "MainMenu", "1440x1080", frames)]) / 1024)
 
 if os.environ.get("TOURS", "1") == "1":

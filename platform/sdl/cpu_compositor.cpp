@@ -16,9 +16,15 @@ namespace {
 
 constexpr Uint64 kTextMsPerFrame = 3;  // rendering new labels, while a frame may still be held
 constexpr int kBandsPerThread = 4;      // the busy rows of a frame spread over every thread
-constexpr int kTile = 32;               // the grid changes are marked on, in target pixels
+constexpr int kTile = CpuCompositor::kTile;
+constexpr unsigned long long kCoverageFrames = 2;  // a picture's coverage kept this long unused
+constexpr long kMinFootprintArea = 64 * 64;  // smaller pieces are drawn over all of their rectangle
+// Source pixels around a sample that smooth scaling may blend in, with room for the rounding of
+// the fixed-point transform.
+constexpr double kSampleReach = 2;
 constexpr int kLookAhead = 8;           // items added or gone between two frames matched around
 constexpr long kMinCopyArea = 256 * 256;  // pictures smaller than this are scaled every time
+constexpr int kCopyFrames = 8;            // a scaled copy is made over this many frames
 
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -45,6 +51,14 @@ pixman_image_t* wrap(SDL_Surface* s) {
 }
 
 uint16_t wide(int v) { return uint16_t(v * 257); }
+
+// A tinted piece's colours and alpha, to multiply its picture's by, channel by channel.
+pixman_image_t* tintMask(const CpuCompositor::Piece& p) {
+    pixman_color_t mc{wide(p.r * p.a / 255), wide(p.g * p.a / 255), wide(p.b * p.a / 255), wide(p.a)};
+    pixman_image_t* mask = pixman_image_create_solid_fill(&mc);
+    pixman_image_set_component_alpha(mask, 1);
+    return mask;
+}
 
 }  // namespace
 
@@ -182,6 +196,29 @@ bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold
         }
     }
     texts_.endFrame();
+    ++frame_;
+    // Footprints: a piece the same as last frame's in its place keeps its footprint; the others'
+    // are found on the drawing threads, after the coverage of pictures not seen before (likewise).
+    footprints_.assign(pieces_.size(), Footprint{});
+    std::vector<int> todo;
+    std::vector<std::pair<Coverage*, const SDL_Surface*>> fresh;
+    for (size_t k = 0; k < pieces_.size(); ++k) {
+        const Piece& p = pieces_[k];
+        if (whole_ || p.serial == 0 || long(p.x1 - p.x0) * (p.y1 - p.y0) < kMinFootprintArea) continue;
+        Coverage& c = coverage_[p.serial];
+        if (!c.map && c.usedIn != frame_) fresh.push_back({&c, p.source});
+        c.usedIn = frame_;
+        if (k < last_.size() && k < lastFootprints_.size() && last_[k] == p) footprints_[k] = lastFootprints_[k];
+        else todo.push_back(int(k));
+    }
+    workers_.run([&](int i) { fresh[size_t(i)].first->map = std::make_unique<PixelCoverage>(fresh[size_t(i)].second); },
+                 int(fresh.size()));
+    workers_.run([&](int i) { footprints_[size_t(todo[size_t(i)])] = footprintOf(pieces_[size_t(todo[size_t(i)])]); },
+                 int(todo.size()));
+    for (auto it = coverage_.begin(); it != coverage_.end();) {
+        if (it->second.usedIn + kCoverageFrames < frame_) it = coverage_.erase(it);
+        else ++it;
+    }
 
     // What changed: the whole target, or the items that differ from last frame's.
     gridW_ = (target->w + kTile - 1) / kTile;
@@ -210,6 +247,7 @@ bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     }
     last_.swap(pieces_);
+    lastFootprints_.swap(footprints_);
     return true;
 }
 
@@ -229,12 +267,61 @@ void CpuCompositor::mark(int x0, int y0, int x1, int y1) {
         std::fill_n(tiles_.begin() + long(ty) * gridW_ + x0 / kTile, (x1 - 1) / kTile - x0 / kTile + 1, Uint8(1));
 }
 
+void CpuCompositor::mark(const Piece& p, const Footprint& f) {
+    if (f.whole) {
+        mark(p.x0, p.y0, p.x1, p.y1);
+        return;
+    }
+    for (int ty = std::max(f.ty0, 0); ty < std::min(f.ty0 + f.th, gridH_); ++ty)
+        for (int tx = std::max(f.tx0, 0); tx < std::min(f.tx0 + f.tw, gridW_); ++tx)
+            if (f.at(tx, ty)) tiles_[size_t(ty) * gridW_ + tx] = 1;
+}
+
+CpuCompositor::Footprint CpuCompositor::footprintOf(const Piece& p) const {
+    Footprint f;
+    f.tx0 = p.x0 / kTile;
+    f.ty0 = p.y0 / kTile;
+    f.tw = (p.x1 - 1) / kTile - f.tx0 + 1;
+    f.th = (p.y1 - 1) / kTile - f.ty0 + 1;
+    const PixelCoverage& cover = *coverage_.at(p.serial).map;
+    if (cover.everywhere()) return f;
+    // Each tile's pixels mapped back onto the picture (at their centres, where they are
+    // sampled): a tile whose samples reach only zero pixels shows nothing of the piece.
+    f.whole = false;
+    f.tiles.assign(size_t(f.tw) * f.th, 0);
+    const double* m = p.toSource;
+    bool all = true;
+    for (int ty = f.ty0; ty < f.ty0 + f.th; ++ty) {
+        double ya = std::max(ty * kTile, p.y0) + 0.5, yb = std::min(ty * kTile + kTile, p.y1) - 0.5;
+        for (int tx = f.tx0; tx < f.tx0 + f.tw; ++tx) {
+            double xa = std::max(tx * kTile, p.x0) + 0.5, xb = std::min(tx * kTile + kTile, p.x1) - 0.5;
+            double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300;
+            for (double x : {xa, xb})
+                for (double y : {ya, yb}) {
+                    double u = m[0] * x + m[1] * y + m[2], v = m[3] * x + m[4] * y + m[5];
+                    u0 = std::min(u0, u), u1 = std::max(u1, u);
+                    v0 = std::min(v0, v), v1 = std::max(v1, v);
+                }
+            bool shows = cover.any(int(std::floor(u0 - kSampleReach)), int(std::floor(v0 - kSampleReach)),
+                                   int(std::ceil(u1 + kSampleReach)), int(std::ceil(v1 + kSampleReach)));
+            f.tiles[size_t(ty - f.ty0) * f.tw + (tx - f.tx0)] = shows;
+            all = all && shows;
+        }
+    }
+    if (all) {
+        f.whole = true;
+        f.tiles.clear();
+    }
+    return f;
+}
+
 void CpuCompositor::markChanges() {
     // Items matched in order between the two frames show the same pixels in the same order
     // wherever no unmatched one reaches: only where an unmatched item was or is needs drawing.
     const std::vector<Piece>& was = last_;
     const std::vector<Piece>& now = pieces_;
-    auto markPiece = [this](const Piece& p) { mark(p.x0, p.y0, p.x1, p.y1); };
+    auto markWas = [this](size_t k) { mark(last_[k], lastFootprints_[k]); };
+    auto markNow = [this](size_t k) { mark(pieces_[k], footprints_[k]); };
     size_t i = 0, j = 0;
     while (i < was.size() && j < now.size()) {
         if (was[i] == now[j]) {
@@ -249,22 +336,22 @@ void CpuCompositor::markChanges() {
             else if (j + d < now.size() && was[i] == now[j + d]) added = d;
         }
         if (gone) {
-            for (size_t k = 0; k < gone; ++k) markPiece(was[i + k]);
+            for (size_t k = 0; k < gone; ++k) markWas(i + k);
             i += gone;
             steady_[j] = 1;
             ++i, ++j;
         } else if (added) {
-            for (size_t k = 0; k < added; ++k) markPiece(now[j + k]);
+            for (size_t k = 0; k < added; ++k) markNow(j + k);
             j += added;
             steady_[j] = 1;
             ++i, ++j;
         } else {
-            markPiece(was[i++]);
-            markPiece(now[j++]);
+            markWas(i++);
+            markNow(j++);
         }
     }
-    for (; i < was.size(); ++i) markPiece(was[i]);
-    for (; j < now.size(); ++j) markPiece(now[j]);
+    for (; i < was.size(); ++i) markWas(i);
+    for (; j < now.size(); ++j) markNow(j);
 }
 
 void CpuCompositor::gatherDamage(SDL_Surface* target) {
@@ -326,13 +413,34 @@ void CpuCompositor::dropCopiesOfUnlisted(const DrawList& list) {
     }
 }
 
+namespace {
+
+// A surface whose pixels are not cleared first (SDL clears a new one: 10 ms for one of 2560 x
+// 1600, on the frame's thread): a scaled copy's rows are all written before it is drawn from,
+// and its pages are touched by the threads that scale them. SDL_FreeSurface frees the pixels.
+SDL_Surface* unclearedSurface(int w, int h) {
+    void* pixels = SDL_malloc(size_t(w) * size_t(h) * 4);
+    if (!pixels) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    s->flags &= ~Uint32(SDL_PREALLOC);
+    return s;
+}
+
+}  // namespace
+
 void CpuCompositor::useScaledCopies() {
     drawn_ = pieces_;
     for (ScaledCopy& c : copies_) c.used = false;
+    // The copy each piece is drawn from (an index into copies_), or -1.
+    std::vector<long> from(pieces_.size(), -1);
     for (size_t j = 0; j < pieces_.size(); ++j) {
         const Piece& p = pieces_[j];
         long area = long(p.x1 - p.x0) * (p.y1 - p.y0);
-        bool scaled = !p.exact && p.toSource[1] == 0 && p.toSource[3] == 0 && p.r == 255 && p.g == 255 && p.b == 255;
+        bool scaled = !p.exact && p.toSource[1] == 0 && p.toSource[3] == 0;
         if (!scaled || area < kMinCopyArea) continue;
         auto it = std::find_if(copies_.begin(), copies_.end(), [&](const ScaledCopy& c) { return c.of == p; });
         if (it == copies_.end()) {
@@ -343,41 +451,74 @@ void CpuCompositor::useScaledCopies() {
             for (const SDL_Rect& r : damage_)
                 if (SDL_IntersectRect(&box, &r, &common)) redrawn += (long long)common.w * common.h;
             if (redrawn * 4 < area) continue;
-            SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* copy = unclearedSurface(box.w, box.h);
             if (!copy) continue;
-            // Scaled as the parts would scale it: the same target pixels sampled, in bands.
-            int bands = std::clamp(box.h / 32, 1, workers_.threads() * kBandsPerThread);
-            workers_.run([&](int band) {
-                int y0 = box.h * band / bands, y1 = box.h * (band + 1) / bands;
-                if (y0 >= y1) return;
-                pixman_image_t* src = wrap(p.source);
-                pixman_image_t* dst = wrap(copy);
-                if (src && dst) {
-                    pixman_transform_t t;
-                    const double* m = p.toSource;
-                    pixman_transform_init_identity(&t);
-                    t.matrix[0][0] = pixman_double_to_fixed(m[0]);
-                    t.matrix[0][1] = pixman_double_to_fixed(m[1]);
-                    t.matrix[0][2] = pixman_double_to_fixed(m[2]);
-                    t.matrix[1][0] = pixman_double_to_fixed(m[3]);
-                    t.matrix[1][1] = pixman_double_to_fixed(m[4]);
-                    t.matrix[1][2] = pixman_double_to_fixed(m[5]);
-                    pixman_image_set_transform(src, &t);
-                    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-                    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, box.x, box.y + y0, 0, 0, 0, y0, box.w, y1 - y0);
-                }
-                if (src) pixman_image_unref(src);
-                if (dst) pixman_image_unref(dst);
-            }, bands);
-            copies_.push_back({p, copy, false});
+            copies_.push_back({p, copy, false, 0});
             ++copiesMade_;
             it = copies_.end() - 1;
         }
         it->used = true;
+        from[j] = it - copies_.begin();
+    }
+
+    // Copies not finished yet are scaled a few rows further, all at once in bands: a copy is
+    // made over kCopyFrames frames, not in one (two of the screen's size took 30 ms at 2560 x
+    // 1600), and used once it is whole.
+    struct Rows {
+        ScaledCopy* copy;
+        int y0, y1;
+    };
+    std::vector<Rows> rows;
+    for (ScaledCopy& c : copies_) {
+        int h = c.pixels->h;
+        if (!c.used || c.rowsDone >= h) continue;
+        int chunk = (h + kCopyFrames - 1) / kCopyFrames, end = std::min(h, c.rowsDone + chunk);
+        int bands = std::clamp((end - c.rowsDone) / 16, 1, workers_.threads() * kBandsPerThread);
+        for (int b = 0; b < bands; ++b)
+            rows.push_back({&c, c.rowsDone + (end - c.rowsDone) * b / bands, c.rowsDone + (end - c.rowsDone) * (b + 1) / bands});
+        c.rowsDone = end;
+    }
+    workers_.run([&](int band) {
+        // Scaled as the parts would scale it: the same target pixels sampled.
+        const Rows& r = rows[size_t(band)];
+        const Piece& p = r.copy->of;
+        if (r.y0 >= r.y1) return;
+        pixman_image_t* src = wrap(p.source);
+        pixman_image_t* dst = wrap(r.copy->pixels);
+        if (src && dst) {
+            pixman_transform_t t;
+            const double* m = p.toSource;
+            pixman_transform_init_identity(&t);
+            t.matrix[0][0] = pixman_double_to_fixed(m[0]);
+            t.matrix[0][1] = pixman_double_to_fixed(m[1]);
+            t.matrix[0][2] = pixman_double_to_fixed(m[2]);
+            t.matrix[1][0] = pixman_double_to_fixed(m[3]);
+            t.matrix[1][1] = pixman_double_to_fixed(m[4]);
+            t.matrix[1][2] = pixman_double_to_fixed(m[5]);
+            pixman_image_set_transform(src, &t);
+            pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+            // A tinted one is kept tinted and faded: the picture the parts would lay over.
+            bool tinted = p.r != 255 || p.g != 255 || p.b != 255;
+            pixman_image_t* mask = tinted ? tintMask(p) : nullptr;
+            pixman_image_composite32(PIXMAN_OP_SRC, src, mask, dst, p.x0, p.y0 + r.y0, 0, 0, 0, r.y0, p.x1 - p.x0,
+                                     r.y1 - r.y0);
+            if (mask) pixman_image_unref(mask);
+        }
+        if (src) pixman_image_unref(src);
+        if (dst) pixman_image_unref(dst);
+    }, int(rows.size()));
+
+    for (size_t j = 0; j < pieces_.size(); ++j) {
+        if (from[j] < 0) continue;
+        const ScaledCopy& c = copies_[size_t(from[j])];
+        if (c.rowsDone < c.pixels->h) continue;
+        const Piece& p = pieces_[j];
         Piece& d = drawn_[j];
-        d.source = it->pixels;
+        ++copyDraws_;
+        d.source = c.pixels;
         d.serial = 0;
         d.exact = true;
+        if (p.r != 255 || p.g != 255 || p.b != 255) d.r = d.g = d.b = d.a = 255;
         const double identity[6] = {1, 0, -double(p.x0), 0, 1, -double(p.y0)};
         std::copy(identity, identity + 6, d.toSource);
     }
@@ -424,18 +565,40 @@ void CpuCompositor::drawPart(SDL_Surface* target, const SDL_Rect& part, const Co
     pixman_image_t* dest = wrap(target);
     if (!dest) return;
     std::vector<uint32_t> scratch;
-    for (const Piece& p : drawn_) {
+    std::vector<SDL_Rect> runs;
+    for (size_t k = 0; k < drawn_.size(); ++k) {
+        const Piece& p = drawn_[k];
+        const Footprint& f = footprints_[k];
         int py0 = std::max(p.y0, y0), py1 = std::min(p.y1, y1);
         int px0 = std::max(p.x0, x0), px1 = std::min(p.x1, x1);
         if (py0 >= py1 || px0 >= px1) continue;
-        int bx = px0, by = py0, bw = px1 - px0, bh = py1 - py0;
+        // The runs of the piece's footprint in this part, one row of tiles at a time (all of it
+        // at once where the footprint is whole).
+        runs.clear();
+        if (f.whole) {
+            runs.push_back({px0, py0, px1 - px0, py1 - py0});
+        } else {
+            for (int ty = py0 / kTile; ty <= (py1 - 1) / kTile; ++ty) {
+                int ry0 = std::max(py0, ty * kTile), ry1 = std::min(py1, ty * kTile + kTile);
+                for (int tx = px0 / kTile, last = (px1 - 1) / kTile; tx <= last;) {
+                    if (!f.at(tx, ty)) {
+                        ++tx;
+                        continue;
+                    }
+                    int first = tx;
+                    while (tx <= last && f.at(tx, ty)) ++tx;
+                    int rx0 = std::max(px0, first * kTile), rx1 = std::min(px1, tx * kTile);
+                    runs.push_back({rx0, ry0, rx1 - rx0, ry1 - ry0});
+                }
+            }
+            if (runs.empty()) continue;
+        }
         pixman_image_t* src = wrap(p.source);
         if (!src) continue;
-        int srcX = bx, srcY = by;
+        int offX = 0, offY = 0;  // source pixel = target pixel + offset, for an exact piece
         if (p.exact) {
-            // Whole-pixel offset: source pixel = target pixel + (toSource[2], toSource[5]).
-            srcX = bx + int(p.toSource[2]);
-            srcY = by + int(p.toSource[5]);
+            offX = int(p.toSource[2]);
+            offY = int(p.toSource[5]);
         } else {
             pixman_transform_t t;
             const double* m = p.toSource;
@@ -452,27 +615,28 @@ void CpuCompositor::drawPart(SDL_Surface* target, const SDL_Rect& part, const Co
             pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
         }
         bool tinted = p.r != 255 || p.g != 255 || p.b != 255;
-        if (!tinted) {
-            pixman_image_t* mask = nullptr;
-            if (p.a != 255) {
-                pixman_color_t ma{0, 0, 0, wide(p.a)};
-                mask = pixman_image_create_solid_fill(&ma);
+        pixman_image_t* mask = nullptr;
+        if (tinted) {
+            mask = tintMask(p);
+        } else if (p.a != 255) {
+            pixman_color_t ma{0, 0, 0, wide(p.a)};
+            mask = pixman_image_create_solid_fill(&ma);
+        }
+        for (const SDL_Rect& r : runs) {
+            int srcX = r.x + offX, srcY = r.y + offY;
+            if (!tinted) {
+                pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dest, srcX, srcY, 0, 0, r.x, r.y, r.w, r.h);
+                continue;
             }
-            pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dest, srcX, srcY, 0, 0, bx, by, bw, bh);
-            if (mask) pixman_image_unref(mask);
-        } else {
             // Colours multiplied first (into a scratch picture), then laid over: a tint must not
             // let the background through where the picture covers it.
-            scratch.assign(size_t(bw) * bh, 0);
-            pixman_image_t* tmp = pixman_image_create_bits(PIXMAN_a8r8g8b8, bw, bh, scratch.data(), bw * 4);
-            pixman_color_t mc{wide(p.r * p.a / 255), wide(p.g * p.a / 255), wide(p.b * p.a / 255), wide(p.a)};
-            pixman_image_t* mask = pixman_image_create_solid_fill(&mc);
-            pixman_image_set_component_alpha(mask, 1);
-            pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tmp, srcX, srcY, 0, 0, 0, 0, bw, bh);
-            pixman_image_composite32(PIXMAN_OP_OVER, tmp, nullptr, dest, 0, 0, 0, 0, bx, by, bw, bh);
-            pixman_image_unref(mask);
+            scratch.assign(size_t(r.w) * r.h, 0);
+            pixman_image_t* tmp = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, r.h, scratch.data(), r.w * 4);
+            pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tmp, srcX, srcY, 0, 0, 0, 0, r.w, r.h);
+            pixman_image_composite32(PIXMAN_OP_OVER, tmp, nullptr, dest, 0, 0, 0, 0, r.x, r.y, r.w, r.h);
             pixman_image_unref(tmp);
         }
+        if (mask) pixman_image_unref(mask);
         pixman_image_unref(src);
     }
     pixman_image_unref(dest);

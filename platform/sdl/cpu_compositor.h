@@ -8,10 +8,16 @@
 // marked tiles, joined into rectangles, are drawn again whole, every item that reaches into one
 // drawn in order; the rest of the target keeps last frame's pixels, which are what a whole
 // frame would draw there. A still screen draws nothing. The rectangles are cut into bands drawn
-// at once on a few threads. A big picture drawn scaled (not turned, not tinted) at the same place
-// frame after frame, over much of which changes are drawn, is scaled once into a copy at its
-// shown size and copied from then on, as long as it stays.
+// at once on a few threads. A big picture drawn scaled (not turned) at the same place frame after
+// frame, over much of which changes are drawn, is scaled once into a copy at its shown size (a
+// tinted one tinted and faded too: a few rows a frame over a few frames) and copied from then
+// on, as long as it stays. Where an item shows only fully
+// transparent pixels of its picture (pixel_coverage.h: the corners of a turned picture, the
+// space between the pieces of confetti) it is neither drawn nor marked changed: the tiles it
+// shows something in are its footprint.
 #pragma once
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -19,6 +25,7 @@
 #include "platform/core/log.h"
 #include "platform/sdl/band_workers.h"
 #include "platform/sdl/cpu_pictures.h"
+#include "platform/sdl/pixel_coverage.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/viewport.h"
 #include "platform/ui/draw_list.h"
@@ -45,13 +52,16 @@ public:
     const std::vector<SDL_Rect>& damage() const { return damage_; }
     // The next draw draws the whole target: its pixels may not be the last frame's any more.
     void forget() { lastValid_ = false; }
-    // Every frame drawn whole (a yardstick for tests and measurements).
+    // Every frame drawn whole, every item over all of its rectangle (a yardstick for tests and
+    // measurements: the plainest drawing).
     void setWholeFrames(bool whole) { whole_ = whole; }
     // Parts drawn so far: a band of rows of a changed rectangle, drawn by one thread.
     long long partsDrawn() const { return partsDrawn_; }
     // Scaled copies made so far, and held now.
     long long scaledCopiesMade() const { return copiesMade_; }
     size_t scaledCopiesHeld() const { return copies_.size(); }
+    // Items drawn from a finished copy so far, one for each frame each.
+    long long scaledCopyDraws() const { return copyDraws_; }
     CpuPictures& pictures() { return pictures_; }
     const Viewport& viewport() const { return viewport_; }
     // Threads drawing a frame at once.
@@ -67,6 +77,15 @@ public:
         Uint8 r = 255, g = 255, b = 255, a = 255;
         bool operator==(const Piece& o) const;
     };
+    // The tiles (kTile pixels square, on the target's grid) of a piece's rectangle where it may
+    // show a pixel that is not zero: tile columns tx0 .. tx0 + tw - 1, rows ty0 .. ty0 + th - 1.
+    struct Footprint {
+        int tx0 = 0, ty0 = 0, tw = 0, th = 0;
+        bool whole = true;          // every tile (no mask kept)
+        std::vector<Uint8> tiles;   // tw x th, row by row, when not whole
+        bool at(int tx, int ty) const { return whole || tiles[size_t(ty - ty0) * tw + (tx - tx0)]; }
+    };
+    static constexpr int kTile = 16;  // the grid changes are marked on, in target pixels
 
 private:
     void addPicture(const DrawItem& item, SDL_Surface* pixels, unsigned long long serial);
@@ -78,6 +97,9 @@ private:
     bool sameTargetAsLast(SDL_Surface* target, const Color& clear) const;
     void markChanges();
     void mark(int x0, int y0, int x1, int y1);
+    void mark(const Piece& p, const Footprint& f);
+    // On any thread, once the coverage of p's pixels is made.
+    Footprint footprintOf(const Piece& p) const;
     void gatherDamage(SDL_Surface* target);
     void drawPart(SDL_Surface* target, const SDL_Rect& part, const Color& clear) const;
     void useScaledCopies();
@@ -91,9 +113,17 @@ private:
     BandWorkers workers_;
     Viewport viewport_;
     std::vector<Piece> pieces_;
+    std::vector<Footprint> footprints_;  // one for each of pieces_ (and of drawn_)
+    struct Coverage {
+        std::unique_ptr<PixelCoverage> map;
+        unsigned long long usedIn = 0;  // the frame it was last asked for in
+    };
+    std::unordered_map<unsigned long long, Coverage> coverage_;  // by the pixels' serial
+    unsigned long long frame_ = 0;
 
     // Last frame, as drawn into the target.
     std::vector<Piece> last_;
+    std::vector<Footprint> lastFootprints_;
     bool lastValid_ = false;
     bool whole_ = false;
     const SDL_Surface* lastTarget_ = nullptr;
@@ -111,10 +141,12 @@ private:
         Piece of;                    // the item as it is drawn without the copy
         SDL_Surface* pixels = nullptr;  // ARGB8888 premultiplied, the item's rectangle
         bool used = false;
+        int rowsDone = 0;  // scaled so far (drawn from once all are)
     };
     std::vector<ScaledCopy> copies_;
     std::vector<Piece> drawn_;  // this frame's items as the parts draw them (copies instead)
     long long copiesMade_ = 0;
+    long long copyDraws_ = 0;
 };
 
 }  // namespace zb::sdl

@@ -2,8 +2,9 @@
 // pixel, as one drawn whole, with turned, stretched, tinted and faded pictures and labels that
 // cross the bands' seams; only what changed is drawn again, and what that leaves is the same,
 // byte for byte, as a whole frame, through items that move, turn, fade, grow, come, go and
-// change their text, and a big picture scaled once into a copy draws the same as one scaled
-// every frame; a still screen draws nothing after its first frame; a window without a
+// change their text, and a big picture scaled once into a copy (tinted or not) draws the same as
+// one scaled every frame; where a moving item shows only transparent pixels it is skipped with
+// the same pixels; a still screen draws nothing after its first frame; a window without a
 // GPU draws with it and holds a new scene's first frame while its pictures decode.
 #include <gtest/gtest.h>
 
@@ -128,7 +129,7 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
     Surface whole(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
     zb::sdl::CpuCompositor onlyChanges(nullptr, nullptr, 3), everything(nullptr, nullptr, 3);
     everything.setWholeFrames(true);
-    struct Step { const char* what; std::function<void(zb::DrawList&)> change; bool small; };
+    struct Step { const char* what; std::function<void(zb::DrawList&)> change; bool small; int times = 1; };
     const Step steps[] = {
         {"first frame", [](zb::DrawList&) {}, false},
         {"nothing", [](zb::DrawList&) {}, true},
@@ -138,7 +139,22 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
         {"the faded one grows", [](zb::DrawList& l) { l.items[3].width = l.items[3].height = 210; }, true},
         {"and is mirrored, in the same place", [](zb::DrawList& l) { l.items[3].scaleX = -1; }, true},
         {"the label's text changes", [](zb::DrawList& l) { l.items[4].text = "Pop them all!"; }, false},
+        {"and it grows while the turned picture turns",
+         [](zb::DrawList& l) {
+             l.items[4].fontSize = 160;
+             l.items[1].rotation += 40;
+         },
+         false},
         {"the label turns", [](zb::DrawList& l) { l.items[4].rotation = -4; }, false},
+        {"the turned picture grows over much of the background",
+         [](zb::DrawList& l) {
+             l.items[1].width = l.items[1].height = 1400;
+             l.items[1].rotation += 25;
+         },
+         false},
+        {"and turns on, frame after frame", [](zb::DrawList& l) { l.items[1].rotation += 3; }, false, 10},
+        {"the background is tinted and faded", [](zb::DrawList& l) { l.items[0].color = {0.5f, 0.8f, 1, 0.85f}; }, false},
+        {"the turned picture turns again, frame after frame", [](zb::DrawList& l) { l.items[1].rotation += 3; }, false, 10},
         {"an item comes in the middle",
          [&](zb::DrawList& l) {
              zb::DrawItem extra = l.items[3];
@@ -154,26 +170,30 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
     };
     zb::DrawList list = busyFrame(pic);
     for (const Step& step : steps) {
-        step.change(list);
-        ASSERT_TRUE(onlyChanges.draw(list, changed.get()));
-        ASSERT_TRUE(everything.draw(list, whole.get()));
-        EXPECT_EQ(differingRows(changed.get(), whole.get()), 0) << "rows that differ after: " << step.what;
-        if (step.small) {
-            EXPECT_LT(area(onlyChanges.damage()), W * H / 2) << "drawn again after: " << step.what;
-        }
-        if (std::string(step.what) == "nothing") {
-            EXPECT_TRUE(onlyChanges.damage().empty());
-        }
-        // The rectangles do not overlap (the threads draw them at once) and lie in the target.
-        const auto& d = onlyChanges.damage();
-        for (size_t i = 0; i < d.size(); ++i) {
-            EXPECT_TRUE(d[i].x >= 0 && d[i].y >= 0 && d[i].x + d[i].w <= W && d[i].y + d[i].h <= H);
-            for (size_t j = i + 1; j < d.size(); ++j) EXPECT_FALSE(SDL_HasIntersection(&d[i], &d[j])) << step.what;
+        for (int time = 0; time < step.times; ++time) {
+            step.change(list);
+            ASSERT_TRUE(onlyChanges.draw(list, changed.get()));
+            ASSERT_TRUE(everything.draw(list, whole.get()));
+            EXPECT_EQ(differingRows(changed.get(), whole.get()), 0) << "rows that differ after: " << step.what;
+            if (step.small) {
+                EXPECT_LT(area(onlyChanges.damage()), W * H / 2) << "drawn again after: " << step.what;
+            }
+            if (std::string(step.what) == "nothing") {
+                EXPECT_TRUE(onlyChanges.damage().empty());
+            }
+            // The rectangles do not overlap (the threads draw them at once) and lie in the target.
+            const auto& d = onlyChanges.damage();
+            for (size_t i = 0; i < d.size(); ++i) {
+                EXPECT_TRUE(d[i].x >= 0 && d[i].y >= 0 && d[i].x + d[i].w <= W && d[i].y + d[i].h <= H);
+                for (size_t j = i + 1; j < d.size(); ++j) EXPECT_FALSE(SDL_HasIntersection(&d[i], &d[j])) << step.what;
+            }
         }
     }
     // The stretched background, redrawn in much of the frame while it stayed, was scaled into a
-    // copy once (and the frames above show the copy draws what scaling it each time draws).
-    EXPECT_GE(onlyChanges.scaledCopiesMade(), 1);
+    // copy once, and again once tinted (and the frames above show each copy draws what scaling it
+    // each time draws).
+    EXPECT_GE(onlyChanges.scaledCopiesMade(), 2);
+    EXPECT_GE(onlyChanges.scaledCopyDraws(), 10) << "items drawn from a finished copy";
     EXPECT_EQ(everything.scaledCopiesMade(), 0);
     EXPECT_EQ(onlyChanges.scaledCopiesHeld(), 0u) << "the background went at the last step";
     // A target drawn by someone else meanwhile is drawn whole after forget().
@@ -181,6 +201,94 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
     onlyChanges.forget();
     ASSERT_TRUE(onlyChanges.draw(list, changed.get()));
     EXPECT_EQ(differingRows(changed.get(), whole.get()), 0);
+}
+
+// A 64 x 64 picture that is fully transparent but for four small dots near its corners (one
+// soft), like a sheet of confetti: most of what a turned or scaled copy of it covers shows nothing.
+std::shared_ptr<zb::Texture> sparseDots() {
+    auto file = (scratch() / "dots.png").string();
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    const SDL_Rect dots[4] = {{0, 0, 3, 3}, {58, 4, 5, 2}, {6, 61, 2, 3}, {60, 60, 4, 4}};
+    for (int i = 0; i < 4; ++i)
+        SDL_FillRect(s.get(), &dots[i], SDL_MapRGBA(s->format, 40 + 60 * i, 250 - 50 * i, 90, i == 3 ? 100 : 255));
+    EXPECT_EQ(IMG_SavePNG(s.get(), file.c_str()), 0);
+    auto t = std::make_shared<zb::Texture>();
+    t->path = "test/dots";
+    t->file = file;
+    t->width = t->height = 64;
+    return t;
+}
+
+// Where a moving item shows only transparent pixels it is neither drawn nor marked changed; what
+// that leaves is the same, byte for byte, as every item drawn over all of its rectangle, and
+// much less is drawn again than the rectangles it passes over.
+TEST(CpuCompositor, TransparentPartsOfMovingItemsAreSkippedWithTheSamePixels) {
+    auto dots = sparseDots();
+    auto back = quarters();
+    const int W = 1120, H = 600;
+    struct Case {
+        const char* what;
+        zb::DrawItem item;
+        std::function<void(zb::DrawItem&)> move;
+    };
+    auto picture = [&](float w, float rot, float sx, zb::Color c) {
+        zb::DrawItem i;
+        i.texture = dots;
+        i.center = {-120, 40};
+        i.width = i.height = w;
+        i.rotation = rot;
+        i.scaleX = sx;
+        i.color = c;
+        return i;
+    };
+    auto label = [](float rot, float sx) {
+        zb::DrawItem i;
+        i.text = "I     .     I";
+        i.fontSize = 150;
+        i.center = {60, -30};
+        i.width = 1400;
+        i.height = 220;
+        i.rotation = rot;
+        i.scaleX = i.scaleY = sx;
+        i.color = {1, 0.8f, 0.1f, 1};
+        return i;
+    };
+    const Case cases[] = {
+        {"a turned picture", picture(1000, 17, 1, {1, 1, 1, 1}), [](zb::DrawItem& i) { i.rotation += 7.3f; }},
+        {"a scaled picture moving by fractions", picture(1300, 0, 1, {1, 1, 1, 1}),
+         [](zb::DrawItem& i) { i.center.x += 11.7f, i.center.y -= 4.35f; }},
+        {"a picture growing", picture(900, 0, 1, {1, 1, 1, 1}), [](zb::DrawItem& i) { i.width = i.height += 37; }},
+        {"a faded picture turning", picture(1000, -40, 1, {1, 1, 1, 0.55f}), [](zb::DrawItem& i) { i.rotation -= 5.1f; }},
+        {"a mirrored tinted faded picture turning", picture(1000, 63, -1, {0.3f, 1, 0.6f, 0.7f}),
+         [](zb::DrawItem& i) { i.rotation += 9.9f, i.center.x -= 6.2f; }},
+        {"a picture smaller than drawn", picture(40, 10, 1, {1, 1, 1, 1}), [](zb::DrawItem& i) { i.center.x += 50; }},
+        {"a turned label", label(12, 1), [](zb::DrawItem& i) { i.rotation += 4.4f; }},
+        {"a label growing", label(0, 1), [](zb::DrawItem& i) { i.scaleX = i.scaleY *= 1.07f; }},
+    };
+    for (const Case& c : cases) {
+        zb::DrawList list;
+        list.clear = {0.2f, 0.1f, 0.3f, 1};
+        zb::DrawItem background;
+        background.texture = back;
+        background.width = 1900;
+        background.height = 1000;
+        list.items = {background, c.item};
+        Surface changed(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+        Surface whole(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+        zb::sdl::CpuCompositor onlyChanges(nullptr, nullptr, 3), everything(nullptr, nullptr, 3);
+        everything.setWholeFrames(true);
+        long long drawnAgain = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            if (frame > 0) c.move(list.items[1]);
+            ASSERT_TRUE(onlyChanges.draw(list, changed.get())) << c.what;
+            ASSERT_TRUE(everything.draw(list, whole.get())) << c.what;
+            EXPECT_EQ(differingRows(changed.get(), whole.get()), 0) << c.what << ", frame " << frame;
+            if (frame > 0) drawnAgain += area(onlyChanges.damage());
+        }
+        EXPECT_GT(drawnAgain, 0) << c.what;
+        EXPECT_LT(drawnAgain, 5LL * W * H / 4) << c.what << ": a fifth of the screen a frame at most";
+    }
 }
 
 TEST(CpuCompositor, AStillSceneDrawsNothingAfterItsFirstFrame) {
@@ -201,6 +309,29 @@ TEST(CpuCompositor, AStillSceneDrawsNothingAfterItsFirstFrame) {
     EXPECT_EQ(drawer.partsDrawn(), first);
 }
 
+// The end scene (confetti, dancing mascots, the turning star, maybe the review prompt over a
+// tinted backdrop) drawn frame after frame only where it changes is the same, byte for byte, as
+// every frame drawn the plainest way, through its copies being made and used.
+TEST(CpuCompositor, TheEndSceneDrawnWhereItChangesIsTheSameAsWholeFramesThroughout) {
+    zb::test::World w;
+    ASSERT_TRUE(w.load("GameEnd"));
+    const int W = 800, H = 500;
+    Surface changed(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    Surface whole(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    zb::sdl::CpuCompositor onlyChanges(nullptr, nullptr, 3), everything(nullptr, nullptr, 3);
+    everything.setWholeFrames(true);
+    long long drawnAgain = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        w.frame();
+        zb::DrawList list = zb::buildDrawList(w.engine());
+        ASSERT_TRUE(onlyChanges.draw(list, changed.get()));
+        ASSERT_TRUE(everything.draw(list, whole.get()));
+        ASSERT_EQ(differingRows(changed.get(), whole.get()), 0) << "frame " << frame;
+        if (frame > 0) drawnAgain += area(onlyChanges.damage());
+    }
+    EXPECT_LT(drawnAgain, 39LL * W * H * 2 / 3) << "less than two thirds of the screen a frame";
+}
+
 // While a frame is held for pictures still decoding, the scaled copies of pictures the list no
 // longer draws are freed (the old scene's, at a switch), those it still draws are kept, and the
 // frame after is still the same as a whole one.
@@ -215,6 +346,8 @@ TEST(CpuCompositor, AHeldFrameFreesTheCopiesOfPicturesThatWentAndKeepsTheOthers)
     zb::DrawList old = busyFrame(quarters());
     ASSERT_TRUE(onlyChanges.draw(old, changed.get()));
     old.items[4].text = "Pop them all!";  // much of the steady background is drawn again: copied
+    old.items[4].fontSize = 160;
+    old.items[1].rotation += 40;
     ASSERT_TRUE(onlyChanges.draw(old, changed.get()));
     ASSERT_EQ(onlyChanges.scaledCopiesHeld(), 1u);
 
