@@ -12,7 +12,7 @@
 namespace zb::sdl {
 
 namespace {
-constexpr size_t kKeepEntries = 256;  // below this (and kKeepBytes) nothing is dropped
+constexpr size_t kKeepEntries = 256;  // beyond this (or kKeepBytes) the least recently drawn go
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, Log* log) : renderer_(renderer), log_(log) {
@@ -142,9 +142,15 @@ void TextCache::drop(std::map<Key, Entry>::iterator it) {
 
 void TextCache::endFrame() {
     ++frame_;
+    // Entries not drawn for a while go (a text that failed stays, so it is not tried again);
+    // above the budget, the ones drawn longest ago go first. One drawn in this frame or the last
+    // is still on screen (or being drawn: its surface is in the frame's pieces).
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto next = std::next(it);
+        if (it->second.lastUsed + kUnusedFrames < frame_ && (it->second.texture || it->second.surface)) drop(it);
+        it = next;
+    }
     if (entries_.size() <= kKeepEntries && bytes_ <= kKeepBytes) return;
-    // The entries drawn longest ago go first; one drawn in this frame or the last is still on
-    // screen (or being drawn: its surface is in the frame's pieces).
     std::vector<std::map<Key, Entry>::iterator> old;
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
         if (it->second.lastUsed + 2 < frame_) old.push_back(it);

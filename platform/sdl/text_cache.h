@@ -2,8 +2,9 @@
 // missing), wrapped to a box width and aligned, cached per text, pixel size, colour (alpha is
 // applied when drawing), wrap width and alignment. One font is opened and set to each pixel size
 // as a label needs it (a font per size holds its own copy of the font's tables, about 170 KB).
-// Once the rendered text holds more than a budget, the entries used longest ago are dropped
-// (never one drawn in this frame or the last), so a scene's labels go soon after the scene.
+// An entry not drawn for two seconds is dropped, and while the rendered text holds more than a
+// budget the entries drawn longest ago are too (never one drawn in this frame or the last), so
+// a scene's labels go soon after the scene.
 #pragma once
 #include <map>
 #include <string>
@@ -43,7 +44,9 @@ public:
     size_t size() const { return entries_.size(); }
     // Bytes of rendered text held, and the budget above which unused entries are dropped.
     size_t bytes() const { return bytes_; }
-    static constexpr size_t kKeepBytes = 2 << 20;
+    static constexpr size_t kKeepBytes = 1 << 20;
+    // Frames an entry is kept without being drawn, whatever the budget.
+    static constexpr unsigned long long kUnusedFrames = 120;
 
     // The font file: Andika Regular, else DejaVu Sans; empty when neither is installed.
     static std::string findFontFile();

@@ -91,4 +91,23 @@ TEST(TextCache, HeldTextStaysWithinItsBudgetAndKeepsTheLabelsOnScreen) {
     EXPECT_FALSE(cache.has(label(5, 7), 96, kInk, 900, TextAlign::Center));
 }
 
+TEST(TextCache, ALabelNotDrawnForAWhileGoesWhateverTheBudget) {
+    if (TextCache::findFontFile().empty()) GTEST_SKIP() << "no font installed";
+    TextCache cache(nullptr, nullptr);
+    ASSERT_NE(cache.get("Later", 30, kInk, 0, TextAlign::Center), nullptr);
+    ASSERT_NE(cache.get("Again", 30, kInk, 0, TextAlign::Center), nullptr);
+    cache.endFrame();
+    for (unsigned long long f = 1; f <= TextCache::kUnusedFrames + 1; ++f) {
+        if (f % 60 == 0) {  // now and then
+            ASSERT_NE(cache.get("Again", 30, kInk, 0, TextAlign::Center), nullptr);
+        }
+        ASSERT_NE(cache.get("Always", 30, kInk, 0, TextAlign::Center), nullptr);
+        cache.endFrame();
+    }
+    EXPECT_LT(cache.bytes(), TextCache::kKeepBytes);
+    EXPECT_FALSE(cache.has("Later", 30, kInk, 0, TextAlign::Center));
+    EXPECT_TRUE(cache.has("Again", 30, kInk, 0, TextAlign::Center));
+    EXPECT_TRUE(cache.has("Always", 30, kInk, 0, TextAlign::Center));
+}
+
 }  // namespace
