@@ -1,6 +1,7 @@
 // Rendering and caching label text (see text_cache.h).
 #include "platform/sdl/text_cache.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -11,10 +12,7 @@
 namespace zb::sdl {
 
 namespace {
-constexpr size_t kKeepEntries = 256;          // below this (and kKeepBytes) nothing is dropped
-constexpr size_t kKeepBytes = 4 << 20;        // of rendered text
-constexpr unsigned long long kUnusedFrames = 120;
-constexpr size_t kMaxFonts = 24;
+constexpr size_t kKeepEntries = 256;  // beyond this (or kKeepBytes) the least recently drawn go
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, Log* log) : renderer_(renderer), log_(log) {
@@ -32,7 +30,7 @@ void TextCache::release(Entry& e) {
 
 TextCache::~TextCache() {
     for (auto& [key, e] : entries_) release(e);
-    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    if (font_) TTF_CloseFont(font_);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -56,27 +54,26 @@ std::string TextCache::findFontFile() {
 
 TTF_Font* TextCache::font(int pixelSize) {
     if (!ttfReady_ || fontFailed_) return nullptr;
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+    if (font_ && fontSize_ == pixelSize) return font_;
     if (fontFile_.empty()) {
         fontFailed_ = true;
         logLine(log_, LogLevel::Error, "text: no font found (install fonts-sil-andika); labels are not drawn");
         return nullptr;
     }
-    if (fonts_.size() >= kMaxFonts) {
-        // Many sizes means the window changed size a lot: start over.
-        for (auto& [key, e] : entries_) release(e);
-        entries_.clear();
-        for (auto& [size, f] : fonts_) TTF_CloseFont(f);
-        fonts_.clear();
-    }
-    TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-    if (!f) {
-        fontFailed_ = true;
-        logLine(log_, LogLevel::Error, "text: font " + fontFile_ + " cannot be opened: " + TTF_GetError());
+    if (!font_) {
+        font_ = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+        if (!font_) {
+            fontFailed_ = true;
+            logLine(log_, LogLevel::Error, "text: font " + fontFile_ + " cannot be opened: " + TTF_GetError());
+            return nullptr;
+        }
+    } else if (TTF_SetFontSize(font_, pixelSize) != 0) {
+        logLine(log_, LogLevel::Warning, "text: font size " + std::to_string(pixelSize) + " cannot be set: " + TTF_GetError());
+        fontSize_ = 0;  // its size is unknown now: set again next time
         return nullptr;
     }
-    fonts_[pixelSize] = f;
-    return f;
+    fontSize_ = pixelSize;
+    return font_;
 }
 
 bool TextCache::has(const std::string& text, int pixelSize, SDL_Color rgb, int wrapWidth, TextAlign align) const {
@@ -137,17 +134,30 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, S
     return &(entries_[key] = e);
 }
 
+void TextCache::drop(std::map<Key, Entry>::iterator it) {
+    bytes_ -= size_t(it->second.w) * size_t(it->second.h) * 4;
+    release(it->second);
+    entries_.erase(it);
+}
+
 void TextCache::endFrame() {
     ++frame_;
-    if (entries_.size() <= kKeepEntries && bytes_ <= kKeepBytes) return;
+    // Entries not drawn for a while go (a text that failed stays, so it is not tried again);
+    // above the budget, the ones drawn longest ago go first. One drawn in this frame or the last
+    // is still on screen (or being drawn: its surface is in the frame's pieces).
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > kUnusedFrames) {
-            bytes_ -= size_t(it->second.w) * size_t(it->second.h) * 4;
-            release(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
+        auto next = std::next(it);
+        if (it->second.lastUsed + kUnusedFrames < frame_ && (it->second.texture || it->second.surface)) drop(it);
+        it = next;
+    }
+    if (entries_.size() <= kKeepEntries && bytes_ <= kKeepBytes) return;
+    std::vector<std::map<Key, Entry>::iterator> old;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->second.lastUsed + 2 < frame_) old.push_back(it);
+    std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : old) {
+        if (entries_.size() <= kKeepEntries && bytes_ <= kKeepBytes) break;
+        drop(it);
     }
 }
 

@@ -1,7 +1,10 @@
 // Label text as SDL textures, rendered with SDL_ttf in Andika (DejaVu Sans when Andika is
 // missing), wrapped to a box width and aligned, cached per text, pixel size, colour (alpha is
-// applied when drawing), wrap width and alignment. Entries unused for a while are dropped once
-// there are many or they hold much memory.
+// applied when drawing), wrap width and alignment. One font is opened and set to each pixel size
+// as a label needs it (a font per size holds its own copy of the font's tables, about 170 KB).
+// An entry not drawn for two seconds is dropped, and while the rendered text holds more than a
+// budget the entries drawn longest ago are too (never one drawn in this frame or the last), so
+// a scene's labels go soon after the scene.
 #pragma once
 #include <map>
 #include <string>
@@ -39,12 +42,18 @@ public:
     // Called once per frame: forgets entries unused for some frames when the cache is big.
     void endFrame();
     size_t size() const { return entries_.size(); }
+    // Bytes of rendered text held, and the budget above which unused entries are dropped.
+    size_t bytes() const { return bytes_; }
+    static constexpr size_t kKeepBytes = 1 << 20;
+    // Frames an entry is kept without being drawn, whatever the budget.
+    static constexpr unsigned long long kUnusedFrames = 120;
 
     // The font file: Andika Regular, else DejaVu Sans; empty when neither is installed.
     static std::string findFontFile();
 
 private:
     using Key = std::tuple<std::string, int, Uint32, int, int>;
+    void drop(std::map<Key, Entry>::iterator it);
     TTF_Font* font(int pixelSize);
     static void release(Entry& e);
 
@@ -53,7 +62,8 @@ private:
     bool ttfReady_ = false;
     bool fontFailed_ = false;
     std::string fontFile_;
-    std::map<int, TTF_Font*> fonts_;
+    TTF_Font* font_ = nullptr;
+    int fontSize_ = 0;  // the pixel size font_ is set to
     std::map<Key, Entry> entries_;
     size_t bytes_ = 0;  // of the rendered entries' pixels
     unsigned long long frame_ = 0;
