@@ -52,6 +52,17 @@ pixman_image_t* wrap(SDL_Surface* s) {
 
 uint16_t wide(int v) { return uint16_t(v * 257); }
 
+// A piece's target-to-source mapping (the top two rows of an affine matrix) set on its picture.
+void setToSource(pixman_image_t* src, const double* m) {
+    pixman_transform_t t;
+    pixman_transform_init_identity(&t);
+    for (int i = 0; i < 3; ++i) {
+        t.matrix[0][i] = pixman_double_to_fixed(m[i]);
+        t.matrix[1][i] = pixman_double_to_fixed(m[3 + i]);
+    }
+    pixman_image_set_transform(src, &t);
+}
+
 // A tinted piece's colours and alpha, to multiply its picture's by, channel by channel.
 pixman_image_t* tintMask(const CpuCompositor::Piece& p) {
     pixman_color_t mc{wide(p.r * p.a / 255), wide(p.g * p.a / 255), wide(p.b * p.a / 255), wide(p.a)};
@@ -486,16 +497,7 @@ void CpuCompositor::useScaledCopies() {
         pixman_image_t* src = wrap(p.source);
         pixman_image_t* dst = wrap(r.copy->pixels);
         if (src && dst) {
-            pixman_transform_t t;
-            const double* m = p.toSource;
-            pixman_transform_init_identity(&t);
-            t.matrix[0][0] = pixman_double_to_fixed(m[0]);
-            t.matrix[0][1] = pixman_double_to_fixed(m[1]);
-            t.matrix[0][2] = pixman_double_to_fixed(m[2]);
-            t.matrix[1][0] = pixman_double_to_fixed(m[3]);
-            t.matrix[1][1] = pixman_double_to_fixed(m[4]);
-            t.matrix[1][2] = pixman_double_to_fixed(m[5]);
-            pixman_image_set_transform(src, &t);
+            setToSource(src, p.toSource);
             pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
             // A tinted one is kept tinted and faded: the picture the parts would lay over.
             bool tinted = p.r != 255 || p.g != 255 || p.b != 255;
@@ -600,18 +602,7 @@ void CpuCompositor::drawPart(SDL_Surface* target, const SDL_Rect& part, const Co
             offX = int(p.toSource[2]);
             offY = int(p.toSource[5]);
         } else {
-            pixman_transform_t t;
-            const double* m = p.toSource;
-            t.matrix[0][0] = pixman_double_to_fixed(m[0]);
-            t.matrix[0][1] = pixman_double_to_fixed(m[1]);
-            t.matrix[0][2] = pixman_double_to_fixed(m[2]);
-            t.matrix[1][0] = pixman_double_to_fixed(m[3]);
-            t.matrix[1][1] = pixman_double_to_fixed(m[4]);
-            t.matrix[1][2] = pixman_double_to_fixed(m[5]);
-            t.matrix[2][0] = 0;
-            t.matrix[2][1] = 0;
-            t.matrix[2][2] = pixman_fixed_1;
-            pixman_image_set_transform(src, &t);
+            setToSource(src, p.toSource);
             pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
         }
         bool tinted = p.r != 255 || p.g != 255 || p.b != 255;
