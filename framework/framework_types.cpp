@@ -1,5 +1,6 @@
 #include "framework/framework_types.h"
 
+#include "framework/colour_mark.h"
 #include "framework/custom_drag.h"
 #include "framework/custom_generic_game.h"
 #include "framework/custom_random_order.h"
@@ -17,4 +18,5 @@ void registerFrameworkTypes(zb::TypeRegistry& registry) {
     registry.add<Drag_Offset>("Drag_Offset");
     registry.add<Custom_ShowNumberBoxes>("Custom_ShowNumberBoxes");
     registry.add<Hint>("Hint");
+    registry.add<ColourMark>("ColourMark");
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "framework/colour_mark.h"
+
 namespace {
 
 struct Choice {
@@ -35,7 +37,10 @@ void BreakByColor_Manager::started() {
     const int draw = engine().random().range(1, static_cast<int>(kChoices.size()) + 1);
     const Choice& c = kChoices[static_cast<size_t>(draw - 1)];
     winningColour = c.colour;
-    if (auto* label = gameMessage.get()) label->setText(c.message);
+    if (auto* label = gameMessage.get()) {
+        label->setText(c.message);
+        ColourMark::show(*label->object(), winningColour);  // the asked colour's mark beside the words
+    }
     // The reminder after mistakes names the colour too.
     if (zb::Object* speaker = engine().findTagged("speaker"))
         if (auto* s = speaker->get<zb::AudioSource>()) s->setClip("Lines/UserMessages/14_" + winningColour);

@@ -1,5 +1,6 @@
 #include "minigames/fairground/knock_duck_manager.h"
 
+#include "framework/colour_mark.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 
@@ -36,7 +37,10 @@ void KnockDuck_Manager::started() {
     const DuckRequest& r = kRequests[engine().random().range(0, 3)];
     winningColour = r.colour;
     winningScore = r.score;
-    if (auto* l = gameMessages.get()) l->setText(r.message);
+    if (auto* l = gameMessages.get()) {
+        l->setText(r.message);
+        ColourMark::show(*l->object(), winningColour);  // the asked colour's mark beside the words
+    }
     playLine(userMessage, r.line);
 }
 
