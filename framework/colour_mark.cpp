@@ -100,7 +100,13 @@ void ColourMark::animate(float) {
     follow();
 }
 
-zb::Picture* ColourMark::ownerPicture() const { return object()->get<zb::Picture>(); }
+zb::Picture* ColourMark::ownerPicture() const {
+    if (auto* own = object()->get<zb::Picture>()) return own;
+    for (auto& child : object()->children())  // a place drawn by a child (a garage's building)
+        if (child->alive() && child->name() != kMarkName)
+            if (auto* pic = child->get<zb::Picture>()) return pic;
+    return nullptr;
+}
 
 void ColourMark::build() {
     if (!on_) return;

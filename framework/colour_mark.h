@@ -62,6 +62,7 @@ private:
     void build();
     // The mark follows the object's own picture: hidden while that shows nothing, as faint as it.
     void follow();
+    // The object's picture, or else its first child's: what the mark is drawn over.
     zb::Picture* ownerPicture() const;
     zb::Weak<zb::Object> mark_;
     std::string shown_;
