@@ -383,6 +383,22 @@ def self_test():
     assert abs(ciede2000((50.0, 2.5, 0.0), (73.0, 25.0, -18.0)) - 27.1492) < 1e-3
     assert colour_key("cup_darkBlue") == "darkBlue" and colour_key("slot3_violet") == "purple"
     assert colour_key("red_green") is None and colour_key("RedBrush") == "red"
+    # The palette's red and green crayons: alike to a deutan, told apart by their marks.
+    import tempfile
+    with tempfile.TemporaryDirectory() as built:
+        os.makedirs(os.path.join(built, "T"))
+        for name, rgb in (("crayon_red", (0xe5, 0x39, 0x35)), ("crayon_green", (0x43, 0xa0, 0x47))):
+            Image.new("RGBA", (8, 8), rgb + (255,)).save(os.path.join(built, "T", name + ".png"))
+
+        def scene(marked):
+            def item(c):
+                comps = [{"type": "Picture", "texture": "T/crayon_" + c}, {"type": "Custom_Drag", "id": c}]
+                return {"name": c, "components": comps + ([{"type": "ColourMark", "colour": c}] if marked else [])}
+            return {"objects": [item("red"), item("green")]}
+        for marked in (False, True):
+            problems, report = [], []
+            check_scene("Test", scene(marked), built, problems, report)
+            assert bool(problems) != marked and any("deuteranopia" in p for p in problems) != marked, problems
 
 
 def main():
