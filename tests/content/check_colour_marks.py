@@ -95,8 +95,13 @@ DECORATION = {
     "Fish": "the numbers",
     "settings_temp": "the settings page",
 }
-# Objects of colour games whose colour is decoration: a picture named for a colour that no rule asks for.
+# Objects of colour games whose colour is decoration, or told apart otherwise (object paths, as
+# regular expressions): a picture named for a colour no rule asks for.
 DECORATION_OBJECTS = {
+    # A sick dinosaur takes the medicine of its bubble's colour, not of its own.
+    **{"sick_%d%s" % (n, easy): {r"/SickDinos_\d+(_easy)?/Dino_\w+"} for n in (1, 2, 3) for easy in ("", "_easy")},
+    # A row's speaker and the number labels are told apart by their row and their numbers.
+    **{"set_%d" % n: {r"/set_\d/speaker_\w+", r"/set_\d/number_\d+"} for n in (1, 2, 3)},
     "Dropper": {"/UI Root/Patients/Girl_1", "/UI Root/Patients/Girl_3"},  # the patients' clothes
     "FootPrint": {"/UI Root/Trex"},  # the dinosaur who walks
     "Garages": {"/UI Root/Yard/garage_%s/Building" % c
@@ -333,7 +338,8 @@ LOOK_ALIKE_MARKS = 0.7
 
 
 def check_scene(name, scene, built, problems, report):
-    things = [t for t in scene_things(scene) if t.path not in DECORATION_OBJECTS.get(name, set())]
+    decoration = DECORATION_OBJECTS.get(name, set())
+    things = [t for t in scene_things(scene) if not any(re.fullmatch(d, t.path) for d in decoration)]
     if len({t.key for t in things}) < 2:
         return
     pictures, by_key = {}, {}
@@ -412,26 +418,29 @@ def main():
     self_test()
     problems, report = [], []
     check_marks(args.built, problems)
-    scenes = os.path.join(args.scan, "scenes")
-    for root, _, files in os.walk(scenes):
-        for f in sorted(files):
-            if not f.endswith(".json"):
-                continue
-            name = f[:-5]
-            if name in DECORATION:
-                continue
-            with open(os.path.join(root, f), encoding="utf-8") as fh:
-                scene = json.load(fh)
-            if args.without_marks:
-                strip_marks(scene)
-            check_scene(name, scene, args.built, problems, report)
+    # Scenes, and the templates they put together as they run (a set of patients, a block).
+    files = []
+    for folder in ("scenes", "templates"):
+        for root, _, names in os.walk(os.path.join(args.scan, folder)):
+            files += [os.path.join(root, f) for f in sorted(names) if f.endswith(".json")]
+    for path in files:
+        name = os.path.basename(path)[:-5]
+        if name in DECORATION:
+            continue
+        with open(path, encoding="utf-8") as fh:
+            scene = json.load(fh)
+        if "root" in scene:
+            scene = {"objects": [scene["root"]]}
+        if args.without_marks:
+            strip_marks(scene)
+        check_scene(name, scene, args.built, problems, report)
     if args.report:
         for name, pair, eyes, d, marked in sorted(report, key=lambda r: r[3]):
             print(f"{d:6.1f} {eyes:13s} {name:15s} {pair[0]}/{pair[1]}{' marked' if marked else ''}")
     games = len({r[0] for r in report})
     for p in problems:
         print("colour marks: " + p)
-    print(f"colour marks: {games} colour games, {len({(r[0], r[1]) for r in report})} pairs of colours, "
+    print(f"colour marks: {games} scenes and templates with colours told apart, {len({(r[0], r[1]) for r in report})} pairs of colours, "
           f"{len(problems)} problems")
     return 1 if problems else 0
 

@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         Game{"Balloon", {"yellow", "red", "pink", "blue", "green"}},
         Game{"CottonCandy", {"pink", "blue", "yellow", "green"}},
         Game{"KnockDuck", {"red", "yellow", "green"}},
+        Game{"AnimalFaceCount", {"orange", "blue", "pink", "red"}},
         Game{"Baby", {"green", "orange", "purple", "blue", "yellow"}},
         Game{"Club", {"red", "blue", "green", "yellow", "orange"}},
         Game{"FootPrint", {"red", "blue", "green", "yellow"}},
