@@ -6,12 +6,14 @@
 #include "shell/level_loader.h"
 #include "shell/pack_picker.h"
 #include "shell/preference_switch.h"
+#include "shell/play_recorder.h"
 #include "shell/my_app_singleton.h"
 #include "shell/review_manager.h"
 #include "shell/scene_components.h"
 #include "shell/sound_settings.h"
 #include "shell/settings_checbox.h"
 #include "shell/testing_levels.h"
+#include "shell/time_for_a_break.h"
 
 void registerShellTypes(zb::TypeRegistry& registry) {
     registry.add<MyAppSingleton>("MyAppSingleton");
@@ -29,4 +31,6 @@ void registerShellTypes(zb::TypeRegistry& registry) {
     registry.add<SoundSettings>("SoundSettings");
     registry.add<PackPicker>("PackPicker");
     registry.add<PreferenceSwitch>("PreferenceSwitch");
+    registry.add<PlayRecorder>("PlayRecorder");
+    registry.add<TimeForABreak>("TimeForABreak");
 }
