@@ -17,6 +17,7 @@ void LevelLoader::bind(zb::Binder<LevelLoader>& b) {
         .op("ShowPacks", &LevelLoader::ShowPacks)
         .op("LoadSettings", &LevelLoader::LoadSettings)
         .op("ShowMoreApps", &LevelLoader::ShowMoreApps)
+        .op("ShowParentsPage", &LevelLoader::ShowParentsPage)
         .op("AgeEasy", &LevelLoader::AgeEasy)
         .op("AgeNormal", &LevelLoader::AgeNormal)
         .op("ReviewAppPressed", &LevelLoader::ReviewAppPressed)
@@ -88,6 +89,11 @@ void LevelLoader::LoadSettings() {
 }
 
 void LevelLoader::ShowMoreApps() { engine().requestScene("MoreApps"); }
+
+void LevelLoader::ShowParentsPage() {
+    zb::Engine& e = engine();
+    GrownUpGate::ask(e, [&e] { e.requestScene(PlayRecorder::kParents); }, GrownUpGate::kOpeningSettings);
+}
 
 void LevelLoader::AgeEasy() {
     engine().preferences().setString("DifficultyLevel", "easy");

@@ -5,6 +5,7 @@
 #include "shell/grown_up_gate.h"
 #include "shell/level_loader.h"
 #include "shell/pack_picker.h"
+#include "shell/parents_page.h"
 #include "shell/preference_switch.h"
 #include "shell/play_recorder.h"
 #include "shell/my_app_singleton.h"
@@ -33,4 +34,6 @@ void registerShellTypes(zb::TypeRegistry& registry) {
     registry.add<PreferenceSwitch>("PreferenceSwitch");
     registry.add<PlayRecorder>("PlayRecorder");
     registry.add<TimeForABreak>("TimeForABreak");
+    registry.add<ParentsPage>("ParentsPage");
+    registry.add<LimitChoice>("LimitChoice");
 }
