@@ -168,7 +168,7 @@ void ParentsPage::refresh() {
                     bar->setLocalPosition({(w - kShareWidth) / 2, 0, 0});
                     bar->setActive(kind.firstTry > 0);
                 }
-            setLabel(row, "Count", kind.asked ? std::to_string(kind.firstTry) + " of " + std::to_string(kind.asked) + " right first time" : "not asked yet");
+            setLabel(row, "Count", kind.asked ? std::to_string(kind.firstTry) + " of " + std::to_string(kind.asked) : "not asked");
             std::string notes;
             if (!kind.well.empty()) notes += "went well: " + joined(kind.well, 6);
             if (!kind.hard.empty()) notes += std::string(notes.empty() ? "" : "   ") + "hard: " + joined(kind.hard, 6);
