@@ -1,5 +1,6 @@
 #include "shell/play_record.h"
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -25,20 +26,25 @@ double secondsOf(const json& j, const char* key) {
     return s >= 0 && s < 1e9 ? s : 0;
 }
 
-json gameJson(const GameTally& g) {
-    return {{"pack", g.pack}, {"started", g.started}, {"finished", g.finished},
-            {"seconds", g.seconds}, {"wrong", g.wrong}, {"hints", g.hints}};
+// Seconds kept to a hundredth: enough for minutes, and short in the file.
+double rounded(double seconds) { return std::round(seconds * 100) / 100; }
+
+int countOf(const json& v) {
+    return v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() <= INT32_MAX ? static_cast<int>(v.get<long long>()) : 0;
 }
 
-GameTally gameOf(const json& j) {
-    GameTally g;
-    if (auto it = j.find("pack"); it != j.end() && it->is_string()) g.pack = it->get<std::string>();
-    g.started = intOf(j, "started");
-    g.finished = intOf(j, "finished");
-    g.seconds = secondsOf(j, "seconds");
-    g.wrong = intOf(j, "wrong");
-    g.hints = intOf(j, "hints");
-    return g;
+// A game's tally, short: [pack, started, finished, seconds, wrong, hints].
+json gameJson(const GameTally& g) { return json::array({g.pack, g.started, g.finished, rounded(g.seconds), g.wrong, g.hints}); }
+
+bool gameOf(const json& j, GameTally& g) {
+    if (!j.is_array() || j.size() != 6 || !j[0].is_string()) return false;
+    g.pack = j[0].get<std::string>();
+    g.started = countOf(j[1]);
+    g.finished = countOf(j[2]);
+    g.seconds = j[3].is_number() && j[3].get<double>() >= 0 && j[3].get<double>() < 1e9 ? j[3].get<double>() : 0;
+    g.wrong = countOf(j[4]);
+    g.hints = countOf(j[5]);
+    return true;
 }
 
 // `file` + ".unreadable", numbered when that is taken.
@@ -71,14 +77,14 @@ double PlayRecord::secondsOn(const std::string& d) const {
 
 bool PlayRecord::empty() const { return days.empty() && earlier.days == 0 && packStars.empty(); }
 
-void PlayRecord::sumUpOldDays(const std::string& today) {
+void PlayRecord::sumUpOldDays(const std::string& today, int keep) {
     for (auto it = days.begin(); it != days.end();) {
         int age = playday::daysBetween(it->first, today);
         if (!playday::isDay(it->first) || age < 0) {
             it = days.erase(it);
             continue;
         }
-        if (age < kDaysKept) {
+        if (age < keep) {
             ++it;
             continue;
         }
@@ -99,16 +105,16 @@ std::string PlayRecord::serialise(const PlayRecord& r) {
         for (auto& [scene, g] : day.games) games[scene] = gameJson(g);
         json asked = json::object();
         for (auto& [what, a] : day.asked) asked[what] = json::array({a.asked, a.firstTry});
-        daysJson[d] = {{"seconds", day.seconds}, {"games", games}, {"asked", asked}};
+        daysJson[d] = {{"seconds", rounded(day.seconds)}, {"games", games}, {"asked", asked}};
     }
     json stars = json::object();
     for (auto& [pack, n] : r.packStars) stars[pack] = n;
     json j = {{"record", 1},
               {"days", daysJson},
-              {"earlier", {{"days", r.earlier.days}, {"seconds", r.earlier.seconds}, {"started", r.earlier.started}, {"finished", r.earlier.finished}}},
+              {"earlier", {{"days", r.earlier.days}, {"seconds", rounded(r.earlier.seconds)}, {"started", r.earlier.started}, {"finished", r.earlier.finished}}},
               {"packStars", stars},
               {"unlockedDay", r.unlockedDay}};
-    return j.dump(1) + "\n";
+    return j.dump() + "\n";
 }
 
 bool PlayRecord::parse(const std::string& text, PlayRecord& out) {
@@ -122,7 +128,7 @@ bool PlayRecord::parse(const std::string& text, PlayRecord& out) {
             day.seconds = secondsOf(*d, "seconds");
             if (auto g = d->find("games"); g != d->end() && g->is_object())
                 for (auto s = g->begin(); s != g->end(); ++s)
-                    if (s->is_object()) day.games[s.key()] = gameOf(*s);
+                    if (GameTally t; gameOf(*s, t)) day.games[s.key()] = t;
             if (auto a = d->find("asked"); a != d->end() && a->is_object())
                 for (auto s = a->begin(); s != a->end(); ++s)
                     if (s->is_array() && s->size() == 2 && (*s)[0].is_number_integer() && (*s)[1].is_number_integer()) {
@@ -169,7 +175,18 @@ PlayRecord PlayRecord::load(const zb::DataFolder& folder, zb::Log& log) {
 
 bool PlayRecord::save(const zb::DataFolder& folder, zb::Log& log) const {
     if (folder.root().empty()) return true;  // kept in memory only
-    if (!folder.writeText(kFile, serialise(*this))) {
+    std::string text = serialise(*this);
+    if (text.size() > kMaxFileBytes / 2) {
+        // Days far fuller than any child plays: the oldest are summed up until the file fits,
+        // so it can always be read again.
+        PlayRecord smaller = *this;
+        while (text.size() > kMaxFileBytes / 2 && smaller.days.size() > 1) {
+            smaller.sumUpOldDays(smaller.days.rbegin()->first, static_cast<int>(smaller.days.size()) - 1);
+            text = serialise(smaller);
+        }
+        log.warn("play record: the oldest days were summed up to keep the file small");
+    }
+    if (!folder.writeText(kFile, text)) {
         log.error("play record: could not write '" + folder.path(kFile) + "'");
         return false;
     }

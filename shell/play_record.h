@@ -11,7 +11,8 @@
 // flush, rename, folder synced), so a kill or a power cut leaves the old record or the new one.
 // A file that cannot be read, or one grown past kMaxFileBytes, is set aside (never over an
 // earlier copy) with a logged message and the record starts empty. The days older than
-// kDaysKept are summed into one total, so the file stays small however long the app is used.
+// kDaysKept are summed into one total, so the file stays small however long the app is used, and
+// a file that would still grow past half of kMaxFileBytes has its oldest days summed up too.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -53,7 +54,7 @@ struct EarlierTotals {
 class PlayRecord {
 public:
     static constexpr const char* kFile = "play_record.json";
-    static constexpr int kDaysKept = 35;                    // days kept in detail, today included
+    static constexpr int kDaysKept = 14;                    // days kept in detail, today included
     static constexpr std::uintmax_t kMaxFileBytes = 512 * 1024;
 
     std::map<std::string, DayRecord> days;  // by day, "YYYY-MM-DD"
@@ -66,9 +67,9 @@ public:
     double secondsOn(const std::string& d) const;
     bool empty() const;
 
-    // Sums the days older than kDaysKept (counted back from `today`) into `earlier`, and drops
+    // Sums the days older than `keep` days (counted back from `today`) into `earlier`, and drops
     // days that are not dates or lie after today (a clock set back).
-    void sumUpOldDays(const std::string& today);
+    void sumUpOldDays(const std::string& today, int keep = kDaysKept);
 
     static std::string serialise(const PlayRecord& r);
     // False when the text is not a record; members of a wrong kind are skipped.

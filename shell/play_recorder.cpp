@@ -38,7 +38,6 @@ void PlayRecorder::created() {
 
 void PlayRecorder::destroyed() {
     if (instance != this) return;
-    closeRun();
     save();
     removeFeedbackListener(this);
     instance = nullptr;
@@ -55,16 +54,12 @@ GameTally& PlayRecorder::tally(const std::string& scene) {
     return g;
 }
 
-void PlayRecorder::closeRun() {
-    if (run_.empty()) return;
+void PlayRecorder::sceneLoaded(const std::string& scene) {
+    if (instance != this) return;
+    // Every scene change writes the record, so what a grown-up reads is what is on disk.
     run_.clear();
     missed_.clear();
     save();
-}
-
-void PlayRecorder::sceneLoaded(const std::string& scene) {
-    if (instance != this) return;
-    closeRun();
     winHeard_ = false;
     graceLeft_ = -1;
     runCountedRight_ = false;

@@ -53,7 +53,6 @@ public:
 
 private:
     GameTally& tally(const std::string& scene);
-    void closeRun();
     PlayRecord record_;
     std::string run_;              // the game scene being played, "" when none
     bool runCountedRight_ = false; // the game reports its answers as Right (else as Point)

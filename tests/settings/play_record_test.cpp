@@ -58,12 +58,14 @@ TEST(PlayRecord, WhatIsWrittenIsReadBackAsItWas) {
 
     // Members of the wrong kind are skipped one by one; the rest is kept.
     PlayRecord odd;
-    ASSERT_TRUE(PlayRecord::parse(R"({"record":1,"days":{"2027-01-05":{"seconds":"lots","games":{"Lamps":{"started":-4,"wrong":2}},
+    ASSERT_TRUE(PlayRecord::parse(R"({"record":1,"days":{"2027-01-05":{"seconds":"lots","games":{"Lamps":["rotation",-4,1,"x",2,0],"Cages":{"started":1}},
         "asked":{"b":[1,5],"c":[2,1]}},"not a day":{"seconds":9}},"packStars":{"trucks":"x","arctic":1}})", odd));
     EXPECT_EQ(odd.days.size(), 1u);
     EXPECT_EQ(odd.secondsOn("2027-01-05"), 0);
     EXPECT_EQ(odd.findDay("2027-01-05")->games.at("Lamps").started, 0);
     EXPECT_EQ(odd.findDay("2027-01-05")->games.at("Lamps").wrong, 2);
+    EXPECT_EQ(odd.findDay("2027-01-05")->games.at("Lamps").finished, 1);
+    EXPECT_EQ(odd.findDay("2027-01-05")->games.count("Cages"), 0u);
     EXPECT_EQ(odd.findDay("2027-01-05")->asked.count("b"), 0u) << "more right first time than asked is not a tally";
     EXPECT_EQ(odd.findDay("2027-01-05")->asked.at("c").asked, 2);
     EXPECT_EQ(odd.packStars, (std::map<std::string, int>{{"arctic", 1}}));
@@ -158,7 +160,22 @@ TEST(PlayRecord, OldDaysAreSummedUpSoTheFileStaysSmall) {
     EXPECT_DOUBLE_EQ(r.earlier.seconds, 1800.0 * (365 - PlayRecord::kDaysKept));
     EXPECT_EQ(r.earlier.started, 240 * (365 - PlayRecord::kDaysKept));
     EXPECT_EQ(r.earlier.finished, 120 * (365 - PlayRecord::kDaysKept));
-    EXPECT_LT(PlayRecord::serialise(r).size(), PlayRecord::kMaxFileBytes);
+    EXPECT_LT(PlayRecord::serialise(r).size(), PlayRecord::kMaxFileBytes / 2);
+
+    // Days fuller than any child plays: the file is kept small all the same, today in full.
+    PlayRecord huge;
+    for (int back = 0; back < PlayRecord::kDaysKept; ++back)
+        for (int g = 0; g < 1500; ++g) huge.day(playday::daysBefore(today, back)).games["AVeryLongGameSceneName" + std::to_string(g)].started = 1;
+    std::string dir = zb::test::tempDir("record-huge");
+    zb::DataFolder folder;
+    folder.setRoot(dir);
+    zb::Log log;
+    ASSERT_TRUE(huge.save(folder, log));
+    EXPECT_LE(std::filesystem::file_size(dir + "/" + PlayRecord::kFile), PlayRecord::kMaxFileBytes / 2);
+    PlayRecord back = PlayRecord::load(folder, log);
+    ASSERT_NE(back.findDay(today), nullptr);
+    EXPECT_EQ(back.findDay(today)->games.size(), 1500u);
+    EXPECT_GT(back.earlier.started, 0) << "the oldest days were summed up, not lost";
 }
 
 TEST(PlayDay, DatesCountAcrossMonthsYearsAndLeapDays) {
