@@ -36,6 +36,12 @@ void PlayRecorder::created() {
     addFeedbackListener(this);
 }
 
+PlayRecorder::~PlayRecorder() {
+    // Gone without its destroyed step (the whole engine going): never heard or found again.
+    removeFeedbackListener(this);
+    if (instance == this) instance = nullptr;
+}
+
 void PlayRecorder::destroyed() {
     if (instance != this) return;
     save();

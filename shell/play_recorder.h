@@ -45,6 +45,7 @@ public:
     // Writes the record now.
     void save();
 
+    ~PlayRecorder() override;
     void created() override;
     void step(float dt) override;
     void sceneLoaded(const std::string& scene) override;
