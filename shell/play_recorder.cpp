@@ -117,7 +117,7 @@ void PlayRecorder::step(float dt) {
 }
 
 void PlayRecorder::heard(const FeedbackEvent& event) {
-    if (instance != this || event.scene.empty()) return;
+    if (instance != this || !isGame(engine(), event.scene)) return;
     GameTally& g = tally(event.scene);
     auto answered = [&](bool counts) {
         if (!counts || event.asked.empty()) return;
