@@ -8,6 +8,8 @@
 void TimeForABreak::bind(zb::Binder<TimeForABreak>& b) { b.op("GrownUpPressed", &TimeForABreak::GrownUpPressed); }
 
 void TimeForABreak::started() {
+    auto* record = PlayRecorder::Instance();
+    breakWasDue_ = record && record->breakDue();
     // The goodbye is quiet but for its own words.
     if (auto* app = MyAppSingleton::Instance())
         if (auto* m = app->music.get()) m->stop();
@@ -15,7 +17,7 @@ void TimeForABreak::started() {
 
 void TimeForABreak::step(float) {
     auto* record = PlayRecorder::Instance();
-    if (!record || record->breakDue() || engine().sceneChangeRequested()) return;
+    if (!breakWasDue_ || !record || record->breakDue() || engine().sceneChangeRequested()) return;
     engine().log().info("goodbye: the break is over");
     backToPlay();
 }

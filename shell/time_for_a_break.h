@@ -2,7 +2,8 @@
 // says "Time for a break! See you tomorrow!". No tap of a child leads anywhere from it and the
 // back key does nothing; the grown-ups' button asks the gate, and a grown-up who passes it opens
 // play again for the rest of the day. When the break is no longer due (the next day has come,
-// or the limit was lifted) the scene gives way to the main menu by itself.
+// or the limit was lifted) the scene gives way to the main menu by itself; opened while no break
+// is due (a scene picker, a tour of the scenes) it stays.
 #pragma once
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
@@ -20,4 +21,5 @@ public:
 
 private:
     void backToPlay();
+    bool breakWasDue_ = false;
 };

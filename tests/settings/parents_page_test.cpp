@@ -1,11 +1,14 @@
 // The play record as a child plays and the parents' page that shows it: three games played
 // through real input are on the page with their time and wrong tries; time on the grown-ups'
-// pages does not count; the record is on disk as it is shown; the clear button asks the gate.
+// pages does not count; the record is on disk as it is shown; the clear button asks the gate;
+// each pack played through earns a star.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/ui/picture.h"
+#include "shell/level_loader.h"
+#include "shell/pack_cycle.h"
 #include "shell/play_day.h"
 #include "shell/play_recorder.h"
 #include "shell/play_summary.h"
@@ -171,4 +174,31 @@ TEST(ParentsPage, ClearingTheRecordAsksTheGateAndTheLimitIsAChoiceOfOne) {
     w.pressBack();
     w.frame();
     EXPECT_EQ(w->sceneName(), "settings_temp") << "back from the page returns to the settings";
+}
+
+TEST(ParentsPage, EachPackPlayedThroughEarnsItsPackAStar) {
+    SettingsWorld w;
+    ASSERT_TRUE(w.load("Packs"));
+    // The rescue pack, every game played: the hand-over after the last one ends the pack.
+    ASSERT_TRUE(PackCycle::start(w.engine(), "rescue"));
+    for (const std::string& game : PackCycle::gamesOf(w.engine(), "rescue")) PackCycle::played(game);
+    auto& loader = *w.get("_LevelLoader").get<LevelLoader>();
+    w->callNamed(loader, "LoadNextGame");
+    w.frame();
+    EXPECT_EQ(w->sceneName(), "GameEnd");
+    // The Halloween rotation, a full cycle counted.
+    PackCycle::clear();
+    LevelLoader::levelCounter = LevelLoader::kCycleLength;
+    w->callNamed(*w.get("_LevelLoader").get<LevelLoader>(), "LoadNextGame");
+    w.frame();
+    // Play again on the end scene starts a new cycle: no second star.
+    w->callNamed(*w.get("_LevelLoader").get<LevelLoader>(), "LoadNextGame");
+    w.frame();
+    EXPECT_EQ(record().packStars, (std::map<std::string, int>{{"rescue", 1}, {"rotation", 1}}));
+    ASSERT_TRUE(w.load("Parents"));
+    EXPECT_NE(w.find("UI Root/PacksPanel/Tiles/Pack_rescue/Star"), nullptr);
+    EXPECT_NE(w.find("UI Root/PacksPanel/Tiles/Pack_rotation/Star"), nullptr);
+    EXPECT_EQ(w.find("UI Root/PacksPanel/Tiles/Pack_arctic/Star"), nullptr);
+    EXPECT_FLOAT_EQ(w.get("UI Root/PacksPanel/Tiles/Pack_arctic").get<zb::Picture>()->alpha(), 0.35f) << "not yet played through: dimmed";
+    PackCycle::clear();
 }
