@@ -17,7 +17,10 @@ constexpr float kCellW = 150, kCellH = 130;
 }  // namespace
 
 void GrownUpGate::bind(zb::Binder<GrownUpGate>& b) {
-    b.field("caption", &GrownUpGate::caption).field("question", &GrownUpGate::question).field("entry", &GrownUpGate::entry).field("keys", &GrownUpGate::keys);
+    b.field("caption", &GrownUpGate::caption)
+        .field("question", &GrownUpGate::question)
+        .field("entry", &GrownUpGate::entry)
+        .field("keys", &GrownUpGate::keys);
     b.op("KeyPressed", &GrownUpGate::KeyPressed).op("Close", &GrownUpGate::Close);
 }
 
@@ -53,8 +56,7 @@ void GrownUpGate::ask(zb::Engine& e, std::function<void()> passed, const std::st
         return;
     }
     g->passed_ = std::move(passed);
-    g->guards_ = guards;
-    if (auto* c = g->caption.get()) c->setText(guards);
+    g->guards_ = guards;  // shown when the gate starts
 }
 
 bool GrownUpGate::closeShown(zb::Engine& e) {
