@@ -143,10 +143,11 @@ void ParentsPage::refresh() {
             ++shown;
             if (auto* p = pictureOf(row, "Tile")) p->setTexture("Textures/Packs/" + (line.pack.empty() ? std::string(PackPicker::kRotation) : line.pack));
             setLabel(row, "Name", gameTitle(line.scene));
-            std::string detail = "played " + std::to_string(line.started) + ", finished " + std::to_string(line.finished) + "   " +
-                                 minutesText(line.seconds / 60.0) + "   " + plural(line.wrong, "wrong try", "wrong tries");
-            if (line.hints) detail += "   " + plural(line.hints, "hint", "hints");
-            setLabel(row, "Detail", detail);
+            setLabel(row, "Minutes", minutesText(line.seconds / 60.0));
+            setLabel(row, "Detail", "played " + std::to_string(line.started) + ", finished " + std::to_string(line.finished));
+            std::string tries = plural(line.wrong, "wrong try", "wrong tries");
+            if (line.hints) tries += ", " + plural(line.hints, "hint", "hints");
+            setLabel(row, "Tries", tries);
         }
         if (zb::Object* none = g->child("None")) none->setActive(s.games.empty());
         if (shown < s.games.size()) setLabel(g, "More", "and " + std::to_string(s.games.size() - shown) + " more");

@@ -23,7 +23,7 @@ public:
     // Fields (scene).
     zb::Weak<zb::Object> chart;       // "Day0".."Day6", oldest first: "Bar", "Minutes", "Name"
     zb::Weak<zb::Label> summary;      // the minutes of today and of the week in words
-    zb::Weak<zb::Object> games;       // "Row0".."RowN": "Tile", "Name", "Detail"; and "None"
+    zb::Weak<zb::Object> games;       // "Row0".."RowN": "Tile", "Name", "Minutes", "Detail", "Tries"; "None", "More"
     zb::Weak<zb::Object> kinds;       // "Letters", "Numbers", "Colours", "Shapes": "Track/Share", "Count", "Notes"
     zb::Weak<zb::Object> packs;       // one child a pack, each with a PackTile: "Star", "Count"
     zb::Weak<zb::Object> limit;       // the choices, each with a LimitChoice: "Dot"

@@ -121,8 +121,9 @@ TEST(ParentsPage, ThreeGamesPlayedShowWithTheirTimeAndWrongTriesAndTheGrownUpsTi
             for (auto& s : played) if (gameTitle(s) == rows.back()) return s;
             return std::string();
         }());
-        EXPECT_EQ(text(w, row + "/Detail").rfind("played 1, finished 1   " + minutes(g.seconds) + "   " + std::to_string(g.wrong) + " wrong tr", 0), 0u)
-            << text(w, row + "/Detail");
+        EXPECT_EQ(text(w, row + "/Detail"), "played 1, finished 1");
+        EXPECT_EQ(text(w, row + "/Minutes"), minutes(g.seconds));
+        EXPECT_EQ(text(w, row + "/Tries"), std::to_string(g.wrong) + (g.wrong == 1 ? " wrong try" : " wrong tries"));
     }
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_NE(std::find(rows.begin(), rows.end(), "Alphabet Balloons"), rows.end());
