@@ -1,10 +1,11 @@
 // The play record as a child plays and the parents' page that shows it: three games played
 // through real input are on the page with their time and wrong tries; time on the grown-ups'
 // pages does not count; the record is on disk as it is shown; the clear button asks the gate;
-// each pack played through earns a star.
+// each pack played through earns a star; a damaged record is set aside at start and play goes on.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "platform/ui/picture.h"
 #include "shell/level_loader.h"
@@ -14,6 +15,7 @@
 #include "shell/play_summary.h"
 #include "tests/settings/play_kit.h"
 #include "tests/settings/settings_world.h"
+#include "tests/support/files.h"
 #include "tests/support/solvers.h"
 
 using playkit::text;
@@ -202,4 +204,19 @@ TEST(ParentsPage, EachPackPlayedThroughEarnsItsPackAStar) {
     EXPECT_EQ(w.find("UI Root/PacksPanel/Tiles/Pack_arctic/Star"), nullptr);
     EXPECT_FLOAT_EQ(w.get("UI Root/PacksPanel/Tiles/Pack_arctic").get<zb::Picture>()->alpha(), 0.35f) << "not yet played through: dimmed";
     PackCycle::clear();
+}
+
+TEST(ParentsPage, ADamagedRecordIsSetAsideAtStartAndPlayIsCountedAfresh) {
+    DaySetter day("2027-01-05");
+    const std::string dir = zb::test::tempDir("record-damaged-start");
+    zb::test::writeFile(dir + "/play_record.json", "{\"record\":1,\"days\":{\"2027-01-05\":{\"seconds\":12");  // cut off
+    SettingsWorld w(dir);
+    ASSERT_TRUE(w.load("MainMenu"));
+    bool told = false;
+    for (const std::string& line : w.logs(zb::LogLevel::Error)) told |= line.find("kept aside as") != std::string::npos;
+    EXPECT_TRUE(told) << "the damaged file is named in the log";
+    EXPECT_TRUE(std::filesystem::exists(dir + "/play_record.json.unreadable"));
+    w.advance(90);
+    ASSERT_TRUE(w.load("Parents"));
+    EXPECT_EQ(text(w, "UI Root/TimePanel/Summary"), "Today 2 min   Last 7 days 2 min");
 }
