@@ -49,7 +49,10 @@ void PlayRecorder::destroyed() {
     instance = nullptr;
 }
 
-void PlayRecorder::save() { record_.save(engine().dataFolder(), engine().log()); sinceSave_ = 0; }
+void PlayRecorder::save() {
+    record_.save(engine().dataFolder(), engine().log());
+    sinceSave_ = 0;
+}
 
 GameTally& PlayRecorder::tally(const std::string& scene) {
     GameTally& g = record_.day(day_).games[scene];
