@@ -17,7 +17,10 @@ constexpr float kCellW = 150, kCellH = 130;
 }  // namespace
 
 void GrownUpGate::bind(zb::Binder<GrownUpGate>& b) {
-    b.field("question", &GrownUpGate::question).field("entry", &GrownUpGate::entry).field("keys", &GrownUpGate::keys);
+    b.field("caption", &GrownUpGate::caption)
+        .field("question", &GrownUpGate::question)
+        .field("entry", &GrownUpGate::entry)
+        .field("keys", &GrownUpGate::keys);
     b.op("KeyPressed", &GrownUpGate::KeyPressed).op("Close", &GrownUpGate::Close);
 }
 
@@ -33,8 +36,8 @@ std::string GrownUpGate::numberWords(int n) {
     return words;
 }
 
-void GrownUpGate::ask(zb::Engine& e, std::function<void()> passed) {
-    if (!enabled(e)) {
+void GrownUpGate::ask(zb::Engine& e, std::function<void()> passed, const std::string& guards) {
+    if (!enabled(e) || e.sceneName() == "settings_temp") {
         passed();
         return;
     }
@@ -53,12 +56,25 @@ void GrownUpGate::ask(zb::Engine& e, std::function<void()> passed) {
         return;
     }
     g->passed_ = std::move(passed);
+    g->guards_ = guards;  // shown when the gate starts
+}
+
+bool GrownUpGate::closeShown(zb::Engine& e) {
+    zb::Object* root = e.findByName("UI Root");
+    if (!root) return false;
+    for (auto& child : root->children())
+        if (auto* g = child->alive() ? child->get<GrownUpGate>() : nullptr; g && !g->done_) {
+            g->Close();
+            return true;
+        }
+    return false;
 }
 
 void GrownUpGate::started() {
     auto& r = engine().random();
     int a = r.range(kLowest, kHighest + 1), b = r.range(kLowest, kHighest + 1);
     answer_ = a + b;
+    if (auto* c = caption.get()) c->setText(guards_);
     if (auto* q = question.get()) q->setText("What is " + numberWords(a) + " plus " + numberWords(b) + "?");
     if (auto* l = entry.get()) l->setText("_ _");
     shuffleKeys();

@@ -4,6 +4,8 @@
 #include "shell/grown_up_gate.h"
 #include "shell/my_app_singleton.h"
 #include "shell/pack_cycle.h"
+#include "shell/pack_picker.h"
+#include "shell/play_recorder.h"
 #include "shell/review.h"
 
 int LevelLoader::levelCounter = 0;
@@ -15,6 +17,7 @@ void LevelLoader::bind(zb::Binder<LevelLoader>& b) {
         .op("ShowPacks", &LevelLoader::ShowPacks)
         .op("LoadSettings", &LevelLoader::LoadSettings)
         .op("ShowMoreApps", &LevelLoader::ShowMoreApps)
+        .op("ShowParentsPage", &LevelLoader::ShowParentsPage)
         .op("AgeEasy", &LevelLoader::AgeEasy)
         .op("AgeNormal", &LevelLoader::AgeNormal)
         .op("ReviewAppPressed", &LevelLoader::ReviewAppPressed)
@@ -31,13 +34,21 @@ void LevelLoader::started() {
 
 void LevelLoader::LoadNextGame() {
     auto& e = engine();
+    // Past the day's limit the hand-over of a win, or a play button, brings the goodbye.
+    PlayRecorder* record = PlayRecorder::Instance();
+    if (record && record->breakDue()) {
+        e.requestScene(PlayRecorder::kGoodbye);
+        return;
+    }
     // A pack game started on its own (a scene picked directly) goes on within its pack.
     if (PackCycle::active().empty()) {
         std::string own = PackCycle::packOf(e, e.sceneName());
         if (!own.empty() && PackCycle::start(e, own)) PackCycle::played(e.sceneName());
     }
     if (!PackCycle::active().empty()) {
+        std::string pack = PackCycle::active();
         std::string next = PackCycle::next(e);
+        if (next.empty() && record) record->packFinished(pack);
         e.requestScene(next.empty() ? "GameEnd" : next);
         return;
     }
@@ -48,6 +59,7 @@ void LevelLoader::LoadNextGame() {
         return;
     }
     if (levelCounter == kCycleLength) {
+        if (record) record->packFinished(PackPicker::kRotation);
         app->ResetGameList();
         levelCounter = 0;
         e.requestScene("GameEnd");
@@ -73,10 +85,15 @@ void LevelLoader::ShowPacks() { engine().requestScene("Packs"); }
 
 void LevelLoader::LoadSettings() {
     zb::Engine& e = engine();
-    GrownUpGate::ask(e, [&e] { e.requestScene("settings_temp"); });
+    GrownUpGate::ask(e, [&e] { e.requestScene("settings_temp"); }, GrownUpGate::kOpeningSettings);
 }
 
 void LevelLoader::ShowMoreApps() { engine().requestScene("MoreApps"); }
+
+void LevelLoader::ShowParentsPage() {
+    zb::Engine& e = engine();
+    GrownUpGate::ask(e, [&e] { e.requestScene(PlayRecorder::kParents); }, GrownUpGate::kOpeningSettings);
+}
 
 void LevelLoader::AgeEasy() {
     engine().preferences().setString("DifficultyLevel", "easy");

@@ -28,6 +28,8 @@ public:
     void ShowPacks();
     void LoadSettings();
     void ShowMoreApps();
+    // The parents' page (the play record and the daily limit), behind the grown-up gate.
+    void ShowParentsPage();
     void AgeEasy();
     void AgeNormal();
     void ReviewAppPressed();

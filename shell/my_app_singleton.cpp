@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/native/system.h"
 #include "platform/ui/camera.h"
+#include "shell/back_key.h"
 #include "shell/build_settings.h"
 #include "shell/pack_cycle.h"
 #include "shell/level_loader.h"
@@ -148,9 +149,7 @@ void MyAppSingleton::step(float) {
         if (auto* voice = userMessageAudio.get(); voice && voice->isWaiting()) voice->dropWaiting("the game is won");
     // The back key acts once per press, on the frame it goes down: a key still held when the
     // main menu arrives does not quit.
-    if (!engine().input().backPressed()) return;
-    if (engine().sceneName() == "MainMenu") engine().quit();
-    else engine().requestScene("MainMenu");
+    if (engine().input().backPressed()) backKeyPressed(engine());
 }
 
 void MyAppSingleton::sceneLoaded(const std::string& scene) {

@@ -18,7 +18,6 @@ void Settings_Checbox::started() {
         e.log().error(std::string("settings: the ") + (isNormal ? "normal" : "easy") + " toggle is missing");
         return;
     }
-    if (isNormal) e.log().info("tru");
     // Opening the page does not choose for anyone: "normal" shows on when nothing is stored,
     // as the games play then, and stays unstored until a toggle is switched on.
     showing_ = true;

@@ -5,13 +5,16 @@
 #include "shell/grown_up_gate.h"
 #include "shell/level_loader.h"
 #include "shell/pack_picker.h"
+#include "shell/parents_page.h"
 #include "shell/preference_switch.h"
+#include "shell/play_recorder.h"
 #include "shell/my_app_singleton.h"
 #include "shell/review_manager.h"
 #include "shell/scene_components.h"
 #include "shell/sound_settings.h"
 #include "shell/settings_checbox.h"
 #include "shell/testing_levels.h"
+#include "shell/time_for_a_break.h"
 
 void registerShellTypes(zb::TypeRegistry& registry) {
     registry.add<MyAppSingleton>("MyAppSingleton");
@@ -29,4 +32,8 @@ void registerShellTypes(zb::TypeRegistry& registry) {
     registry.add<SoundSettings>("SoundSettings");
     registry.add<PackPicker>("PackPicker");
     registry.add<PreferenceSwitch>("PreferenceSwitch");
+    registry.add<PlayRecorder>("PlayRecorder");
+    registry.add<TimeForABreak>("TimeForABreak");
+    registry.add<ParentsPage>("ParentsPage");
+    registry.add<LimitChoice>("LimitChoice");
 }

@@ -120,7 +120,7 @@ std::vector<std::string> dataFiles(const std::string& dataDir) {
     for (auto& f : fs::recursive_directory_iterator(dataDir)) {
         if (!f.is_regular_file()) continue;
         std::string rel = fs::relative(f.path(), dataDir).string();
-        if (rel != "preferences.json") out.push_back(rel);
+        if (rel != "preferences.json" && rel != "play_record.json") out.push_back(rel);
     }
     std::sort(out.begin(), out.end());
     return out;

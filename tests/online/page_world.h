@@ -43,7 +43,8 @@ private:
     std::unique_ptr<World> w_;
 };
 
-// The files of the data folder other than the preferences, relative to it, sorted.
+// The files of the data folder other than the preferences and the play record, relative to it,
+// sorted.
 std::vector<std::string> dataFiles(const std::string& dataDir);
 std::string readFile(const std::string& path);
 

@@ -1,6 +1,7 @@
-// The settings scene's difficulty tick boxes and the navigator's difficulty operations.
+// The settings scene's difficulty choice (a choice of one) and the navigator's difficulty operations.
 #include <gtest/gtest.h>
 
+#include "platform/ui/picture.h"
 #include "platform/ui/toggle.h"
 #include "shell/level_loader.h"
 #include "tests/settings/settings_world.h"
@@ -20,10 +21,9 @@ TEST(Difficulty, OpeningTheSettingsShowsTheStoredChoiceAndStoresNothing) {
     struct Case {
         const char* stored;  // nullptr: nothing stored yet
         bool easyOn;
-        bool logsTru;
     };
-    // The tick shows the level the games play: easy only when "easy" is stored.
-    const Case cases[] = {{nullptr, false, true}, {"easy", true, false}, {"normal", false, true}, {"hard", false, true}};
+    // The choice shows the level the games play: easy only when "easy" is stored.
+    const Case cases[] = {{nullptr, false}, {"easy", true}, {"normal", false}, {"hard", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(nothing stored)");
         SettingsWorld w;
@@ -37,7 +37,7 @@ TEST(Difficulty, OpeningTheSettingsShowsTheStoredChoiceAndStoresNothing) {
         EXPECT_EQ(w.find("UI Root/Panel/Normal/Tick") != nullptr, !c.easyOn);
         EXPECT_TRUE(w.prefKeysWritten().empty());
         EXPECT_EQ(w->preferences().has("DifficultyLevel"), c.stored != nullptr);
-        EXPECT_EQ(w.count("log", "text", "tru"), c.logsTru ? 1 : 0);
+        EXPECT_EQ(w.count("log", "text", "tru"), 0) << "no stray log line";
     }
 }
 
@@ -66,7 +66,19 @@ TEST(Difficulty, ATickBoxStoresItsChoiceOnlyWhenSwitchedOn) {
 TEST(Difficulty, TheSettingsSayWhatEasyChanges) {
     SettingsWorld w;
     ASSERT_TRUE(w.load("settings_temp"));
-    EXPECT_EQ(zb::test::labelText(w, "UI Root/Panel/EasyMeans").rfind("Easy: fewer to find in ", 0), 0u);
+    EXPECT_EQ(zb::test::labelText(w, "UI Root/Panel/EasyMeans"), "Easy: fewer things to find or fix in some games");
+}
+
+TEST(Difficulty, EasyAndNormalAreDrawnAsAChoiceOfOne) {
+    SettingsWorld w;
+    ASSERT_TRUE(w.load("settings_temp"));
+    for (const char* which : {"Easy", "Normal"}) {
+        SCOPED_TRACE(which);
+        zb::Object& row = w.get(std::string("UI Root/Panel/") + which);
+        EXPECT_EQ(row.get<zb::Picture>()->textureName(), "Textures/UI/radio_off");
+        EXPECT_EQ(row.child("Tick")->get<zb::Picture>()->textureName(), "Textures/UI/radio_on");
+        EXPECT_NE(row.get<zb::Toggle>()->group, 0) << "one group: switching one on switches the other off";
+    }
 }
 
 TEST(Difficulty, MenuOperationsStoreTheChoiceAndGoHome) {

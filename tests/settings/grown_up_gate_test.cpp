@@ -157,9 +157,9 @@ TEST(GrownUpGate, TheSettingsSwitchStoresItsChoice) {
     ASSERT_TRUE(w.load("settings_temp"));
     EXPECT_FALSE(w->preferences().has(GrownUpGate::kPreference)) << "showing the switch stores nothing";
     EXPECT_TRUE(GrownUpGate::enabled(w.engine())) << "absent means on";
-    w.tap("UI Root/Panel/Gate");
+    w.tap("UI Root/VolumePanel/Gate");
     EXPECT_EQ(w->preferences().getInt(GrownUpGate::kPreference, -1), 0);
-    w.tap("UI Root/Panel/Gate");
+    w.tap("UI Root/VolumePanel/Gate");
     EXPECT_EQ(w->preferences().getInt(GrownUpGate::kPreference, -1), 1);
 }
 
