@@ -30,7 +30,7 @@ void AlphaTrucks_Manager::bind(zb::Binder<AlphaTrucks_Manager>& b) {
     b.field("tick2", &AlphaTrucks_Manager::tick2);
     b.field("tick3", &AlphaTrucks_Manager::tick3);
     b.field("score", &AlphaTrucks_Manager::score);
-    b.field("levelNormal", &AlphaTrucks_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.field("narration", &AlphaTrucks_Manager::narration);
     b.op("SetRanLetter", &AlphaTrucks_Manager::SetRanLetter);
     b.op("CorrectMatch", &AlphaTrucks_Manager::CorrectMatch);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "framework/surface_generic.h"
 #include "platform/audio/audio_source.h"
@@ -13,7 +14,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 
-class AlphaTrucks_Manager : public MiniGame {
+class AlphaTrucks_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<AlphaTrucks_Manager>& b);
 
@@ -23,7 +24,6 @@ public:
     zb::Weak<zb::Label> letterDisplay;         // shows the asked letter (scene)
     zb::Weak<zb::Picture> tick1, tick2, tick3; // one shown per loaded letter; off in the scene
     int score = 0;
-    bool levelNormal = false;                  // the wider letter pile when set (scene)
     zb::Weak<zb::AudioSource> narration;       // letters spoken on pick-up (scene)
 
     static constexpr int kTarget = 3;          // letters that win, on either level
