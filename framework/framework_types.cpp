@@ -1,6 +1,7 @@
 #include "framework/framework_types.h"
 
 #include "framework/custom_drag.h"
+#include "framework/custom_easy_layout.h"
 #include "framework/custom_generic_game.h"
 #include "framework/custom_random_order.h"
 #include "framework/custom_show_number_boxes.h"
@@ -14,6 +15,7 @@ void registerFrameworkTypes(zb::TypeRegistry& registry) {
     registry.add<Surface_Generic>("Surface_Generic");
     registry.add<Custom_GenericGame>("Custom_GenericGame");
     registry.add<Custom_RandomOrder>("Custom_RandomOrder");
+    registry.add<Custom_EasyLayout>("Custom_EasyLayout");
     registry.add<Drag_Offset>("Drag_Offset");
     registry.add<Custom_ShowNumberBoxes>("Custom_ShowNumberBoxes");
     registry.add<Hint>("Hint");
