@@ -59,13 +59,27 @@ void AlphaTrucks_Manager::SetRanLetter() {
     firstAsk_ = false;
 }
 
+zb::AudioSource* AlphaTrucks_Manager::instruction() {
+    zb::Object* speaker = engine().findTagged("speaker");
+    auto* s = speaker ? speaker->get<Speaker_UserMessage>() : nullptr;
+    return s ? s->userMessage.get() : nullptr;
+}
+
 bool AlphaTrucks_Manager::voiceBusy() {
     if (auto* app = MyAppSingleton::Instance())
         if (auto* voice = app->userMessageAudio.get(); voice && voice->isPlaying()) return true;
-    if (zb::Object* speaker = engine().findTagged("speaker"))
-        if (auto* s = speaker->get<Speaker_UserMessage>())
-            if (auto* line = s->userMessage.get(); line && line->isPlaying()) return true;
-    return false;
+    auto* line = instruction();
+    return line && line->isPlaying();
+}
+
+void AlphaTrucks_Manager::step(float) {
+    auto* line = instruction();
+    const bool playing = line && line->isPlaying();
+    if (playing && !instructionWasPlaying_ && !asked_.empty() && score < kTarget) {
+        stopRoutine(sayingLetter_);
+        sayingLetter_ = startRoutine(SayAskedLetter(0.3));
+    }
+    instructionWasPlaying_ = playing;
 }
 
 zb::Routine AlphaTrucks_Manager::SayAskedLetter(double after) {

@@ -37,12 +37,16 @@ public:
     // A letter crate was loaded; the id itself is not needed (the surface only took the asked one).
     void CorrectMatch(const std::string& id);
     void AudioWhenDragged(const std::string& id);
+    // Each time the speaker's instruction starts again, the asked letter is said after it.
+    void step(float dt) override;
 
 private:
     // Says the asked letter on narration after `after` seconds, once the instruction and the
     // app object's lines are over.
     zb::Routine SayAskedLetter(double after);
     bool voiceBusy();
+    zb::AudioSource* instruction();
+    bool instructionWasPlaying_ = false;
 
     std::string asked_;  // the letter on the sign, lower case
     bool firstAsk_ = true;
