@@ -4,7 +4,7 @@ void Custom_GenericGame::bind(zb::Binder<Custom_GenericGame>& b) {
     b.field("score", &Custom_GenericGame::score);
     b.field("narration", &Custom_GenericGame::narration);
     b.field("soundfx", &Custom_GenericGame::soundfx);
-    b.field("levelNormal", &Custom_GenericGame::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.field("alphabetAudio", &Custom_GenericGame::alphabetAudio);
     b.field("normalTargetScore", &Custom_GenericGame::normalTargetScore);
     b.field("easyTargetScore", &Custom_GenericGame::easyTargetScore);

@@ -4,11 +4,12 @@
 #pragma once
 #include <string>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/registry.h"
 
-class Custom_GenericGame : public MiniGame {
+class Custom_GenericGame : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<Custom_GenericGame>& b);
 
@@ -16,7 +17,6 @@ public:
     int score = 0;
     zb::Weak<zb::AudioSource> narration;
     zb::Weak<zb::AudioSource> soundfx;
-    bool levelNormal = false;    // normal target when set, easy target when not
     bool alphabetAudio = false;  // also say the letter "Lines/Alphabet/<id>" on pick-up
     int normalTargetScore = 0;
     int easyTargetScore = 0;

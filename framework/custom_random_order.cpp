@@ -18,7 +18,12 @@ void Custom_RandomOrder::created() {
     if (randomizeNow) RandomizeStart();
 }
 
+// Only the objects shown take part: one the easy level leaves out keeps out of the deal, so
+// every shown object lands on a shown spot.
 void Custom_RandomOrder::RandomizeStart() {
-    shufflePlaces(engine(), "Custom_RandomOrder '" + object()->path() + "'", objectsToMove, positionsList,
+    std::vector<zb::Weak<zb::Object>> shown;
+    for (auto& o : objectsToMove)
+        if (!o || o->isActiveInTree()) shown.push_back(o);
+    shufflePlaces(engine(), "Custom_RandomOrder '" + object()->path() + "'", shown, positionsList,
                   newObjectPosition);
 }

@@ -1,6 +1,6 @@
 #include "framework/minigame.h"
 
-#include "shell/difficulty.h"
+#include "framework/difficulty_level.h"
 
 MyAppSingleton* MiniGame::app() const {
     MyAppSingleton* a = MyAppSingleton::Instance();
@@ -111,14 +111,8 @@ void MiniGame::hintHears(const std::string& op) const {
 
 void MiniGame::created() { playStoredDifficulty(); }
 
-// A game with a normal and an easy level reads the scene's bool field "levelNormal" when it
-// starts. With "easy" chosen in the settings a scene made for the normal level plays easy; a
-// scene made easy stays easy, and a game without the flag has one level only.
+// A game with a normal and an easy level (framework/difficulty_level.h) takes the parents'
+// choice before it starts: "easy" makes a scene made for the normal level play easy.
 void MiniGame::playStoredDifficulty() {
-    const zb::FieldInfo* flag = type() ? type()->field("levelNormal") : nullptr;
-    if (!flag || flag->kind != "bool" || !difficulty::easyChosen(engine().preferences())) return;
-    if (!flag->write(*this).boolean) return;
-    zb::LoadContext unused;
-    std::string error;
-    flag->read(*this, zb::Value::fromBool(false), unused, error);
+    if (auto* game = dynamic_cast<TwoLevelGame*>(this)) game->takeStoredLevel(engine().preferences());
 }

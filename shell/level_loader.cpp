@@ -1,6 +1,7 @@
 #include "shell/level_loader.h"
 
 #include "platform/core/engine.h"
+#include "shell/difficulty.h"
 #include "shell/grown_up_gate.h"
 #include "shell/my_app_singleton.h"
 #include "shell/pack_cycle.h"
@@ -96,12 +97,12 @@ void LevelLoader::ShowParentsPage() {
 }
 
 void LevelLoader::AgeEasy() {
-    engine().preferences().setString("DifficultyLevel", "easy");
+    engine().preferences().setString(difficulty::kPreference, difficulty::kEasy);
     engine().requestScene("MainMenu");
 }
 
 void LevelLoader::AgeNormal() {
-    engine().preferences().setString("DifficultyLevel", "normal");
+    engine().preferences().setString(difficulty::kPreference, difficulty::kNormal);
     engine().requestScene("MainMenu");
 }
 

@@ -7,7 +7,9 @@
 #include "platform/ui/camera.h"
 #include "shell/back_key.h"
 #include "shell/build_settings.h"
+#include "shell/difficulty.h"
 #include "shell/pack_cycle.h"
+#include "shell/player_farewell.h"
 #include "shell/level_loader.h"
 #include "shell/scene_components.h"
 #include "shell/sound_settings.h"
@@ -179,7 +181,7 @@ void MyAppSingleton::dropHandOver() {
 // ---- rotation list -----------------------------------------------------------------------
 
 void MyAppSingleton::ResetGameList() {
-    bool easy = engine().preferences().getString("DifficultyLevel") == "easy";
+    bool easy = difficulty::easyChosen(engine().preferences());
     gamesList = easy ? gamesList_easy_reference : gamesList_reference;
 }
 
@@ -261,7 +263,7 @@ void MyAppSingleton::celebrate() {
     dropWaitingLines("the game is won");
     stopInstructions();
     if (auto* m = music.get()) m->stop();
-    for (zb::Object* player : e.findAllTagged("Player")) e.destroy(player);
+    PlayerFarewell::sendOff(e);
     zb::Object* root = e.findByName("UI Root");
     e.instantiateUnder("Prefabs/Bodo_dance", root);
     e.instantiateUnder("Prefabs/Wren_dance", root);

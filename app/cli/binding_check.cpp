@@ -119,7 +119,7 @@ private:
 
     void checkComponent(const Object& o, const Component& c) {
         for (auto& f : c.type()->fields) {
-            Value v = f.write(c);
+            Value v = f.get(c);
             if (f.namesOperation) {
                 std::vector<std::string> names;
                 if (v.isString()) names.push_back(v.text);
@@ -135,7 +135,7 @@ private:
             if (!s.when.empty()) {
                 const FieldInfo* flag = c.type()->field(s.when);
                 if (!flag) continue;
-                Value on = flag->write(c);
+                Value on = flag->get(c);
                 if (!on.isBool() || !on.boolean) continue;
             }
             auto receivers = objs_.tagged(s.toTag);

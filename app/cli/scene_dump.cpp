@@ -21,7 +21,7 @@ Value objectValue(const Object& o) {
         cv.kind = Value::Kind::Object;
         cv.members.emplace_back("type", Value::fromString(c->type()->name));
         cv.members.emplace_back("enabled", Value::fromBool(c->enabled()));
-        for (auto& f : c->type()->fields) cv.members.emplace_back(f.name, f.write(*c));
+        for (auto& f : c->type()->fields) cv.members.emplace_back(f.name, f.get(*c));
         comps.items.push_back(std::move(cv));
     }
     v.members.emplace_back("components", std::move(comps));

@@ -22,7 +22,7 @@ void checkResources(Engine& e, Object& o, const std::string& file, std::vector<s
             bool picture = f.name == "texture" || f.name == "replaceSurfaceTexture";
             bool sound = c->type()->name == "AudioSource" && f.name == "clip";
             if (!picture && !sound) continue;
-            Value v = f.write(*c);
+            Value v = f.get(*c);
             if (!v.isString() || v.text.empty()) continue;
             bool ok = picture ? e.resources().hasTexture(v.text) : e.resources().hasClip(v.text);
             if (!ok)

@@ -4,6 +4,8 @@
 
 #include "minigames/doctor/surface_cookie.h"
 #include "platform/core/object.h"
+#include "platform/ui/collider.h"
+#include "platform/ui/picture.h"
 
 namespace {
 
@@ -54,17 +56,29 @@ void Drag_iceCube::bind(zb::Binder<Drag_iceCube>& b) {
 }
 
 void Drag_iceCube::release(zb::Object* under) {
+    zb::Draggable::release(under);
     auto* m = makeDrinkRef.get();
     if (under && under->get<Surface_Cookie>() && m && m->full()) {
         object()->setLocalPosition(startPos);  // not counted: back where it came from
     } else if (under && under->get<Surface_Cookie>()) {
         if (m) m->CheckScore();
         else engine().log().warn("Drag_iceCube: no makeDrinkRef to report the cube to");
-        object()->destroy();
+        settleInGlass(*under, m ? m->score : 1);
     } else {
         returnWithMistake();
     }
-    zb::Draggable::release(under);
+}
+
+void Drag_iceCube::settleInGlass(zb::Object& glass, int n) {
+    const auto* picture = glass.get<zb::Picture>();
+    const float w = picture ? picture->shownWidth() : 300, h = picture ? picture->shownHeight() : 400;
+    const int layer = (n - 1) / 3, place = (n - 1) % 3;
+    const zb::Vec3 at = glass.worldPosition();
+    object()->setLocalScale({kInGlass, kInGlass, 1});
+    object()->setWorldPosition({at.x + (static_cast<float>(place) - 1) * w * 0.24f + (layer % 2 ? w * 0.05f : 0),
+                                at.y - h * 0.33f + static_cast<float>(layer) * h * 0.16f, at.z});
+    if (auto* c = object()->get<zb::Collider>()) c->setEnabled(false);
+    setEnabled(false);
 }
 
 zb::Object* Drag_iceCube::rightPlace() const { return firstPlace([](const zb::Object& o) { return o.get<Surface_Cookie>() != nullptr; }); }

@@ -36,7 +36,8 @@ public:
     void PlayUserMessage();
 };
 
-// An ice cube of the drink game: into the drink (a Surface_Cookie) it counts and is gone.
+// An ice cube of the drink game: into the drink (a Surface_Cookie) it counts and stays in the
+// glass, smaller, beside the cubes before it, where it can no longer be picked up.
 class Drag_iceCube : public ArcticDrag {
 public:
     static void bind(zb::Binder<Drag_iceCube>& b);
@@ -45,4 +46,10 @@ public:
 
     void release(zb::Object* under) override;
     zb::Object* rightPlace() const override;  // the one place every item goes
+
+    static constexpr float kInGlass = 0.55f;  // a cube's scale in the glass
+
+private:
+    // Its place among the cubes in the glass: the n-th (from 1), three to a layer from the bottom.
+    void settleInGlass(zb::Object& glass, int n);
 };

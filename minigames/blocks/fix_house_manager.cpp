@@ -6,7 +6,7 @@ void FixHouse_Manager::bind(zb::Binder<FixHouse_Manager>& b) {
     bindScore(b);
     b.field("targetScore", &FixHouse_Manager::targetScore);
     bindSoundfx(b);
-    b.field("levelNormal", &FixHouse_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     bindDrops(b);
 }
 

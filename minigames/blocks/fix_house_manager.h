@@ -1,9 +1,10 @@
 // Fixing the house: the child drags the roof, chimney, door, windows and flowers onto the
 // house; nine parts win on the normal level, four on the easy one.
 #pragma once
+#include "framework/difficulty_level.h"
 #include "minigames/blocks/drop_count_game.h"
 
-class FixHouse_Manager : public DropCountGame {
+class FixHouse_Manager : public DropCountGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<FixHouse_Manager>& b);
     FixHouse_Manager();
@@ -15,7 +16,6 @@ public:
 
     // Fields in declaration order: score, targetScore, soundfx, levelNormal.
     int targetScore = 0;       // fixed when the scene starts
-    bool levelNormal = false;  // normal target when set (scene)
 
     void started() override;
     int target() const override { return targetScore; }

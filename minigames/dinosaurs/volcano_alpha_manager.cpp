@@ -2,6 +2,9 @@
 
 #include "framework/take_random.h"
 #include "minigames/dinosaurs/letter_ticks.h"
+#include "platform/core/engine.h"
+#include "shell/my_app_singleton.h"
+#include "shell/scene_components.h"
 
 VolcanoAlpha_Manager::VolcanoAlpha_Manager() : DinoScoringGame(kRules) {}
 
@@ -32,6 +35,41 @@ void VolcanoAlpha_Manager::SetRanLetter() {
     }
     if (auto* l = letterDisplay.get()) l->setText(letter);
     if (auto* crater = volcanoSurface.get()) crater->id = letter;
+    asked_ = letter;
+    stopRoutine(sayingLetter_);  // a newer letter replaces one still waiting to be said
+    sayingLetter_ = startRoutine(SayAskedLetter(score == 0 ? 0.3 : 0.6));
+}
+
+zb::AudioSource* VolcanoAlpha_Manager::instruction() {
+    zb::Object* speaker = engine().findTagged("speaker");
+    auto* s = speaker ? speaker->get<Speaker_UserMessage>() : nullptr;
+    return s ? s->userMessage.get() : nullptr;
+}
+
+bool VolcanoAlpha_Manager::voiceBusy() {
+    if (auto* app = MyAppSingleton::Instance())
+        if (auto* voice = app->userMessageAudio.get(); voice && voice->isPlaying()) return true;
+    auto* line = instruction();
+    return line && line->isPlaying();
+}
+
+zb::Routine VolcanoAlpha_Manager::SayAskedLetter(double after) {
+    co_await zb::waitSeconds(after);
+    while (voiceBusy()) co_await zb::waitSeconds(0.1);
+    if (auto* voice = narration.get(); voice && score < rules().target) {
+        voice->setClip("Lines/Alphabet/" + asked_);
+        voice->play();
+    }
+}
+
+void VolcanoAlpha_Manager::step(float) {
+    auto* line = instruction();
+    const bool playing = line && line->isPlaying();
+    if (playing && !instructionWasPlaying_ && !asked_.empty() && score < rules().target) {
+        stopRoutine(sayingLetter_);
+        sayingLetter_ = startRoutine(SayAskedLetter(0.3));
+    }
+    instructionWasPlaying_ = playing;
 }
 
 void VolcanoAlpha_Manager::CorrectMatch(const std::string&) {

@@ -8,6 +8,7 @@
 #include "minigames/dinosaurs/dino_scoring.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/handle.h"
+#include "platform/core/routine.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 
@@ -34,4 +35,15 @@ public:
     void CorrectMatch(const std::string& id);
     // A rock was picked up: its letter is spoken.
     void AudioWhenDragged(const std::string& id);
+    // Each time the speaker's instruction starts, the asked letter is said after it.
+    void step(float dt) override;
+
+private:
+    // Says the asked letter on the narration once no other voice speaks.
+    zb::Routine SayAskedLetter(double after);
+    bool voiceBusy();
+    zb::AudioSource* instruction();
+    std::string asked_;
+    zb::RoutineId sayingLetter_{};  // the routine that says the asked letter, while it waits
+    bool instructionWasPlaying_ = false;
 };

@@ -1,11 +1,17 @@
 #include "minigames/doctor/camp_fire_manager.h"
 
+#include <algorithm>
+
+#include "platform/core/object.h"
+#include "platform/ui/picture.h"
+
 namespace {
 
 constexpr float kChimeDelay = 0.01f;
 constexpr float kPraiseDelay = 0.5f;
 constexpr float kWinDelay = 1.4f;
-constexpr float kFireOutDelay = 1.2f;
+constexpr float kBlazeDelay = 1.2f;
+constexpr float kGrowthPerSecond = 1.2f;  // scale units a second
 constexpr CountingTask kTask{"Lines/UserMessages/Count/CampFire_1", "Lines/UserMessages/Count/CampFire_2"};
 
 }  // namespace
@@ -20,12 +26,17 @@ void CampFire_Manager::bind(zb::Binder<CampFire_Manager>& b) {
     b.op("CorrectMatch", &CampFire_Manager::CorrectMatch);
     b.op("PlayUserMessage", &CampFire_Manager::PlayUserMessage);
     b.op("StopFire", &CampFire_Manager::StopFire);
+    b.op("FireBlazes", &CampFire_Manager::FireBlazes);
 }
 
 void CampFire_Manager::started() {
     logsRequired_ = engine().random().range(kFewest, kMost + 1);
     if (auto* l = userMessage.get()) l->setText("Add " + std::to_string(logsRequired_) + " LOGS To The Fire");
     PlayUserMessage();
+    if (zb::Object* f = fire.get()) {
+        foot_ = f->localPosition();
+        if (auto* p = f->get<zb::Picture>()) height_ = p->shownHeight();
+    }
 }
 
 void CampFire_Manager::PlayUserMessage() {
@@ -41,10 +52,21 @@ void CampFire_Manager::CorrectMatch() {
     addFireworks();
     appLater("MagicSoundFx", kChimeDelay);
     appLater("UserScoredAPoint", kPraiseDelay);
+    wanted_ = 1 + (kAllLogs - 1) * static_cast<float>(score) / static_cast<float>(logsRequired_);
     if (score == logsRequired_) {
         askForWin(kWinDelay, "WinDanceWren");
-        callLater("StopFire", kFireOutDelay);
+        callLater("FireBlazes", kBlazeDelay);
     }
+}
+
+void CampFire_Manager::FireBlazes() { wanted_ = kBiggest; }
+
+void CampFire_Manager::step(float dt) {
+    zb::Object* f = fire.get();
+    if (!f || size_ == wanted_) return;
+    size_ = std::min(wanted_, size_ + kGrowthPerSecond * dt);
+    f->setLocalScale({size_, size_, 1});
+    f->setLocalPosition({foot_.x, foot_.y + (size_ - 1) * height_ / 2, foot_.z});
 }
 
 void CampFire_Manager::StopFire() {

@@ -1,5 +1,6 @@
 // The camp fire: the message asks for 2 to 6 logs; the child drags logs onto the fire, each
-// one counted on the sign; at the number asked the fire goes out and Wren dances.
+// one counted on the sign; each log makes the fire bigger, at the number asked it blazes up
+// and Wren dances.
 #pragma once
 #include "framework/counting_task.h"
 #include "framework/minigame.h"
@@ -20,7 +21,7 @@ public:
     zb::Weak<zb::Label> scoreText;       // "Logs added: n" (scene)
     zb::Weak<zb::AudioSource> soundFx;   // the log sound (scene)
     zb::Weak<zb::Label> userMessage;     // the request (scene)
-    zb::Weak<zb::Object> fire;           // the flames, put out at the end (scene)
+    zb::Weak<zb::Object> fire;           // the flames, growing with each log (scene)
     zb::Weak<zb::AudioSource> narration; // the spoken task with its number (scene)
 
     int logsRequired() const { return logsRequired_; }
@@ -31,12 +32,23 @@ public:
     void started() override;
     // A log on the fire; logs past the number asked for are not counted.
     void CorrectMatch();
+    // Puts the flames out (bound for scenes that ask for it; the win does not).
     void StopFire();
+    // The flames blaze up: their biggest, once all the logs asked for are on.
+    void FireBlazes();
+    // The flames grow towards the size the logs give them, their foot staying on the pit.
+    void step(float dt) override;
+
+    static constexpr float kBiggest = 1.6f;   // the flames' scale at the win
+    static constexpr float kAllLogs = 1.35f;  // their scale with every log asked for on
     // Says the task with its number; a second press starts it over.
     void PlayUserMessage();
 
 private:
     int logsRequired_ = 0;
+    float size_ = 1, wanted_ = 1;   // the flames' scale, and the one they grow to
+    zb::Vec3 foot_{};               // the flames' position at scale 1
+    float height_ = 0;              // their drawn height at scale 1
 };
 
 // A log; the fire carries the Surface_Cookie marker.

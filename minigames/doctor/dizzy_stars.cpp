@@ -20,6 +20,7 @@ void DizzyStars::bind(zb::Binder<DizzyStars>& b) {
     b.op("Star_6", &DizzyStars::Star_6);
     b.op("Star_7", &DizzyStars::Star_7);
     b.field("narration", &DizzyStars::narration);
+    b.field("patient", &DizzyStars::patient);
     b.op("CheckScore", &DizzyStars::CheckScore);
     b.op("PlayUserMessage", &DizzyStars::PlayUserMessage);
 }
@@ -48,5 +49,8 @@ void DizzyStars::CheckScore() {
     userScoredAPoint();
     if (auto* s = soundfx.get()) s->play();
     ++score;
-    if (score == winningNumber) askForWin(0, "UserCompletedAMiniGame");
+    if (score == winningNumber) {
+        if (auto* p = patient.get()) p->setTexture(kWell);
+        askForWin(0, "UserCompletedAMiniGame");
+    }
 }

@@ -7,6 +7,7 @@
 #include "framework/minigame.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/label.h"
+#include "platform/ui/picture.h"
 
 class DizzyStars : public MiniGame {
 public:
@@ -21,6 +22,9 @@ public:
     int score = 0;
     zb::Weak<zb::AudioSource> soundfx;        // the star sound (scene)
     zb::Weak<zb::AudioSource> narration;      // the spoken task with its number (scene)
+    zb::Weak<zb::Picture> patient;            // the patient, well again at the last star (scene)
+
+    static constexpr const char* kWell = "Games/Doctor/well";
 
     void started() override;
     void Star_1() { TapStar(0); }

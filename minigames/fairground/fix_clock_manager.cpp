@@ -4,7 +4,7 @@ void FixClock_Manager::bind(zb::Binder<FixClock_Manager>& b) {
     b.inherit<FairgroundGame>();
     b.field("narration", &FixClock_Manager::narration);
     b.field("score", &FixClock_Manager::score);
-    b.field("levelNormal", &FixClock_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.field("winningNumber", &FixClock_Manager::winningNumber);
     b.op("CorrectMatch", &FixClock_Manager::CorrectMatch);
     b.op("AudioWhenDragged", &FixClock_Manager::AudioWhenDragged);

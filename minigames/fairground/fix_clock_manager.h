@@ -3,17 +3,17 @@
 #pragma once
 #include <string>
 
+#include "framework/difficulty_level.h"
 #include "minigames/fairground/fairground_game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/handle.h"
 
-class FixClock_Manager : public FairgroundGame {
+class FixClock_Manager : public FairgroundGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<FixClock_Manager>& b);
 
     zb::Weak<zb::AudioSource> narration;  // number lines (scene)
     int score = 0;
-    bool levelNormal = false;             // (scene)
     int winningNumber = 0;                // fixed when the scene starts
 
     static constexpr int kNormalTarget = 12;

@@ -14,7 +14,7 @@ void BloodPressure_Manager::bind(zb::Binder<BloodPressure_Manager>& b) {
     b.field("narration", &BloodPressure_Manager::narration);
     b.field("score", &BloodPressure_Manager::score);
     b.field("targetScore", &BloodPressure_Manager::targetScore);
-    b.field("levelNormal", &BloodPressure_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.op("CorrectMatch", &BloodPressure_Manager::CorrectMatch);
     b.op("AudioWhenDragged", &BloodPressure_Manager::AudioWhenDragged);
 }

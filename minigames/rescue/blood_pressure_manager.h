@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "minigames/rescue/rescue_feedback.h"
 #include "framework/surface_generic.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/label.h"
 
-class BloodPressure_Manager : public MiniGame {
+class BloodPressure_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<BloodPressure_Manager>& b);
 
@@ -24,7 +25,6 @@ public:
     zb::Weak<zb::AudioSource> narration;            // the spoken numbers (scene)
     int score = 0;
     int targetScore = 0;                            // fixed when the scene starts: one per box
-    bool levelNormal = false;                       // normal target when set (scene)
 
     static constexpr int kNormalTarget = 4;
     static constexpr int kEasyTarget = 3;

@@ -7,7 +7,7 @@ void Cages_Manager::bind(zb::Binder<Cages_Manager>& b) {
     b.field("soundfx", &Cages_Manager::soundfx);
     b.field("narration", &Cages_Manager::narration);
     b.field("currentColor", &Cages_Manager::currentColor);
-    b.field("levelNormal", &Cages_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.field("ranNum", &Cages_Manager::ranNum);
     b.op("CorrectMatch", &Cages_Manager::CorrectMatch);
     b.op("AudioWhenDragged", &Cages_Manager::AudioWhenDragged);

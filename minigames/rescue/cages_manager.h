@@ -3,11 +3,12 @@
 #pragma once
 #include <string>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "minigames/rescue/rescue_feedback.h"
 #include "platform/audio/audio_source.h"
 
-class Cages_Manager : public MiniGame {
+class Cages_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<Cages_Manager>& b);
 
@@ -17,7 +18,6 @@ public:
     zb::Weak<zb::AudioSource> soundfx;    // the cries (scene)
     zb::Weak<zb::AudioSource> narration;  // the colour caught (scene)
     std::string currentColor;             // id of the item picked up last
-    bool levelNormal = false;             // normal target when set (scene)
     int ranNum = 1;                       // the cry that comes next: 1, 2 or 3
 
     static constexpr int kNormalTarget = 8;

@@ -21,7 +21,7 @@ void CarFire_Manager::bind(zb::Binder<CarFire_Manager>& b) {
     b.field("EngineSound", &CarFire_Manager::EngineSound);
     b.field("score", &CarFire_Manager::score);
     b.field("winningNumber", &CarFire_Manager::winningNumber);
-    b.field("levelNormal", &CarFire_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.op("CorrectMatch", &CarFire_Manager::CorrectMatch);
     b.op("AudioWhenDragged", &CarFire_Manager::AudioWhenDragged);
     b.op("EngineSounds", &CarFire_Manager::EngineSounds);

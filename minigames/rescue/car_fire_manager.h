@@ -4,11 +4,12 @@
 #pragma once
 #include <string>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/animator.h"
 
-class CarFire_Manager : public MiniGame {
+class CarFire_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<CarFire_Manager>& b);
 
@@ -30,7 +31,6 @@ public:
     zb::Weak<zb::AudioSource> EngineSound;  // the cars' engines (scene)
     int score = 0;
     int winningNumber = 0;                  // fixed when the scene starts
-    bool levelNormal = false;               // normal target when set (scene)
 
     static constexpr int kNormalTarget = 6;
     static constexpr int kEasyTarget = 3;

@@ -21,7 +21,7 @@ void FirePole_Manager::bind(zb::Binder<FirePole_Manager>& b) {
     b.field("positionsList", &FirePole_Manager::positionsList);
     b.field("newObjectPosition", &FirePole_Manager::newObjectPosition);
     b.field("dinoSlide", &FirePole_Manager::dinoSlide);
-    b.field("normal", &FirePole_Manager::normal);
+    TwoLevelGame::bindLevel(b, "normal");
     b.op("StartPressed", &FirePole_Manager::StartPressed);
     b.op("CorrectAnswerPressed", &FirePole_Manager::CorrectAnswerPressed);
     b.op("WrongAnswerPressed", &FirePole_Manager::WrongAnswerPressed);
@@ -56,7 +56,7 @@ void FirePole_Manager::NoseFlash() {
     ++counter;
     if (auto* light = lightTex.get()) light->setActive(true);
     if (auto* s = soundfx.get()) s->play();
-    if (!normal) playOver(narration, "Lines/Numbers/" + std::to_string(counter));
+    if (playsEasy()) playOver(narration, "Lines/Numbers/" + std::to_string(counter));
     if (counter == winningNumber) {
         callLater("ActivateUserButtons", 1.0f);  // the light stays on
         return;

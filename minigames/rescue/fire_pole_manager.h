@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/animator.h"
@@ -11,7 +12,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
 
-class FirePole_Manager : public MiniGame {
+class FirePole_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<FirePole_Manager>& b);
 
@@ -30,7 +31,7 @@ public:
     std::vector<zb::Vec3> positionsList;          // working list of the answers' spots
     std::vector<zb::Vec3> newObjectPosition;      // sized in the scene to at least 4
     zb::Weak<zb::Animator> dinoSlide;             // the dinosaur's slide (scene, disabled at start)
-    bool normal = false;                          // off: every flash is counted aloud (scene)
+    // The level flag is the scene field `normal`: off, every flash is counted aloud.
 
     static constexpr int kFewest = 3;  // flashes: kFewest to kMost
     static constexpr int kMost = 10;

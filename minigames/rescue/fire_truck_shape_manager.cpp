@@ -5,7 +5,7 @@ void FireTruckShape_Manager::bind(zb::Binder<FireTruckShape_Manager>& b) {
     b.field("score", &FireTruckShape_Manager::score);
     b.field("narration", &FireTruckShape_Manager::narration);
     b.field("soundfx", &FireTruckShape_Manager::soundfx);
-    b.field("levelNormal", &FireTruckShape_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.field("winningNumber", &FireTruckShape_Manager::winningNumber);
     b.op("CorrectMatch", &FireTruckShape_Manager::CorrectMatch);
     b.op("AudioWhenDragged", &FireTruckShape_Manager::AudioWhenDragged);

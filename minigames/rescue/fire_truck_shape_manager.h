@@ -3,11 +3,12 @@
 #pragma once
 #include <string>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "minigames/rescue/rescue_feedback.h"
 #include "platform/audio/audio_source.h"
 
-class FireTruckShape_Manager : public MiniGame {
+class FireTruckShape_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<FireTruckShape_Manager>& b);
 
@@ -15,7 +16,6 @@ public:
     int score = 0;
     zb::Weak<zb::AudioSource> narration;  // the shape names (scene)
     zb::Weak<zb::AudioSource> soundfx;    // the click of a shape in place (scene)
-    bool levelNormal = false;             // normal target when set (scene)
     int winningNumber = 0;                // fixed when the scene starts
 
     static constexpr int kNormalTarget = 9;

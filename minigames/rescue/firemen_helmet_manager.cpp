@@ -3,7 +3,7 @@
 
 void FiremenHelmet_Manager::bind(zb::Binder<FiremenHelmet_Manager>& b) {
     b.field("score", &FiremenHelmet_Manager::score);
-    b.field("levelNormal", &FiremenHelmet_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.field("winningNumber", &FiremenHelmet_Manager::winningNumber);
     b.op("CorrectMatch", &FiremenHelmet_Manager::CorrectMatch);
 }

@@ -5,7 +5,7 @@ void FixHouse2_Manager::bind(zb::Binder<FixHouse2_Manager>& b) {
     b.field("score", &FixHouse2_Manager::score);
     b.field("targetScore", &FixHouse2_Manager::targetScore);
     b.field("soundfx", &FixHouse2_Manager::soundfx);
-    b.field("levelNormal", &FixHouse2_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.op("CorrectMatch", &FixHouse2_Manager::CorrectMatch);
 }
 

@@ -1,11 +1,12 @@
 // Fixing the house after the fire: the child drags each part onto its place on the house.
 // Nine parts win (five on easy); each placed part is praised a second later.
 #pragma once
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "minigames/rescue/rescue_feedback.h"
 #include "platform/audio/audio_source.h"
 
-class FixHouse2_Manager : public MiniGame {
+class FixHouse2_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<FixHouse2_Manager>& b);
 
@@ -13,7 +14,6 @@ public:
     int score = 0;
     int targetScore = 0;                // fixed when the scene starts
     zb::Weak<zb::AudioSource> soundfx;  // the hammer of a part put in place (scene)
-    bool levelNormal = false;           // normal target when set (scene)
 
     static constexpr int kNormalTarget = 9;
     static constexpr int kEasyTarget = 5;

@@ -5,7 +5,7 @@ void HospitalDino::bind(zb::Binder<HospitalDino>& b) {
     b.field("score", &HospitalDino::score);
     b.field("targetScore", &HospitalDino::targetScore);
     b.field("soundfx", &HospitalDino::soundfx);
-    b.field("levelNormal", &HospitalDino::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.op("CorrectMatch", &HospitalDino::CorrectMatch);
 }
 

@@ -1,11 +1,12 @@
 // The dinosaur hospital: the child brings each patient what its bubble asks for.
 // Seven patients win (six on easy); each one helped is praised a second later.
 #pragma once
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "minigames/rescue/rescue_feedback.h"
 #include "platform/audio/audio_source.h"
 
-class HospitalDino : public MiniGame {
+class HospitalDino : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<HospitalDino>& b);
 
@@ -13,7 +14,6 @@ public:
     int score = 0;
     int targetScore = 0;                // fixed when the scene starts
     zb::Weak<zb::AudioSource> soundfx;  // the chime of a patient helped (scene)
-    bool levelNormal = false;           // normal target when set (scene)
 
     static constexpr int kNormalTarget = 7;
     static constexpr int kEasyTarget = 6;

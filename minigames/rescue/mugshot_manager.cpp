@@ -6,7 +6,7 @@ void Mugshot_Manager::bind(zb::Binder<Mugshot_Manager>& b) {
     b.field("score", &Mugshot_Manager::score);
     b.field("targetScore", &Mugshot_Manager::targetScore);
     b.field("soundfx", &Mugshot_Manager::soundfx);
-    b.field("levelNormal", &Mugshot_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.field("croc_a", &Mugshot_Manager::croc_a);
     b.field("dino_a", &Mugshot_Manager::dino_a);
     b.field("dino_trex_a", &Mugshot_Manager::dino_trex_a);

@@ -3,11 +3,12 @@
 #pragma once
 #include <string>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/tweens.h"
 
-class Mugshot_Manager : public MiniGame {
+class Mugshot_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<Mugshot_Manager>& b);
 
@@ -15,7 +16,6 @@ public:
     int score = 0;
     int targetScore = 0;                // fixed when the scene starts
     zb::Weak<zb::AudioSource> soundfx;  // the camera's click (scene)
-    bool levelNormal = false;           // normal target when set (scene)
     // The flash in front of each animal's place (scene, disabled at start).
     zb::Weak<zb::AlphaTween> croc_a;
     zb::Weak<zb::AlphaTween> dino_a;

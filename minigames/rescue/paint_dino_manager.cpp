@@ -12,7 +12,7 @@ void PaintDino_Manager::bind(zb::Binder<PaintDino_Manager>& b) {
     b.field("soundfx", &PaintDino_Manager::soundfx);
     b.field("activeColour", &PaintDino_Manager::activeColour);
     b.field("displayColour", &PaintDino_Manager::displayColour);
-    b.field("levelNormal", &PaintDino_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.op("RedBrush", &PaintDino_Manager::RedBrush);
     b.op("BlueBrush", &PaintDino_Manager::BlueBrush);
     b.op("GreenBrush", &PaintDino_Manager::GreenBrush);

@@ -4,11 +4,12 @@
 #pragma once
 #include <string>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/picture.h"
 
-class PaintDino_Manager : public MiniGame {
+class PaintDino_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<PaintDino_Manager>& b);
 
@@ -21,7 +22,6 @@ public:
     zb::Weak<zb::AudioSource> soundfx;    // a paint pot picked (scene)
     std::string activeColour = "red";     // the paint on the brush
     zb::Weak<zb::Picture> displayColour;  // shows the paint on the brush (scene)
-    bool levelNormal = false;             // normal target when set (scene)
 
     static constexpr int kNormalTarget = 6;
     static constexpr int kEasyTarget = 5;

@@ -1,5 +1,11 @@
 #include "minigames/rescue/sick_dino_manager.h"
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "framework/custom_drag.h"
+#include "framework/surface_generic.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 
@@ -25,7 +31,7 @@ void SickDino_Manager::bind(zb::Binder<SickDino_Manager>& b) {
     b.field("narration", &SickDino_Manager::narration);
     b.field("soundfx", &SickDino_Manager::soundfx);
     b.field("score", &SickDino_Manager::score);
-    b.field("levelNormal", &SickDino_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.field("winningNumber", &SickDino_Manager::winningNumber);
     b.field("dino", &SickDino_Manager::dino);
     b.field("templateSet", &SickDino_Manager::templateSet);
@@ -45,6 +51,35 @@ void SickDino_Manager::started() {
     templateSet = engine().random().range(1, kSets + 1);
     winningNumber = levelTarget(levelNormal, kNormalTarget, kEasyTarget);
     LoadToy("sick_" + std::to_string(templateSet) + (levelNormal ? "" : "_easy"));
+    if (playsEasy()) ShelveNeededMedicines();
+}
+
+void SickDino_Manager::ShelveNeededMedicines() {
+    std::set<std::string> needed;
+    std::vector<zb::Object*> medicines;
+    engine().forEachObject([&](zb::Object& o) {
+        if (!o.isActiveInTree()) return;
+        if (auto* s = o.get<Surface_Generic>()) needed.insert(s->id);
+        if (o.get<Custom_Drag>()) medicines.push_back(&o);
+    });
+    std::vector<zb::Object*> shown;
+    for (zb::Object* m : medicines) {
+        if (needed.count(m->get<Custom_Drag>()->id)) shown.push_back(m);
+        else m->setActive(false);
+    }
+    if (shown.size() == medicines.size() || shown.empty()) return;
+    std::vector<float> xs;
+    for (zb::Object* m : medicines) xs.push_back(m->localPosition().x);
+    std::sort(xs.begin(), xs.end());
+    const float step = (xs.back() - xs.front()) / static_cast<float>(xs.size() - 1);
+    const float middle = (xs.back() + xs.front()) / 2;
+    std::sort(shown.begin(), shown.end(), [](zb::Object* a, zb::Object* b) { return a->localPosition().x < b->localPosition().x; });
+    for (size_t i = 0; i < shown.size(); ++i) {
+        zb::Vec3 p = shown[i]->localPosition();
+        p.x = middle + step * (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2);
+        shown[i]->setLocalPosition(p);
+        shown[i]->get<Custom_Drag>()->startPos = p;  // it comes back here when dropped wrong
+    }
 }
 
 void SickDino_Manager::LoadToy(const std::string& toy) {

@@ -4,12 +4,13 @@
 #pragma once
 #include <string>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "minigames/rescue/rescue_feedback.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/picture.h"
 
-class SickDino_Manager : public MiniGame {
+class SickDino_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<SickDino_Manager>& b);
 
@@ -17,7 +18,6 @@ public:
     zb::Weak<zb::AudioSource> narration;  // the colour names (scene)
     zb::Weak<zb::AudioSource> soundfx;    // the healing sound (scene)
     int score = 0;
-    bool levelNormal = false;             // normal target and the bigger sets when set (scene)
     int winningNumber = 0;                // fixed when the scene starts
     zb::Weak<zb::Picture> dino;           // the dinosaur turned happy last
     int templateSet = 0;                  // the set drawn when the scene starts: 1, 2 or 3
@@ -30,6 +30,9 @@ public:
     void started() override;
     // Shows the set "Games/SickDinos/<toy>" under "UI Root".
     void LoadToy(const std::string& toy);
+    // On easy only the medicines the loaded dinosaurs need stay on the shelf, side by side in
+    // its middle.
+    void ShelveNeededMedicines();
     void CorrectMatch(const std::string& id);
     void AudioWhenDragged(const std::string& id);
     // Turns the dinosaur tagged dinoID happy: "Textures/SickDinos/happy_dino_<dinoFile>".

@@ -5,7 +5,7 @@ void ToolsMatch_Manager::bind(zb::Binder<ToolsMatch_Manager>& b) {
     b.field("score", &ToolsMatch_Manager::score);
     b.field("targetScore", &ToolsMatch_Manager::targetScore);
     b.field("soundfx", &ToolsMatch_Manager::soundfx);
-    b.field("levelNormal", &ToolsMatch_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.op("CorrectMatch", &ToolsMatch_Manager::CorrectMatch);
 }
 

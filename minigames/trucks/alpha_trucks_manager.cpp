@@ -30,7 +30,7 @@ void AlphaTrucks_Manager::bind(zb::Binder<AlphaTrucks_Manager>& b) {
     b.field("tick2", &AlphaTrucks_Manager::tick2);
     b.field("tick3", &AlphaTrucks_Manager::tick3);
     b.field("score", &AlphaTrucks_Manager::score);
-    b.field("levelNormal", &AlphaTrucks_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.field("narration", &AlphaTrucks_Manager::narration);
     b.op("SetRanLetter", &AlphaTrucks_Manager::SetRanLetter);
     b.op("CorrectMatch", &AlphaTrucks_Manager::CorrectMatch);
@@ -59,13 +59,27 @@ void AlphaTrucks_Manager::SetRanLetter() {
     firstAsk_ = false;
 }
 
+zb::AudioSource* AlphaTrucks_Manager::instruction() {
+    zb::Object* speaker = engine().findTagged("speaker");
+    auto* s = speaker ? speaker->get<Speaker_UserMessage>() : nullptr;
+    return s ? s->userMessage.get() : nullptr;
+}
+
 bool AlphaTrucks_Manager::voiceBusy() {
     if (auto* app = MyAppSingleton::Instance())
         if (auto* voice = app->userMessageAudio.get(); voice && voice->isPlaying()) return true;
-    if (zb::Object* speaker = engine().findTagged("speaker"))
-        if (auto* s = speaker->get<Speaker_UserMessage>())
-            if (auto* line = s->userMessage.get(); line && line->isPlaying()) return true;
-    return false;
+    auto* line = instruction();
+    return line && line->isPlaying();
+}
+
+void AlphaTrucks_Manager::step(float) {
+    auto* line = instruction();
+    const bool playing = line && line->isPlaying();
+    if (playing && !instructionWasPlaying_ && !asked_.empty() && score < kTarget) {
+        stopRoutine(sayingLetter_);
+        sayingLetter_ = startRoutine(SayAskedLetter(0.3));
+    }
+    instructionWasPlaying_ = playing;
 }
 
 zb::Routine AlphaTrucks_Manager::SayAskedLetter(double after) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "framework/surface_generic.h"
 #include "platform/audio/audio_source.h"
@@ -13,7 +14,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 
-class AlphaTrucks_Manager : public MiniGame {
+class AlphaTrucks_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<AlphaTrucks_Manager>& b);
 
@@ -23,7 +24,6 @@ public:
     zb::Weak<zb::Label> letterDisplay;         // shows the asked letter (scene)
     zb::Weak<zb::Picture> tick1, tick2, tick3; // one shown per loaded letter; off in the scene
     int score = 0;
-    bool levelNormal = false;                  // the wider letter pile when set (scene)
     zb::Weak<zb::AudioSource> narration;       // letters spoken on pick-up (scene)
 
     static constexpr int kTarget = 3;          // letters that win, on either level
@@ -37,12 +37,16 @@ public:
     // A letter crate was loaded; the id itself is not needed (the surface only took the asked one).
     void CorrectMatch(const std::string& id);
     void AudioWhenDragged(const std::string& id);
+    // Each time the speaker's instruction starts again, the asked letter is said after it.
+    void step(float dt) override;
 
 private:
     // Says the asked letter on narration after `after` seconds, once the instruction and the
     // app object's lines are over.
     zb::Routine SayAskedLetter(double after);
     bool voiceBusy();
+    zb::AudioSource* instruction();
+    bool instructionWasPlaying_ = false;
 
     std::string asked_;  // the letter on the sign, lower case
     bool firstAsk_ = true;

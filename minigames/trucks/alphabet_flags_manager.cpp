@@ -15,7 +15,7 @@ void AlphabetFlags_Manager::bind(zb::Binder<AlphabetFlags_Manager>& b) {
     b.field("soundfx", &AlphabetFlags_Manager::soundfx);
     b.field("narration", &AlphabetFlags_Manager::narration);
     b.field("winningNumber", &AlphabetFlags_Manager::winningNumber);
-    b.field("levelNormal", &AlphabetFlags_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.field("alphabetAudio", &AlphabetFlags_Manager::alphabetAudio);
     b.op("CheckForMatch", &AlphabetFlags_Manager::CheckForMatch);
     b.op("ResetBlocks", &AlphabetFlags_Manager::ResetBlocks);

@@ -4,13 +4,14 @@
 #pragma once
 #include <string>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "framework/pair_taps.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/handle.h"
 #include "platform/core/vec.h"
 
-class AlphabetFlags_Manager : public MiniGame {
+class AlphabetFlags_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<AlphabetFlags_Manager>& b);
 
@@ -23,7 +24,6 @@ public:
     zb::Weak<zb::AudioSource> soundfx;                 // tap sound (scene)
     zb::Weak<zb::AudioSource> narration;               // spoken letters (scene)
     int winningNumber = 0;                             // pairs that win, fixed when the scene starts
-    bool levelNormal = false;                          // normal target when set (scene)
     bool alphabetAudio = true;                         // say the letter of every tapped flag
 
     static constexpr int kNormalPairs = 8;

@@ -15,7 +15,7 @@ void CleanKids_Manager::bind(zb::Binder<CleanKids_Manager>& b) {
     b.field("gameMessage", &CleanKids_Manager::gameMessage);
     b.field("score", &CleanKids_Manager::score);
     b.field("gameWon", &CleanKids_Manager::gameWon);
-    b.field("levelNormal", &CleanKids_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.op("PlayUserMessage", &CleanKids_Manager::PlayUserMessage);
     b.op("HitSound", &CleanKids_Manager::HitSound);
     b.op("ScoredAPoint", &CleanKids_Manager::ScoredAPoint);

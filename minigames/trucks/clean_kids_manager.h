@@ -4,13 +4,14 @@
 #pragma once
 #include <string>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/handle.h"
 #include "platform/core/routine.h"
 #include "platform/ui/label.h"
 
-class CleanKids_Manager : public MiniGame {
+class CleanKids_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<CleanKids_Manager>& b);
 
@@ -21,7 +22,6 @@ public:
     zb::Weak<zb::Label> gameMessage;      // the written task (scene)
     int score = 0;
     bool gameWon = false;                 // taps are ignored once set
-    bool levelNormal = false;             // the wider range when set (scene)
 
     static constexpr int kNormalFewest = 4, kNormalMost = 10;  // kids asked for, both ends included
     static constexpr int kEasyFewest = 3, kEasyMost = 6;

@@ -4,7 +4,7 @@ void ColourDropGame::bind(zb::Binder<ColourDropGame>& b) {
     b.field("score", &ColourDropGame::score);
     b.field("narration", &ColourDropGame::narration);
     b.field("winningNumber", &ColourDropGame::winningNumber);
-    b.field("levelNormal", &ColourDropGame::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.op("CorrectMatch", &ColourDropGame::CorrectMatch);
     b.op("AudioWhenDragged", &ColourDropGame::AudioWhenDragged);
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/handle.h"
@@ -14,7 +15,7 @@ struct ColourDropTargets {
     int easy;    // ... and with it off
 };
 
-class ColourDropGame : public MiniGame {
+class ColourDropGame : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<ColourDropGame>& b);
 
@@ -22,7 +23,6 @@ public:
     int score = 0;
     zb::Weak<zb::AudioSource> narration;  // colour words on pick-up (scene)
     int winningNumber = 0;                // fixed when the scene starts
-    bool levelNormal = false;             // normal target when set (scene)
 
     static constexpr float kWinDelay = 0.5f;
 

@@ -4,7 +4,7 @@ void FeedKids::bind(zb::Binder<FeedKids>& b) {
     b.field("score", &FeedKids::score);
     b.field("narration", &FeedKids::narration);
     b.field("soundfx", &FeedKids::soundfx);
-    b.field("levelNormal", &FeedKids::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.field("normalTargetScore", &FeedKids::normalTargetScore);
     b.field("easyTargetScore", &FeedKids::easyTargetScore);
     b.field("winningNumber", &FeedKids::winningNumber);

@@ -3,12 +3,13 @@
 #pragma once
 #include <string>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/handle.h"
 #include "platform/core/object.h"
 
-class FeedKids : public MiniGame {
+class FeedKids : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<FeedKids>& b);
 
@@ -16,7 +17,6 @@ public:
     int score = 0;
     zb::Weak<zb::AudioSource> narration;  // (scene)
     zb::Weak<zb::AudioSource> soundfx;    // munch on every feed (scene)
-    bool levelNormal = false;             // normal target when set (scene)
     int normalTargetScore = 0;            // (scene)
     int easyTargetScore = 0;              // (scene)
     int winningNumber = 0;                // fixed when the scene starts

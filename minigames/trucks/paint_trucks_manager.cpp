@@ -11,7 +11,7 @@ void PaintTrucks_Manager::bind(zb::Binder<PaintTrucks_Manager>& b) {
     b.field("narration", &PaintTrucks_Manager::narration);
     b.field("soundfx", &PaintTrucks_Manager::soundfx);
     b.field("winningNumber", &PaintTrucks_Manager::winningNumber);
-    b.field("levelNormal", &PaintTrucks_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.field("score", &PaintTrucks_Manager::score);
     b.op("CorrectMatch", &PaintTrucks_Manager::CorrectMatch);
     b.op("AudioWhenDragged", &PaintTrucks_Manager::AudioWhenDragged);

@@ -3,12 +3,13 @@
 #pragma once
 #include <string>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/handle.h"
 #include "platform/ui/picture.h"
 
-class PaintTrucks_Manager : public MiniGame {
+class PaintTrucks_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<PaintTrucks_Manager>& b);
 
@@ -17,7 +18,6 @@ public:
     zb::Weak<zb::AudioSource> narration;  // colour words on pick-up (scene)
     zb::Weak<zb::AudioSource> soundfx;    // paint splash (scene)
     int winningNumber = 0;                // fixed when the scene starts
-    bool levelNormal = false;             // normal target when set (scene)
     int score = 0;
 
     static constexpr int kNormalTarget = 7;

@@ -4,7 +4,7 @@ void ShipShapes_Manager::bind(zb::Binder<ShipShapes_Manager>& b) {
     b.field("score", &ShipShapes_Manager::score);
     b.field("narration", &ShipShapes_Manager::narration);
     b.field("soundfx", &ShipShapes_Manager::soundfx);
-    b.field("levelNormal", &ShipShapes_Manager::levelNormal);
+    TwoLevelGame::bindLevel(b);
     b.field("winningNumber", &ShipShapes_Manager::winningNumber);
     b.op("CorrectMatch", &ShipShapes_Manager::CorrectMatch);
     b.op("AudioWhenDragged", &ShipShapes_Manager::AudioWhenDragged);

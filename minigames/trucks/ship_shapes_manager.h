@@ -3,11 +3,12 @@
 #pragma once
 #include <string>
 
+#include "framework/difficulty_level.h"
 #include "framework/minigame.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/handle.h"
 
-class ShipShapes_Manager : public MiniGame {
+class ShipShapes_Manager : public MiniGame, public TwoLevelGame {
 public:
     static void bind(zb::Binder<ShipShapes_Manager>& b);
 
@@ -15,7 +16,6 @@ public:
     int score = 0;
     zb::Weak<zb::AudioSource> narration;  // shape words on pick-up (scene)
     zb::Weak<zb::AudioSource> soundfx;    // click of a shape going in (scene)
-    bool levelNormal = false;             // normal target when set (scene)
     int winningNumber = 0;                // fixed when the scene starts
 
     static constexpr int kNormalTarget = 9;

@@ -68,12 +68,12 @@ std::vector<std::string> TypeRegistry::check() const {
         std::set<std::string> fieldNames, opNames;
         for (auto& f : t->fields) {
             if (f.name.empty() || !fieldNames.insert(f.name).second) problems.push_back(where + ": empty or repeated field '" + f.name + "'");
-            if (!f.read || !f.write) { problems.push_back(where + ": field '" + f.name + "' is not bound"); continue; }
+            if (!f.set || !f.get) { problems.push_back(where + ": field '" + f.name + "' is not bound"); continue; }
             // A field must read back what it wrote (references excepted: they need a file).
-            Value v = f.write(*made);
+            Value v = f.get(*made);
             LoadContext ctx;
             std::string err;
-            if (!f.read(*made, v, ctx, err) && f.kind.find("object") == std::string::npos && f.kind.find("component") == std::string::npos)
+            if (!f.set(*made, v, ctx, err) && f.kind.find("object") == std::string::npos && f.kind.find("component") == std::string::npos)
                 problems.push_back(where + ": field '" + f.name + "' (" + f.kind + ") does not read its own value: " + err);
         }
         for (auto& o : t->ops) {

@@ -26,8 +26,10 @@ struct FieldInfo {
     std::string name;
     std::string kind;  // readable value kind, e.g. "int", "string[]", "ref<AudioSource>"
     bool namesOperation = false;  // its text (or texts) name operations of the own object, called later
-    std::function<bool(Component&, const Value&, LoadContext&, std::string& error)> read;
-    std::function<Value(const Component&)> write;
+    // Sets the field from a content value (false, with the reason, when the value does not fit).
+    std::function<bool(Component&, const Value&, LoadContext&, std::string& error)> set;
+    // The field's value as content would write it.
+    std::function<Value(const Component&)> get;
 };
 
 struct OpInfo {
@@ -68,10 +70,10 @@ public:
         FieldInfo f;
         f.name = name;
         f.kind = FieldCodec<M>::kind();
-        f.read = [member](Component& c, const Value& v, LoadContext& ctx, std::string& err) {
+        f.set = [member](Component& c, const Value& v, LoadContext& ctx, std::string& err) {
             return FieldCodec<M>::read(v, static_cast<T&>(c).*member, ctx, err);
         };
-        f.write = [member](const Component& c) { return FieldCodec<M>::write(static_cast<const T&>(c).*member); };
+        f.get = [member](const Component& c) { return FieldCodec<M>::write(static_cast<const T&>(c).*member); };
         info_.fields.push_back(std::move(f));
         return *this;
     }
@@ -100,13 +102,13 @@ public:
     // Narrows the number field bound just before to [lo, hi]; content outside is reported.
     Binder& range(double lo, double hi) {
         FieldInfo& f = info_.fields.back();
-        auto read = f.read;
-        f.read = [read, lo, hi](Component& c, const Value& v, LoadContext& ctx, std::string& err) {
+        auto set = f.set;
+        f.set = [set, lo, hi](Component& c, const Value& v, LoadContext& ctx, std::string& err) {
             if (v.isNumber() && (v.number < lo || v.number > hi)) {
                 err = "number out of range (" + formatNumber(lo) + " to " + formatNumber(hi) + ")";
                 return false;
             }
-            return read(c, v, ctx, err);
+            return set(c, v, ctx, err);
         };
         return *this;
     }

@@ -163,7 +163,7 @@ void SceneBuilder::readComponent(Object& o, const Value& v, const std::string& w
         if (!f) { error(where, at + "unknown field"); continue; }
         size_t before = ctx.refs.size();
         std::string err;
-        if (!f->read(*c, val, ctx, err)) error(where, at + err);
+        if (!f->set(*c, val, ctx, err)) error(where, at + err);
         for (size_t i = before; i < ctx.refs.size(); ++i) ctx.refs[i].field = where + "\x1f" + at;
     }
     o.components_.push_back(std::move(c));

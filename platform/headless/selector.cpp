@@ -29,7 +29,7 @@ bool componentMatches(const Component& c, const std::string& type, const std::st
     if (!c.alive() || !c.enabled() || !c.type() || c.type()->name != type) return false;
     if (!hasTest) return true;
     auto* f = c.type()->field(field);
-    return f && valueText(f->write(c)) == want;
+    return f && valueText(f->get(c)) == want;
 }
 }  // namespace
 
@@ -45,7 +45,7 @@ std::vector<Object*> selectAll(Engine& e, const std::string& selector) {
                 auto& n = c->type()->name;
                 if (n != "Button" && n != "Toggle") continue;
                 bool bound = false;
-                for (auto& f : c->type()->fields) if (mentionsOp(f.write(*c), op)) bound = true;
+                for (auto& f : c->type()->fields) if (mentionsOp(f.get(*c), op)) bound = true;
                 if (bound) { out.push_back(&o); return; }
             }
         });
@@ -101,7 +101,7 @@ Vec3 tapPoint(const Object& o) {
     Vec3 p = o.worldPosition();
     if (Component* c = o.componentOfType("Collider")) {
         if (auto* f = c->type()->field("offset")) {
-            Value v = f->write(*c);
+            Value v = f->get(*c);
             if (v.isArray() && v.items.size() >= 2) {
                 Vec3 s = o.worldScale();
                 p.x += static_cast<float>(v.items[0].number) * s.x;

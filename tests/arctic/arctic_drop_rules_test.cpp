@@ -4,6 +4,8 @@
 // let go and the fire goes out after the win; the drink counts its cubes on the label.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 #include <stdexcept>
@@ -131,6 +133,15 @@ TEST(MakeDrink, TheLabelCountsTheCubesFromZeroAndEachChimesAFifthOfASecondLater)
     }
     w.dragTo("Drag_iceCube", {0, 400, 0});
     EXPECT_EQ(text(w, "UI Root/Count"), "2") << "a cube that misses the drink does not count";
+    const zb::Vec3 glass = at(w, "UI Root/Glass").worldPosition();
+    int inGlass = 0;
+    w->forEachObject([&](zb::Object& o) {
+        auto* cube = o.get<Drag_iceCube>();
+        if (!cube || !o.isActiveInTree() || cube->enabled()) return;
+        const zb::Vec3 p = o.worldPosition();
+        if (std::abs(p.x - glass.x) < 165 && std::abs(p.y - glass.y) < 220) ++inGlass;
+    });
+    EXPECT_EQ(inGlass, 2) << "the cubes stay in the drink, shown, and can no longer be picked up";
 }
 
 }  // namespace

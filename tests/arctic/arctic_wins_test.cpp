@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "shell/player_farewell.h"
 #include "minigames/arctic/fish_manager.h"
 #include "minigames/arctic/ice_crystal_manager.h"
 #include "minigames/arctic/make_drink_manager.h"
@@ -176,7 +177,7 @@ TEST_P(ArcticWin, WonByInputWithItsOwnDanceOnceAfterItsDelay) {
     ASSERT_TRUE(w.load(g.scene));
     w.advance(6);  // the instruction has been heard
     double last = g.play(w);
-    w.advanceUntil(last + g.danceDelay + 0.5);
+    w.advanceUntil(last + g.danceDelay + 0.5 + PlayerFarewell::kShown + PlayerFarewell::kFade);
     EXPECT_TRUE(w->findAllTagged("Player").empty()) << "the dance replaced the scene's characters";
     EXPECT_EQ(w.logs(), std::vector<std::string>{}) << "a game played right logs no warning";
     w.advance(5);  // up to the next scene: no second win meanwhile

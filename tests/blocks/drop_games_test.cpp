@@ -202,7 +202,7 @@ TEST_P(CountedDraws, EveryNumberFromFewestToMostComesUpAndNothingElse) {
         ASSERT_TRUE(w.load(d.scene));
         zb::Component* m = w.get("GameController").componentOfType(d.scene == "Torch" ? "Torch_Manager" : d.scene + "_Manager");
         ASSERT_NE(m, nullptr);
-        seen.insert(static_cast<int>(m->type()->field("winningNumber")->write(*m).number));
+        seen.insert(static_cast<int>(m->type()->field("winningNumber")->get(*m).number));
     }
     std::set<int> all;
     for (int i = d.fewest; i <= d.most; ++i) all.insert(i);

@@ -157,3 +157,55 @@ TEST(VolcanoAlpha, OnlyTheLetterAskedGoesInEachOnceNeverETicksInOrder) {
     EXPECT_EQ(everAsked.count("e"), 0u) << "the volcano never asks for e";
     EXPECT_GE(everAsked.size(), 5u);
 }
+
+namespace {
+
+// The asked letters said on the volcano's narration (its own clip, not the pick-up one-shots).
+std::vector<zb::test::Play> saidLetters(zb::test::World& w) {
+    std::vector<zb::test::Play> out;
+    for (auto& p : zb::test::playsOn(w, "UI Root/GameController/Narration", false))
+        if (p.clip.rfind("Lines/Alphabet/", 0) == 0) out.push_back(p);
+    return out;
+}
+
+TEST(VolcanoAlpha, TheAskedLetterIsSaidAfterTheInstructionAfterEachPraiseAndOnTheSpeaker) {
+    zb::test::World w;
+    ASSERT_TRUE(w.load("VolcanoAlpha"));
+    auto* crater = w.get("UI Root/Volcano").get<Surface_Generic>();
+    w.advance(8);
+    auto said = saidLetters(w);
+    ASSERT_EQ(said.size(), 1u) << "the first letter is said once";
+    EXPECT_EQ(said[0].clip, "Lines/Alphabet/" + crater->id);
+    auto instruction = zb::test::playsOn(w, "UI Root/Speaker/Message", false);
+    ASSERT_FALSE(instruction.empty());
+    EXPECT_GT(said[0].t, instruction[0].t + 1.0) << "after the instruction, not over it";
+
+    w.clearEvents();
+    w.drag("UI Root/Rocks/Rock_" + crater->id, "UI Root/Volcano");
+    w.advance(8);
+    said = saidLetters(w);
+    ASSERT_EQ(said.size(), 1u) << "the new letter is said once";
+    EXPECT_EQ(said[0].clip, "Lines/Alphabet/" + crater->id);
+    auto praise = zb::test::playsOn(w, "AppObject/Voice", false);
+    ASSERT_FALSE(praise.empty());
+    EXPECT_GT(said[0].t, praise[0].t + 0.5) << "after the praise, not over it";
+
+    w.clearEvents();
+    w.tap("UI Root/Speaker");
+    w.advance(8);
+    said = saidLetters(w);
+    ASSERT_EQ(said.size(), 1u) << "the speaker's instruction is followed by the letter";
+    EXPECT_EQ(said[0].clip, "Lines/Alphabet/" + crater->id);
+
+    w.clearEvents();
+    for (int i = 0; i < 2; ++i) {
+        w.drag("UI Root/Rocks/Rock_" + crater->id, "UI Root/Volcano");
+        w.advance(8);
+    }
+    EXPECT_EQ(zb::test::callTimes(w, "WinDance").size(), 1u);
+    w.tap("UI Root/Speaker");
+    w.advance(3);
+    EXPECT_EQ(saidLetters(w).size(), 1u) << "the second letter only: nothing is asked after the win";
+}
+
+}  // namespace

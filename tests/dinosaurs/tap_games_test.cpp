@@ -137,17 +137,26 @@ TEST(FootPrint, RedIsInHandAnotherColourIsAMistakeAndTapsAfterTheWinDoNothing) {
     EXPECT_EQ(m.displayColour.get()->textureName(), "Games/FootPrints/display_blue");
     EXPECT_EQ(w.count("play", "clip", "SoundFx/brush"), 1);
     w.tap(print("blue", 1));
-    w.tap(print("blue", 2));
     w.tap("UI Root/Pots/GreenBrush");
     w.tap(print("green", 1));
+    w.tap("UI Root/Pots/YellowBrush");
+    w.tap(print("yellow", 1));
     EXPECT_EQ(m.score, 4);
     EXPECT_EQ(zb::test::oneShotsOn(w, "UI Root/GameController/Narration"),
-              (std::vector<std::string>{"Lines/Colors/red", "Lines/Colors/blue", "Lines/Colors/blue", "Lines/Colors/green"}));
+              (std::vector<std::string>{"Lines/Colors/red", "Lines/Colors/blue", "Lines/Colors/green", "Lines/Colors/yellow"}));
+    int prints = 0, painted = 0;
+    w->forEachObject([&](zb::Object& o) {
+        if (!o.get<FootPrint_Tapped>()) return;
+        ++prints;
+        if (o.get<zb::Picture>()->textureName().rfind("Games/FootPrints/foot_", 0) == 0) ++painted;
+    });
+    EXPECT_EQ(prints, 4) << "four footprints, one of each colour";
+    EXPECT_EQ(painted, prints) << "the win comes with the last footprint painted";
 
-    w.tap(print("green", 2));
+    w.tap("UI Root/Pots/RedBrush");
+    w.tap(print("red", 1));
     w.advance(1);
     EXPECT_EQ(m.score, 4) << "taps after the win do nothing";
-    EXPECT_EQ(look(print("green", 2)), "Games/FootPrints/print_green");
     EXPECT_EQ(zb::test::callTimes(w, "WinDance").size(), 1u);
 }
 

@@ -94,7 +94,7 @@ TEST(DoctorDrops, TheCookieShiftsItsCrumbsWhileCarried) {
     EXPECT_EQ(crumbs.localPosition(), (zb::Vec3{0, 0, 0})) << "back in the middle at the release";
 }
 
-TEST(DoctorDrops, TheCampFireCountsItsLogsAndGoesOutBeforeWrenDances) {
+TEST(DoctorDrops, TheCampFireCountsItsLogsGrowsWithEachAndBlazesUpAsWrenDances) {
     World w;
     ASSERT_TRUE(w.load("CampFire"));
     auto& m = manager<CampFire_Manager>(w);
@@ -103,6 +103,7 @@ TEST(DoctorDrops, TheCampFireCountsItsLogsAndGoesOutBeforeWrenDances) {
     EXPECT_EQ(text(w, "UI Root/UserMessage"), "Add " + std::to_string(m.logsRequired()) + " LOGS To The Fire");
     zb::Object& flames = w.get("UI Root/Flames");
     double last = 0;
+    float grown = flames.localScale().x;
     for (int i = 1; i <= m.logsRequired(); ++i) {
         // On the pit or on the flames above it: both are the fire.
         if (i % 2) w.drag("UI Root/Logs/Log" + std::to_string(i), "UI Root/FirePit");
@@ -111,12 +112,13 @@ TEST(DoctorDrops, TheCampFireCountsItsLogsAndGoesOutBeforeWrenDances) {
         w.advance(0.1);
         EXPECT_EQ(w.find("UI Root/Logs/Log" + std::to_string(i)), nullptr) << "a log on the fire is used up";
         EXPECT_EQ(text(w, "UI Root/ScoreText"), "Logs added: " + std::to_string(i));
+        w.advance(0.5);
+        EXPECT_GT(flames.localScale().x, grown + 0.01f) << "each log makes the fire bigger";
+        grown = flames.localScale().x;
     }
-    w.advance(1.15 - 0.1);
-    EXPECT_TRUE(flames.isActive()) << "still burning just before 1.2 s";
-    w.advance(0.1);
-    EXPECT_FALSE(flames.isActive()) << "out 1.2 s after the last log";
-    w.advance(0.5);
+    w.advance(2);
+    EXPECT_TRUE(flames.isActive()) << "the fire burns on at the win";
+    EXPECT_FLOAT_EQ(flames.localScale().x, CampFire_Manager::kBiggest) << "and blazes up";
     auto wins = zb::test::callTimes(w, "WinDanceWren");
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_NEAR(wins[0] - last, 1.4, 0.02);

@@ -159,6 +159,13 @@ TEST(DoctorStars, EachStarCountsOnce) {
     w.tapAt(first);
     w.advance(0.1);
     EXPECT_EQ(m.score, 1) << "a tapped star is gone and cannot count again";
+    EXPECT_EQ(w.get("UI Root/Patient").get<zb::Picture>()->textureName(), "Games/Doctor/dizzy");
+    for (int k = 2; m.score < m.winningNumber; ++k) {
+        w.tap("UI Root/Stars/Star" + std::to_string(k));
+        w.advance(0.1);
+    }
+    EXPECT_EQ(w.get("UI Root/Patient").get<zb::Picture>()->textureName(), DizzyStars::kWell)
+        << "the patient is well once the stars asked for are tapped";
 }
 
 TEST(DoctorSprays, RedIsActiveFromTheStartAndTheSprayPressedStandsForward) {

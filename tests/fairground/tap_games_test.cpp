@@ -46,10 +46,10 @@ TEST(Balloon, BrushesRiseToTheirHeightsAndAPaintedBalloonCountsOnce) {
         w.tap(std::string("button:") + b.colour + "BrushPressed");
         std::string lower = b.colour;
         for (auto& c : lower) c = char(std::tolower(c));
-        EXPECT_NEAR(y(w, "UI Root/brush_" + lower), b.raised, 0.01);
-        if (lower != "red") EXPECT_NEAR(y(w, "UI Root/brush_red"), -519, 0.01) << "red goes down to -519";
+        EXPECT_NEAR(y(w, "UI Root/Brushes/brush_" + lower), b.raised, 0.01);
+        if (lower != "red") EXPECT_NEAR(y(w, "UI Root/Brushes/brush_red"), -519, 0.01) << "red goes down to -519";
         for (const char* other : {"blue", "yellow", "pink", "green"})
-            if (lower != other) EXPECT_NEAR(y(w, std::string("UI Root/brush_") + other), -519, 0.01) << other << " is back in the row";
+            if (lower != other) EXPECT_NEAR(y(w, std::string("UI Root/Brushes/brush_") + other), -519, 0.01) << other << " is back in the row";
     }
     w.tap("button:BlueBrushPressed");
     w.tap("button:GreenIglooPressed");

@@ -14,6 +14,8 @@
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/collider.h"
 #include "platform/core/routine.h"
 #include "shell/my_app_singleton.h"
 #include "tests/support/files.h"
@@ -35,13 +37,19 @@ struct Row {
     // How many the level asks for, when it is not a target field (the letter trucks' pile).
     std::function<int(zb::Component&)> measure = nullptr;
     std::string closing = "";  // the manager's own delayed step on the way to the win, if any
+    // What the child handles: the item type, how many of them one answer takes, and how many
+    // the rules leave on the screen at the win ("" where the rules show more than is asked
+    // for on both levels, as a counting game does).
+    std::string item = "Custom_Drag";
+    int perAnswer = 1;
+    int leftAtWin = 0;
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.scene; }
 
 zb::Value fieldOf(zb::Component& c, const std::string& name) {
     const zb::FieldInfo* f = c.type()->field(name);
-    return f ? f->write(c) : zb::Value{};
+    return f ? f->get(c) : zb::Value{};
 }
 
 int numberOf(zb::Component& c, const std::string& name) { return static_cast<int>(fieldOf(c, name).number); }
@@ -52,16 +60,17 @@ int letterPile(zb::Component& c) { return static_cast<int>(fieldOf(c, "letters")
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> all = {
-        {"AlphaTrucks", "", {8, 8}, {6, 6}, letterPile},
-        {"AlphabetFlags", "winningNumber", {8, 8}, {4, 4}},
+        // The letter is found among the pile, and three are asked: three are left.
+        {"AlphaTrucks", "", {8, 8}, {6, 6}, letterPile, "", "Custom_Drag", 1, 3},
+        {"AlphabetFlags", "winningNumber", {8, 8}, {4, 4}, nullptr, "", "AlphabetFlags_Tapped", 2},
         {"Barrel", "winningNumber", {8, 8}, {5, 5}},
-        {"CleanKids", "winningNumber", {4, 10}, {3, 6}},
+        {"CleanKids", "winningNumber", {4, 10}, {3, 6}, nullptr, "", ""},
         {"FeedKids", "winningNumber", {5, 5}, {3, 3}},
         {"Garages", "winningNumber", {7, 7}, {5, 5}},
         {"MatchTrucks", "winningNumber", {6, 6}, {5, 5}},
         {"PaintTrucks", "winningNumber", {7, 7}, {5, 5}},
         {"ShipShapes", "winningNumber", {9, 9}, {6, 6}},
-        {"BloodPressure", "targetScore", {4, 4}, {3, 3}},
+        {"BloodPressure", "targetScore", {4, 4}, {3, 3}, nullptr, "", ""},  // number cards 1 to 9 on both levels
         {"Cages", "targetScore", {8, 8}, {6, 6}},
         {"CarFire", "winningNumber", {6, 6}, {3, 3}},
         {"FireTruckShape", "winningNumber", {9, 9}, {6, 6}},
@@ -69,12 +78,12 @@ const std::vector<Row>& rows() {
         {"FixHouse2", "targetScore", {9, 9}, {5, 5}},
         {"HospitalDino", "targetScore", {7, 7}, {6, 6}},
         {"Mugshot", "targetScore", {6, 6}, {4, 4}, nullptr, "EndGame"},
-        {"PaintDino", "winningNumber", {6, 6}, {5, 5}},
+        {"PaintDino", "winningNumber", {6, 6}, {5, 5}, nullptr, "", "PaintDino_Tapped"},
         {"SickDino", "winningNumber", {6, 6}, {4, 4}},
         {"ToolsMatch", "targetScore", {6, 6}, {4, 4}},
         {"FixHouse", "targetScore", {9, 9}, {4, 4}},
         {"FixClock", "winningNumber", {12, 12}, {6, 6}},
-        {"DragDemo", "winningNumber", {6, 6}, {4, 4}},
+        {"DragDemo", "winningNumber", {6, 6}, {4, 4}, nullptr, "", ""},  // the drag kit's demo, one item to spare
     };
     return all;
 }
@@ -185,6 +194,38 @@ TEST_P(StoredDifficulty, WonOnEasyWithTheEasyCount) {
     ASSERT_TRUE(zb::test::solveScene(w, r.scene));
     EXPECT_EQ(scoreAtWin, target) << "the win is asked for at the easy count, not before or after";
     EXPECT_EQ(w.count("call", "op", "WinDance") + w.count("call", "op", "WinDanceWren"), 1);
+}
+
+// The items the child can still use: shown, and a drag item free to be picked up or a tap
+// item whose button still takes a press.
+int freeItems(World& w, const std::string& type) {
+    int n = 0;
+    w->forEachObject([&](zb::Object& o) {
+        zb::Component* c = o.isActiveInTree() ? o.componentOfType(type) : nullptr;
+        if (!c || !c->enabled()) return;
+        auto* collider = o.get<zb::Collider>();
+        auto* button = o.get<zb::Button>();
+        if ((!collider || collider->enabled()) && (!button || button->enabled())) ++n;
+    });
+    return n;
+}
+
+// Easy shows what it asks for: as many items as the easy level asks, the win with the last of
+// them, and none left over once it comes.
+TEST_P(StoredDifficulty, EasyShowsWhatItAsksAndTheWinComesWithTheLast) {
+    const Row& r = GetParam();
+    if (r.item.empty()) GTEST_SKIP() << r.scene << " shows more than it asks for on both levels";
+    World w;
+    w->preferences().setString("DifficultyLevel", "easy");
+    ASSERT_TRUE(w.load(r.scene));
+    w.frame();
+    zb::Component* m = levelled(w);
+    ASSERT_NE(m, nullptr);
+    const int asks = asked(*m, r);
+    EXPECT_EQ(freeItems(w, r.item), asks * r.perAnswer) << "the items shown are what easy asks for";
+    w.clearEvents();
+    ASSERT_TRUE(zb::test::solveScene(w, r.scene));
+    EXPECT_EQ(freeItems(w, r.item), r.leftAtWin) << "nothing is left to do when the win comes";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGameWithTwoLevels, StoredDifficulty, testing::ValuesIn(rows()),

@@ -193,7 +193,7 @@ struct KitPlay : Play {
 std::string idOf(const Object& o) {
     for (auto& c : o.components())
         if (auto* f = c->alive() && c->type() ? c->type()->field("id") : nullptr) {
-            zb::Value v = f->write(*c);
+            zb::Value v = f->get(*c);
             if (v.isString()) return v.text;
         }
     return "";

@@ -26,7 +26,7 @@ zb::Value managerField(World& w, const std::string& type, const std::string& fie
     if (!m) throw std::runtime_error("no " + type + " on GameController");
     auto* f = m->type()->field(field);
     if (!f) throw std::runtime_error(type + " binds no field " + field);
-    return f->write(*m);
+    return f->get(*m);
 }
 
 // The first whole number in a text ("Add 4 LOGS To The Fire" -> 4), or -1.

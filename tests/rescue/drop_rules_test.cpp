@@ -80,9 +80,9 @@ TEST(CarFire, TheEngineHonksOnItsOwnSourceAsACarStartsToDrive) {
 
     w.clearEvents();
     auto& m = manager<CarFire_Manager>(w);
-    zb::Object& car = w.get("UI Root/Cars/Car_red");
+    zb::Object& car = w.get("UI Root/Cars/Lane_red/Car_red");
     const float startX = car.localPosition().x;
-    w.drag("UI Root/Buckets/Bucket_red", "UI Root/Cars/Car_red");
+    w.drag("UI Root/Buckets/Bucket_red", "UI Root/Cars/Lane_red/Car_red");
     auto honks = playsOn(w, engineSource, true);
     ASSERT_EQ(honks.size(), 1u) << "one honk a car";
     ASSERT_EQ(callTimes(w, "CorrectMatch").size(), 1u);
@@ -93,6 +93,8 @@ TEST(CarFire, TheEngineHonksOnItsOwnSourceAsACarStartsToDrive) {
     EXPECT_FALSE(m.blueCarAnimator->enabled());
     w.advance(2.6);
     EXPECT_GT(car.localPosition().x - startX, 1000) << "driven off to the right";
+    EXPECT_LT(car.worldPosition().y, w.get("UI Root/Cars/Lane_blue").worldPosition().y - 100)
+        << "along the free lane on the road, below the cars still burning";
 
     // An id of no car still counts, and changes no car.
     w.get("UI Root/GameController").deliver("CorrectMatch", std::string("black"));

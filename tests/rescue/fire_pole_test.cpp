@@ -101,6 +101,24 @@ TEST_P(FirePoleLevels, TheLightFlashesTheNumberOfTimesAndOnEasyEachFlashIsCounte
 INSTANTIATE_TEST_SUITE_P(Levels, FirePoleLevels, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "normal" : "easy"; });
 
+// The parents' choice reaches the shipped scene (made for the normal level): with easy stored
+// every flash is counted aloud, with normal stored none is.
+TEST(FirePole, TheStoredChoiceOfEasyCountsEveryFlashAloud) {
+    for (const char* stored : {"easy", "normal"}) {
+        SCOPED_TRACE(stored);
+        World w;
+        w->preferences().setString("DifficultyLevel", stored);
+        ASSERT_TRUE(w.load("FirePole"));
+        const int n = manager(w).winningNumber;
+        w.clearEvents();
+        flashAll(w);
+        std::vector<std::string> counted;
+        if (std::string(stored) == "easy")
+            for (int k = 1; k <= n; ++k) counted.push_back("Lines/Numbers/" + std::to_string(k));
+        EXPECT_EQ(oneShotsOn(w, kNarration), counted);
+    }
+}
+
 TEST(FirePole, AWrongAnswerIsATryAgainAndEveryAnswerStaysLive) {
     World w;
     ASSERT_TRUE(w.load("FirePole"));

@@ -33,7 +33,7 @@ TEST_P(PaintDinoLevels, PaintingTheTargetsDinosaursShowsThePainterAndWinsSevenSe
     auto& m = manager(w);
     w.advance(4);
     w.clearEvents();
-    const char* colours[] = {"red", "blue", "green", "yellow", "orange", "purple"};
+    const char* colours[] = {"red", "blue", "green", "yellow", "purple", "orange"};  // easy shows no orange
     std::vector<std::string> said;
     double last = 0;
     for (int i = 0; i < target; ++i) {
@@ -58,12 +58,13 @@ TEST_P(PaintDinoLevels, PaintingTheTargetsDinosaursShowsThePainterAndWinsSevenSe
     auto praised = callTimes(w, "UserScoredAPoint");
     ASSERT_EQ(praised.size(), static_cast<size_t>(target - 1)) << "no praise for the last one";
 
-    // After the win nothing counts: the sixth dinosaur on easy, or a painted one again.
+    // After the win nothing counts: a painted one again (easy shows no sixth dinosaur).
     w.advance(1.0);
     pickPaint(w, "purple");
     w.tap(dino("purple"));
     EXPECT_EQ(m.score, target);
-    EXPECT_EQ(textureOf(w, dino("purple")), normal ? "Textures/PaintDino/dino_painted_purple" : "Textures/PaintDino/dino_white");
+    EXPECT_EQ(textureOf(w, dino("purple")), "Textures/PaintDino/dino_painted_purple");
+    if (!normal) EXPECT_EQ(w.find(dino("orange")), nullptr) << "easy shows five dinosaurs";
 
     w.advance(6.5);
     auto wins = callTimes(w, "WinDance");

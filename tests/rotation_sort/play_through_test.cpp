@@ -2,6 +2,7 @@
 // game's delay, and none before the last correct drop.
 #include <gtest/gtest.h>
 
+#include "shell/player_farewell.h"
 #include "tests/rotation_sort/sort_games.h"
 
 namespace {
@@ -32,7 +33,8 @@ TEST_P(PlayThrough, WinsByDragsWithOneWinDanceAfterTheDelay) {
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_GE(wins[0] - matches.back(), g.winDelay - 1e-6);
     EXPECT_LE(wins[0] - matches.back(), g.winDelay + zb::test::World::kStep + 1e-6);
-    // The dance replaced the players.
+    // The dance replaced the players, after their farewell.
+    w.advance(PlayerFarewell::kShown + PlayerFarewell::kFade + 0.1);
     EXPECT_EQ(w->findAllTagged("Player").size(), 0u);
     EXPECT_EQ(w.logs(), std::vector<std::string>{});
 }

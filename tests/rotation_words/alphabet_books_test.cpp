@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "shell/player_farewell.h"
 #include "minigames/rotation/match_book_book.h"
 #include "minigames/rotation/match_book_manager.h"
 #include "platform/ui/button.h"
@@ -49,6 +50,7 @@ TEST(AlphabetBooks, EightPairsTappedInTurnWinOnce) {
     auto wins = words::callTimes(w, "WinDance");
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_NEAR(wins[0] - checks.back(), 0.5, zb::test::World::kStep + 1e-6);
+    w.advance(PlayerFarewell::kShown + PlayerFarewell::kFade + 0.1);  // the characters' farewell
     EXPECT_EQ(w->findAllTagged("Player").size(), 0u);
     EXPECT_EQ(w.logs(), std::vector<std::string>{});
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "shell/player_farewell.h"
 #include "minigames/rotation/toy_word_manager.h"
 #include "tests/rotation_words/words_world.h"
 
@@ -68,6 +69,7 @@ TEST_P(ToyWords, TheWordIsBuiltByDragsAndTheLastLetterSaysTheToy) {
     EXPECT_NEAR(wins[0] - drops.back(), 0.8, zb::test::World::kStep + 1e-6);
     EXPECT_EQ(words::linesFrom(w, "Lines/Congrats/"), n - 1);
     EXPECT_EQ(words::spawned(w, "Prefabs/Fireworks"), n);
+    w.advance(PlayerFarewell::kShown + PlayerFarewell::kFade + 0.1);  // the characters' farewell
     EXPECT_EQ(w->findAllTagged("Player").size(), 0u);
     EXPECT_EQ(w.logs(), std::vector<std::string>{});
 }

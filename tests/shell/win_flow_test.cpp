@@ -1,4 +1,4 @@
-// The win: music off, players gone, the mascots dance and a win line plays at once; fireworks
+// The win: music off, players leaving, the mascots dance and a win line plays at once; fireworks
 // 2.8 s later; the next mini-game and the music 3.75 s after that. A win whose scene the
 // child leaves hands over to nothing, and the music comes back.
 #include <gtest/gtest.h>
@@ -30,12 +30,13 @@ TEST(WinFlow, DanceThenFireworksAfter2_8ThenTheNextSceneAfter3_75More) {
     double t0 = w->now();
     w.callApp("WinDance");
     EXPECT_FALSE(w.source("AppObject/Music").isPlaying());
-    EXPECT_EQ(w.count("destroy", "object", "UI Root/Character"), 1);
+    EXPECT_EQ(w.count("destroy", "object", "UI Root/Character"), 0) << "the character leaves gently";
     EXPECT_NE(w.find("UI Root/Bodo_dance"), nullptr);
     EXPECT_NE(w.find("UI Root/Wren_dance"), nullptr);
     EXPECT_EQ(w.clipsOn("AppObject/WinLines", true), std::vector<std::string>{"Lines/GameWin/welldone3-03_REDO"});
 
     w.advance(8);
+    EXPECT_EQ(w.count("destroy", "object", "UI Root/Character"), 1);
     EXPECT_NEAR(w.timeOf("call", "op", "UserCompletedAMiniGame") - t0, 2.8, kFrame + 1e-6);
     double fireworks = w.timeOf("play", "clip", "SoundFx/fireworks");
     EXPECT_NEAR(fireworks - t0, 2.8, kFrame + 1e-6);

@@ -90,7 +90,7 @@ std::vector<std::string> gameState(zb::test::World& w) {
         for (auto& c : gc->components()) {
             if (!c->alive() || !c->type()) continue;
             for (auto& f : c->type()->fields) {
-                zb::Value v = f.write(*c);
+                zb::Value v = f.get(*c);
                 if (v.isObject()) continue;  // references: compared through the trace
                 std::ostringstream line;
                 line << c->typeName() << '.' << f.name << '=';

@@ -95,7 +95,7 @@ bool solveColourBoard(World& w) {
     w.engine().forEachObject([&](Object& o) {
         if (o.isActiveInTree() && o.componentOfType("ColourBoard_Tapped")) {
             auto* c = o.componentOfType("ColourBoard_Tapped");
-            ids.push_back(c->type()->field("id")->write(*c).text);
+            ids.push_back(c->type()->field("id")->get(*c).text);
         }
     });
     for (auto& id : ids) {

@@ -92,6 +92,13 @@ TEST(AlphaTrucks, TheAskedLetterIsSaidAfterTheInstructionAndEachNewOneAfterThePr
     auto praise = zb::test::playsOn(*w, "AppObject/Voice", false);
     ASSERT_FALSE(praise.empty());
     EXPECT_GT(said[0].t, praise[0].t + 0.5) << "after the praise, not over it";
+
+    w->clearEvents();
+    w->tap("UI Root/Speaker");
+    w->advance(8);
+    said = saidLetters(*w);
+    ASSERT_EQ(said.size(), 1u) << "the speaker's instruction is followed by the letter";
+    EXPECT_EQ(said[0].clip, "Lines/Alphabet/" + trucks::lower(sign(*w)));
 }
 
 }  // namespace

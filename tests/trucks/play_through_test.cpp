@@ -3,6 +3,7 @@
 // none before, none again for answers after it, and the players gone for the dance.
 #include <gtest/gtest.h>
 
+#include "shell/player_farewell.h"
 #include "tests/trucks/trucks_games.h"
 
 namespace {
@@ -45,7 +46,8 @@ TEST_P(PlayThrough, TheTargetWinsOnceAfterTheGamesDelay) {
     ASSERT_EQ(static_cast<int>(chimes.size()), target) << "one chime per correct answer";
     ASSERT_EQ(wins.size(), 1u) << "the win is asked for once";
     EXPECT_NEAR(wins[0] - chimes.back(), g.winDelay, 0.02) << "the win comes after the game's delay";
-    EXPECT_TRUE(w->engine().findAllTagged("Player").empty()) << "the dance replaced the players";
+    w->advance(PlayerFarewell::kShown + PlayerFarewell::kFade + 0.1);
+    EXPECT_TRUE(w->engine().findAllTagged("Player").empty()) << "the dance replaced the players, after their farewell";
 
     // An answer still left after the win changes nothing about it.
     if (trucks::answer(*w, g)) w->advance(g.winDelay + 0.5);
