@@ -74,6 +74,9 @@ bool SdlAudioOutput::open() {
         return false;
     }
     open_ = true;
+    // The mixer marks a paused channel with the tick count it was paused at, and a mark of 0
+    // reads as not paused: a pause in SDL's first millisecond would not hold. Wait it out once.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     channelCount_ = Mix_AllocateChannels(channelCount_);
     channels_.assign(size_t(channelCount_), Channel{});
 #ifndef __EMSCRIPTEN__
