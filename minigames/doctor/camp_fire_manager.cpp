@@ -38,11 +38,11 @@ void CampFire_Manager::CorrectMatch() {
     ++score;
     if (auto* l = scoreText.get()) l->setText("Logs added: " + std::to_string(score));
     if (auto* s = soundFx.get()) s->play();
-    addFireworks();
-    appLater("MagicSoundFx", kChimeDelay);
-    appLater("UserScoredAPoint", kPraiseDelay);
+    feedback().fireworks();
+    feedback().chime(kChimeDelay);
+    feedback().point(kPraiseDelay);
     if (score == logsRequired_) {
-        askForWin(kWinDelay, "WinDanceWren");
+        feedback().win(kWinDelay, "WinDanceWren");
         callLater("StopFire", kFireOutDelay);
     }
 }

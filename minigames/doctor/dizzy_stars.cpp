@@ -45,8 +45,8 @@ void DizzyStars::TapStar(size_t index) {
 
 void DizzyStars::CheckScore() {
     if (score >= winningNumber) return;
-    userScoredAPoint();
+    feedback().point();
     if (auto* s = soundfx.get()) s->play();
     ++score;
-    if (score == winningNumber) askForWin(0, "UserCompletedAMiniGame");
+    if (score == winningNumber) feedback().win(0, "UserCompletedAMiniGame");
 }

@@ -45,4 +45,4 @@ void FeedSweet_Manager::CheckScore() {
     callLater("EndGame", kEndDelay);
 }
 
-void FeedSweet_Manager::EndGame() { askForWin(0, "UserCompletedAMiniGame"); }
+void FeedSweet_Manager::EndGame() { feedback().win(0, "UserCompletedAMiniGame"); }

@@ -33,7 +33,7 @@ void AnimalFaceCount_Manager::AudioWhenDragged(const std::string& id) {
 void AnimalFaceCount_Manager::CorrectMatch(const std::string& num) {
     engine().log().info("AnimalFaceCount_Manager: " + num);
     ++score;
-    correctAnswer();
+    feedback().right();
     praiseOrWin(score, kTarget, kDelay, kDelay);
 }
 

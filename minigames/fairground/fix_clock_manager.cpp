@@ -14,7 +14,7 @@ void FixClock_Manager::started() { winningNumber = levelNormal ? kNormalTarget :
 
 void FixClock_Manager::CorrectMatch(const std::string&) {
     ++score;
-    correctAnswer();
+    feedback().right();
     praiseOrWin(score, winningNumber, 0, kWinDelay);
 }
 

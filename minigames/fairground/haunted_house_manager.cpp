@@ -80,8 +80,8 @@ void HauntedHouse_Manager::CorrectAnswerPressed() {
     const std::string line = "Lines/Numbers/" + std::to_string(winningNumber);
     if (engine().resources().hasClip(line)) playLine(narration, line);
     if (auto* s = startButton.get()) s->setActive(false);
-    correctAnswer();
-    askForWin(kWinDelay);
+    feedback().right();
+    feedback().win(kWinDelay);
 }
 
-void HauntedHouse_Manager::WrongAnswerPressed() { userMadeAMistake(); }
+void HauntedHouse_Manager::WrongAnswerPressed() { feedback().wrong(); }

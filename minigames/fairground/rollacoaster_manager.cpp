@@ -43,11 +43,11 @@ void Rollacoaster_Manager::CorrectAnswerPressed() {
     const std::string line = "Lines/Numbers/" + std::to_string(winningNumber);
     if (engine().resources().hasClip(line)) playLine(narration, line);
     gameWin = true;
-    correctAnswer();
-    askForWin(kWinDelay);
+    feedback().right();
+    feedback().win(kWinDelay);
 }
 
-void Rollacoaster_Manager::WrongAnswerPressed() { userMadeAMistake(); }
+void Rollacoaster_Manager::WrongAnswerPressed() { feedback().wrong(); }
 
 void Rollacoaster_Manager::Narration() {
     if (gameWin) return;  // the count ends with the right answer

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "platform/core/engine.h"
-#include "shell/my_app_singleton.h"
 #include "shell/scene_components.h"
 
 namespace {
@@ -60,8 +59,7 @@ void AlphaTrucks_Manager::SetRanLetter() {
 }
 
 bool AlphaTrucks_Manager::voiceBusy() {
-    if (auto* app = MyAppSingleton::Instance())
-        if (auto* voice = app->userMessageAudio.get(); voice && voice->isPlaying()) return true;
+    if (feedback().speaking()) return true;
     if (zb::Object* speaker = engine().findTagged("speaker"))
         if (auto* s = speaker->get<Speaker_UserMessage>())
             if (auto* line = s->userMessage.get(); line && line->isPlaying()) return true;
@@ -79,22 +77,22 @@ zb::Routine AlphaTrucks_Manager::SayAskedLetter(double after) {
 
 void AlphaTrucks_Manager::CorrectMatch(const std::string&) {
     ++score;
-    addFireworks();
-    magicSoundFx();
+    feedback().fireworks();
+    feedback().chime();
     switch (score) {
         case 1:
             show(tick1);
             SetRanLetter();
-            appLater("UserScoredAPoint", kPraiseDelay);
+            feedback().point(kPraiseDelay);
             break;
         case 2:
             show(tick2);
             SetRanLetter();
-            appLater("UserScoredAPoint", kPraiseDelay);
+            feedback().point(kPraiseDelay);
             break;
         case kTarget:
             show(tick3);
-            appLater("WinDance", kWinDelay);
+            feedback().win(kWinDelay);
             break;
         default:
             break;  // drops past the target only count

@@ -49,7 +49,7 @@ TEST(Feedback, WinDanceAndWinDanceWrenShareOneRotation) {
     EXPECT_EQ(w.clipsOn("AppObject/WinLines", true),
               (std::vector<std::string>{"Lines/GameWin/welldone3-03_REDO", "Lines/GameWin/welldone3-01",
                                         "Lines/GameWin/welldone3-02"}));
-    EXPECT_EQ(w.app().lastGameWinMessage, "gameWin1");
+    EXPECT_EQ(w.feedback().lastGameWinMessage, "gameWin1");
 }
 
 TEST(Feedback, ARequestWhileTheVoicePlaysIsDroppedAndNotCounted) {
@@ -57,15 +57,15 @@ TEST(Feedback, ARequestWhileTheVoicePlaysIsDroppedAndNotCounted) {
     ASSERT_TRUE(w.load("Lamps"));
     w.callApp("UserScoredAPoint");
     w.advance(0.2);
-    ASSERT_TRUE(w.app().userMessageAudio->isPlaying());
+    ASSERT_TRUE(w.feedback().userMessageAudio->isPlaying());
     w.callApp("UserScoredAPoint");
     w.callApp("UserMadeAMistake");
     w.advance(1.0);
     EXPECT_EQ(w.clipsOn("AppObject/Voice", false), std::vector<std::string>{"Lines/Congrats/congrats2"});
-    EXPECT_EQ(w.app().lastScoreMessage, "congrats2");
-    EXPECT_EQ(w.app().lastMistakeMessage, "mistake1");
+    EXPECT_EQ(w.feedback().lastScoreMessage, "congrats2");
+    EXPECT_EQ(w.feedback().lastMistakeMessage, "mistake1");
     EXPECT_EQ(w.count("call", "op", "WrongAnswer"), 0);
-    EXPECT_EQ(w.app().wrongAnswerCount, 0);
+    EXPECT_EQ(w.feedback().wrongAnswerCount, 0);
 
     // The next praise carries on from where the first left the rotation.
     w.waitVoiceQuiet();
@@ -84,9 +84,9 @@ TEST(Feedback, EveryThirdCountedWrongAnswerPlaysTheSpeakerWhenTheLineEnds) {
         if (i == 3) third = w->now();
         w.callApp("UserMadeAMistake");
         w.advance(0.45);
-        EXPECT_EQ(w.app().wrongAnswerCount, i - 1) << "counted only 0.5 s after the line";
+        EXPECT_EQ(w.feedback().wrongAnswerCount, i - 1) << "counted only 0.5 s after the line";
         w.advance(0.1);
-        EXPECT_EQ(w.app().wrongAnswerCount, i);
+        EXPECT_EQ(w.feedback().wrongAnswerCount, i);
         EXPECT_EQ(static_cast<int>(w.clipsOn(speaker, false).size()), i / 3) << "after wrong answer " << i;
     }
     // Asked for half a second after the third line, heard once that line has ended.
@@ -107,7 +107,7 @@ TEST(Feedback, TheReminderCountCarriesAcrossScenes) {
     w.waitVoiceQuiet();
     w.callApp("UserMadeAMistake");
     w.advance(0.6);
-    EXPECT_EQ(w.app().wrongAnswerCount, 3);
+    EXPECT_EQ(w.feedback().wrongAnswerCount, 3);
     EXPECT_EQ(w.clipsOn("UI Root/Speaker/Voice", false).size(), 1u);
 }
 
@@ -158,7 +158,7 @@ TEST(Feedback, OneChimeAFrame) {
     auto sounding = [&] {
         int n = 0;
         for (auto& v : w->mixer().voices())
-            if (v.source.get() == w.app().magicAudioSource.get()) ++n;
+            if (v.source.get() == w.feedback().magicAudioSource.get()) ++n;
         return n;
     };
     w.callApp("MagicSoundFx");
@@ -205,7 +205,7 @@ TEST(Feedback, PraiseAndTryAgainAskedWhileTheNarrationSpeaksStartWhenItEnds) {
         double said = w->now();
         w.advance(0.5);
         w.callApp(c.op);
-        EXPECT_TRUE(w.app().userMessageAudio->isWaiting()) << "it waits, it is not dropped";
+        EXPECT_TRUE(w.feedback().userMessageAudio->isWaiting()) << "it waits, it is not dropped";
         w.waitVoiceQuiet();
         EXPECT_NEAR(heardAt(w, c.line) - said, lengthOf(w, kLongLine), kFrame + 1e-6);
     }
@@ -234,7 +234,7 @@ TEST(Feedback, AWaitingLineNoLongerCurrentIsDropped) {
         w.waitVoiceQuiet();
         narrate(w);
         w.callApp("UserScoredAPoint");
-        ASSERT_TRUE(w.app().userMessageAudio->isWaiting());
+        ASSERT_TRUE(w.feedback().userMessageAudio->isWaiting());
         if (c.byWin) w.callApp("WinDance");
         else w.loadNextGame();
         w.waitVoiceQuiet();
