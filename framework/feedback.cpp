@@ -95,10 +95,10 @@ void Feedback::startCountingMistakes() const {
 }
 
 void Feedback::wrong(zb::Object* rightPlace, float delay) const {
+    tell(static_cast<int>(FeedbackKind::Wrong), {});  // before the hint it may bring
     if (Hint* h = hint()) h->missed(rightPlace);
     if (delay > 0) ask("UserMadeAMistake", delay);
     else if (SharedFeedback* s = shared()) s->UserMadeAMistake();
-    tell(static_cast<int>(FeedbackKind::Wrong), {});
 }
 
 void Feedback::point(float delay) const {
@@ -117,6 +117,8 @@ bool Feedback::win(float delay, const std::string& op) const {
     tell(static_cast<int>(FeedbackKind::Win), {});
     return true;
 }
+
+void Feedback::hintShown() const { tell(static_cast<int>(FeedbackKind::Hint), {}); }
 
 void Feedback::revealChime() const {
     if (SharedFeedback* s = shared()) s->MagicSoundFx();

@@ -58,6 +58,8 @@ public:
     bool win(float delay, const std::string& op = "WinDance") const;
     // The win of this scene has been asked for.
     bool won() const;
+    // The hint has begun to show (told to the listeners).
+    void hintShown() const;
     // A praise or try-again line sounds or waits its turn.
     bool speaking() const;
 
