@@ -122,7 +122,14 @@ void SharedFeedback::sceneLoaded(const std::string& scene) {
     // A win whose scene the child has left (back key, menu) no longer hands over to a next
     // mini-game, and a win asked for there and not yet begun does not begin here.
     if (handOverPending_ || isCalling("WinDance") || isCalling("WinDanceWren")) dropHandOver();
-    cancelCalls("UserScoredAPoint");  // praise asked for in the scene just left
+    // Lines asked for in the scene just left belong to it: praise, try-again and the reminder
+    // are not said in the next one. A wrong answer whose count was still to come still counts.
+    cancelCalls("UserScoredAPoint");
+    cancelCalls("UserMadeAMistake");
+    if (isCalling("WrongAnswer")) {
+        cancelCalls("WrongAnswer");
+        ++wrongAnswerCount;
+    }
     dropWaitingLines("the scene changed");
     // The greeting belongs to the main menu: the next scene speaks for itself.
     if (greeting_ && scene != "MainMenu")
