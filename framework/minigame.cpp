@@ -13,7 +13,6 @@ void MiniGame::playLine(const zb::Weak<zb::AudioSource>& src, const std::string&
 zb::Routine MiniGame::sayLine(zb::Weak<zb::AudioSource> src, std::string path) {
     auto* s = src.get();
     if (!s) co_return;
-    s->instructions = true;
     s->setClip(path);
     s->play();
     // Behind another voice line the instruction waits its turn; a win or a replay drops it.

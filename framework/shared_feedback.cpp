@@ -148,27 +148,21 @@ void SharedFeedback::dropHandOver() {
 
 // ---- lines -------------------------------------------------------------------------------
 
-bool SharedFeedback::voiceBusy() const {
-    // Feedback never piles up over its own line (sounding or waiting its turn). Another voice
-    // line (an instruction, a spoken word) is waited for.
-    auto* voice = userMessageAudio.get();
-    return voice && voice->isPlaying();
-}
-
+// A right answer is always praised, at once: the praise replaces this voice's try-again or
+// earlier praise, sounding or waiting, and waits behind another's line for a second at most.
 void SharedFeedback::UserScoredAPoint() {
     auto* voice = userMessageAudio.get();
-    if (voiceBusy()) return;
     const Turn* t = turnFor(kPraise, lastScoreMessage);
     if (!t) return;
-    if (voice) voice->play(t->line);
+    if (voice) voice->say(t->line, zb::LineKind::Praise);
     lastScoreMessage = t->after;
 }
 
+// A wrong answer while this voice speaks is neither voiced nor counted (the mixer refuses it).
 void SharedFeedback::UserMadeAMistake() {
     auto* voice = userMessageAudio.get();
-    if (voiceBusy()) return;
     if (const Turn* t = turnFor(kTryAgain, lastMistakeMessage)) {
-        if (voice) voice->play(t->line);
+        if (voice && !voice->say(t->line, zb::LineKind::TryAgain) && voice->isPlaying()) return;
         lastMistakeMessage = t->after;
     }
     callLater("WrongAnswer", kWrongAnswerDelay);
@@ -239,7 +233,7 @@ void SharedFeedback::celebrate() {
     e.instantiateUnder("Prefabs/Bodo_dance", root);
     e.instantiateUnder("Prefabs/Wren_dance", root);
     if (const Turn* t = turnFor(kWinLine, lastGameWinMessage)) {
-        if (auto* s = gameWinAudio.get()) s->playOver(t->line);
+        if (auto* s = gameWinAudio.get()) s->sayOver(t->line, zb::LineKind::Win);
         lastGameWinMessage = t->after;
     }
     handOverPending_ = true;

@@ -73,8 +73,6 @@ public:
 private:
     static SharedFeedback* instance_;
     void celebrate();
-    // Praise and try-again wait behind another line that sounds, but never pile up on their own.
-    bool voiceBusy() const;
     // Waiting praise, try-again and win lines that are no longer current.
     void dropWaitingLines(const std::string& why);
     void stopInstructions();
