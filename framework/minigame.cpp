@@ -10,6 +10,10 @@ void MiniGame::playLine(const zb::Weak<zb::AudioSource>& src, const std::string&
     if (auto* s = src.get()) s->play(path);
 }
 
+void MiniGame::sayWord(const zb::Weak<zb::AudioSource>& src, const std::string& path) {
+    if (auto* s = src.get()) s->say(path, zb::LineKind::Word);
+}
+
 zb::Routine MiniGame::sayLine(zb::Weak<zb::AudioSource> src, std::string path) {
     auto* s = src.get();
     if (!s) co_return;

@@ -34,6 +34,9 @@ public:
     // Plays a voice line path as a one-shot on a source, if the source exists.
     static void playOver(const zb::Weak<zb::AudioSource>& src, const std::string& path);
     static void playLine(const zb::Weak<zb::AudioSource>& src, const std::string& path);
+    // A word a move brings, as the source's own line: said within a second of the move or not
+    // at all, and cut short by a right answer's praise (never an instruction).
+    static void sayWord(const zb::Weak<zb::AudioSource>& src, const std::string& path);
     // Routine step of a spoken instruction: makes the line the source's own clip, plays it and
     // waits its turn and its length (no wait when the source or the line is missing, or when
     // the line is not heard: dropped, or refused once the game is won).

@@ -37,7 +37,7 @@ void FeedSweet_Manager::CheckScore() {
     ++score;
     if (auto* l = scoreLabel.get()) l->setText(std::to_string(score));
     int r = engine().random().range(1, 4);
-    playLine(soundfx, kYummyLines[r - 1]);
+    sayWord(soundfx, kYummyLines[r - 1]);
     if (score != winningNumber) return;
     if (auto* kid = kidTexture.get()) kid->setTexture("Patients/Girl_3_happy");
     playOver(soundfx, "SoundFx/Cure");

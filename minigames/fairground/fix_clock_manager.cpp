@@ -18,4 +18,4 @@ void FixClock_Manager::CorrectMatch(const std::string&) {
     praiseOrWin(score, winningNumber, 0, kWinDelay);
 }
 
-void FixClock_Manager::AudioWhenDragged(const std::string& id) { playLine(narration, "Lines/Numbers/" + id); }
+void FixClock_Manager::AudioWhenDragged(const std::string& id) { sayWord(narration, "Lines/Numbers/" + id); }

@@ -41,7 +41,7 @@ void Rollacoaster_Manager::created() {
 void Rollacoaster_Manager::CorrectAnswerPressed() {
     if (gameWin) return;
     const std::string line = "Lines/Numbers/" + std::to_string(winningNumber);
-    if (engine().resources().hasClip(line)) playLine(narration, line);
+    if (engine().resources().hasClip(line)) sayWord(narration, line);
     gameWin = true;
     feedback().right();
     feedback().win(kWinDelay);

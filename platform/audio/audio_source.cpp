@@ -83,14 +83,15 @@ void AudioSource::traceAsked(Mixer::Started s, const std::string& path, bool one
 }
 
 void AudioSource::traceVoice(const Voice& v, const char* action, const char* reason) {
-    traceVoice(v.clip ? v.clip->path : "", action, reason);
+    traceVoice(v.clip ? v.clip->path : "", v.kind, action, reason);
 }
 
-void AudioSource::traceVoice(const std::string& clip, const char* action, const char* reason) {
+void AudioSource::traceVoice(const std::string& clip, LineKind kind, const char* action, const char* reason) {
     auto& e = engine();
     if (e.tracing())
         e.emit("voice", {{"source", Value::fromString(object()->path())}, {"clip", Value::fromString(clip)},
-                         {"action", Value::fromString(action)}, {"reason", Value::fromString(reason)}});
+                         {"kind", Value::fromString(lineKindName(kind))}, {"action", Value::fromString(action)},
+                         {"reason", Value::fromString(reason)}});
 }
 
 void AudioSource::traceStarted(const Voice& v) { trace("start", v.clip ? v.clip->path : "", v.oneShot); }
@@ -111,7 +112,7 @@ bool AudioSource::start(LineKind kind) {
     bool voice = group == "voice";
     // A try-again while this source's own line sounds or waits is refused before anything stops.
     if (voice && clip_ && running() && !held_ && m.busyFor(this, kind, e.now())) {
-        traceVoice(clipPath, "refused", "its voice is busy: the wrong answer is not counted");
+        traceVoice(clipPath, kind, "refused", "its voice is busy: the wrong answer is not counted");
         return false;
     }
     // A new line on this source replaces its earlier one.

@@ -69,7 +69,7 @@ private:
     void traceStarted(const Voice& v);
     // A line refused, replaced, cut or dropped, with the reason (event "voice").
     void traceVoice(const Voice& v, const char* action, const char* reason);
-    void traceVoice(const std::string& clip, const char* action, const char* reason);
+    void traceVoice(const std::string& clip, LineKind kind, const char* action, const char* reason);
     bool start(LineKind kind);
     bool layer(const ClipRef& c, const std::string& path, LineKind kind);
     void trace(const char* ev, const std::string& path, bool oneShot, const char* why = nullptr, bool waits = false);

@@ -66,6 +66,26 @@ Mixer::Started Mixer::start(AudioSource* src, std::shared_ptr<const AudioClip> c
     return Started::Now;
 }
 
+void Mixer::cutWordsForPraise(double now) {
+    if (queue_.empty() || queue_.front().kind != LineKind::Praise) return;
+    if (now < queue_.front().start + kPraiseWait - 1e-9) return;
+    auto isMoveLine = [](const Voice& v) {
+        return v.kind == LineKind::Word || v.kind == LineKind::Praise || v.kind == LineKind::TryAgain;
+    };
+    for (const Voice& v : voices_)
+        if (blocksQueue(v, now) && !isMoveLine(v)) return;  // a line of the game's own is heard whole
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        if (blocksQueue(*it, now)) {
+            Voice v = std::move(*it);
+            it = voices_.erase(it);
+            if (out_) out_->stop(v.id);
+            if (auto* src = v.source.get()) src->traceVoice(v, "cut", "a right answer's praise is due");
+        } else {
+            ++it;
+        }
+    }
+}
+
 void Mixer::dropStale(double now) {
     for (auto it = queue_.begin(); it != queue_.end();) {
         if (it->latest > 0 && now > it->latest + 1e-9) {
@@ -151,6 +171,7 @@ bool Mixer::isWaiting(const AudioSource* src) const {
 void Mixer::update(double now) {
     std::erase_if(voices_, [&](const Voice& v) { return ended(v, now); });
     dropStale(now);
+    cutWordsForPraise(now);
     startNextWaiting(now);
     rampDuck(now);
 }

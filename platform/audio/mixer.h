@@ -10,7 +10,8 @@
 //   never cut short by another line: what the child's moves bring waits behind it;
 // - what a move brings (a spoken word or number, praise, try-again) is said within kStaleAfter
 //   seconds of the move or not at all: a waiting one older than that is dropped;
-// - praise goes before the words that wait; try-again is refused while its source's own line
+// - praise goes before the words that wait and, once it has waited kPraiseWait behind words
+//   only, cuts them short (a right answer is praised at once); try-again is refused while its source's own line
 //   sounds or waits (the wrong answer is then not counted);
 // - the win line is never refused.
 // Every line refused, replaced, cut or dropped is traced with the reason (event "voice").
@@ -74,6 +75,7 @@ public:
     };
     static constexpr size_t kQueueLength = 6;  // voice lines that may wait at once (but the win line)
     static constexpr double kStaleAfter = 1.0; // seconds a move's line may wait before it belongs to nothing
+    static constexpr double kPraiseWait = 0.3; // seconds praise waits behind words before it cuts them
     static constexpr double kDuckRamp = 0.08;  // seconds for a dip (or its return) to complete
 
     void setOutput(AudioOutput* out) { out_ = out; }
@@ -114,6 +116,7 @@ private:
     bool blocksQueue(const Voice& v, double now) const;
     void begin(Voice v);
     void dropStale(double now);
+    void cutWordsForPraise(double now);
     void startNextWaiting(double now);
     void rampDuck(double now);
     AudioOutput* out_ = nullptr;

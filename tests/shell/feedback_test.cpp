@@ -212,31 +212,49 @@ void say(ShellWorld& w, const std::string& clip) {
     s->playOver(clip);
 }
 
-TEST(Feedback, PraiseAndTryAgainWaitASecondAtMostBehindAnotherLine) {
+// A line of the game's own (the source's clip, as an instruction is).
+void sayOwn(ShellWorld& w, const std::string& clip) {
+    zb::Object* o = w->createObject("Own", w->findByName("UI Root"));
+    auto* s = o->add<zb::AudioSource>();
+    s->group = "voice";
+    s->play(clip);
+}
+
+TEST(Feedback, PraiseAndTryAgainBehindAnotherLine) {
     struct Case {
         const char* op;
         const char* line;
-        bool longLine;  // the line before it lasts more than a second longer
+        bool ownLine;       // behind a long line of the game's own, else behind a word
+        const char* heard;  // "at once": after kPraiseWait, cutting the word; "after": when the word ends; "never"
     };
-    for (const Case& c : {Case{"UserScoredAPoint", "Lines/Congrats/congrats2", false},
-                          Case{"UserMadeAMistake", "Lines/TryAgain/mistake2", false},
-                          Case{"UserScoredAPoint", "Lines/Congrats/congrats2", true},
-                          Case{"UserMadeAMistake", "Lines/TryAgain/mistake2", true}}) {
-        SCOPED_TRACE(std::string(c.op) + (c.longLine ? " behind a long line" : " behind a word"));
+    const Case cases[] = {
+        {"UserScoredAPoint", "Lines/Congrats/congrats2", false, "at once"},
+        {"UserMadeAMistake", "Lines/TryAgain/mistake2", false, "after"},
+        {"UserScoredAPoint", "Lines/Congrats/congrats2", true, "never"},
+        {"UserMadeAMistake", "Lines/TryAgain/mistake2", true, "never"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.op) + (c.ownLine ? " behind the game's own line" : " behind a word"));
         ShellWorld w;
         ASSERT_TRUE(w.load("Lamps"));
-        const char* before = c.longLine ? kLongLine : "Lines/Alphabet/a";
-        ASSERT_LT(lengthOf(w, "Lines/Alphabet/a"), 0.9);
+        const char* before = c.ownLine ? kLongLine : "Lines/Alphabet/a";
+        ASSERT_GT(lengthOf(w, "Lines/Alphabet/a"), zb::Mixer::kPraiseWait + 0.2);
         ASSERT_GT(lengthOf(w, kLongLine), 2.0);
-        say(w, before);
+        if (c.ownLine) sayOwn(w, before);
+        else say(w, before);
         double said = w->now();
         w.advance(0.1);
+        double asked = w->now();
         w.callApp(c.op);
         EXPECT_TRUE(w.feedback().userMessageAudio->isWaiting());
         w.waitVoiceQuiet();
-        if (c.longLine) {
+        if (std::string(c.heard) == "never") {
             EXPECT_LT(heardAt(w, c.line), 0) << "a late line belongs to nothing";
             EXPECT_EQ(w.count("voice", "action", "dropped"), 1);
+            EXPECT_EQ(w.count("voice", "action", "cut"), 0) << "the game's own line is heard whole";
+        } else if (std::string(c.heard) == "at once") {
+            EXPECT_NEAR(heardAt(w, c.line) - asked, zb::Mixer::kPraiseWait, kFrame + 1e-6);
+            EXPECT_EQ(w.count("voice", "action", "cut"), 1);
         } else {
             EXPECT_NEAR(heardAt(w, c.line) - said, lengthOf(w, before), kFrame + 1e-6);
         }
