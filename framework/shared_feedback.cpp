@@ -223,12 +223,18 @@ void SharedFeedback::stopInstructions() {
     });
 }
 
+// The scene's characters give way to the dancing mascots.
+void SharedFeedback::removePlayers() {
+    auto& e = engine();
+    for (zb::Object* player : e.findAllTagged("Player")) e.destroy(player);
+}
+
 void SharedFeedback::celebrate() {
     auto& e = engine();
     dropWaitingLines("the game is won");
     stopInstructions();
     if (auto* m = music.get()) m->stop();
-    for (zb::Object* player : e.findAllTagged("Player")) e.destroy(player);
+    removePlayers();
     zb::Object* root = e.findByName("UI Root");
     e.instantiateUnder("Prefabs/Bodo_dance", root);
     e.instantiateUnder("Prefabs/Wren_dance", root);

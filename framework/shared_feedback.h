@@ -73,6 +73,7 @@ public:
 private:
     static SharedFeedback* instance_;
     void celebrate();
+    void removePlayers();
     // Waiting praise, try-again and win lines that are no longer current.
     void dropWaitingLines(const std::string& why);
     void stopInstructions();

@@ -32,6 +32,7 @@ void MakeDrink_Manager::started() {
 
 void MakeDrink_Manager::PlayUserMessage() {
     stopRoutines();
+    feedback().asking(std::to_string(requiredIce));
     startRoutine(sayCountingTask(narration, kTask, requiredIce));
 }
 

@@ -35,6 +35,7 @@ void Marshmellow_Manager::started() {
 
 void Marshmellow_Manager::PlayUserMessage() {
     stopRoutines();
+    feedback().asking(std::to_string(requiredMarshmellows));
     startRoutine(sayCountingTask(narration, kTask, requiredMarshmellows));
 }
 

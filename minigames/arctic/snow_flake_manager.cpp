@@ -29,6 +29,7 @@ void SnowFlake_Manager::started() {
 
 void SnowFlake_Manager::PlayUserMessage() {
     stopRoutines();
+    feedback().asking(std::to_string(winningNumber));
     startRoutine(sayCountingTask(narration, kTask, winningNumber));
 }
 

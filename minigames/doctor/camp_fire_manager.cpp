@@ -30,6 +30,7 @@ void CampFire_Manager::started() {
 
 void CampFire_Manager::PlayUserMessage() {
     stopRoutines();
+    feedback().asking(std::to_string(logsRequired_));
     startRoutine(sayCountingTask(narration, kTask, logsRequired_));
 }
 

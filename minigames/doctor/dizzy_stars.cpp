@@ -32,6 +32,7 @@ void DizzyStars::started() {
 
 void DizzyStars::PlayUserMessage() {
     stopRoutines();
+    feedback().asking(std::to_string(winningNumber));
     startRoutine(sayCountingTask(narration, kTask, winningNumber));
 }
 

@@ -29,6 +29,7 @@ void FeedSweet_Manager::started() {
 
 void FeedSweet_Manager::PlayUserMessage() {
     stopRoutines();
+    feedback().asking(std::to_string(winningNumber));
     startRoutine(sayCountingTask(narration, kTask, winningNumber));
 }
 

@@ -84,4 +84,5 @@ std::string AlphabetBalloon_Manager::targetText() const {
 
 void AlphabetBalloon_Manager::showTarget(const std::string& letter) {
     if (auto* label = targetLabel.get()) label->setText(letter);
+    feedback().asking(letter);
 }

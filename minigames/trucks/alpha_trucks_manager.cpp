@@ -53,6 +53,7 @@ void AlphaTrucks_Manager::SetRanLetter() {
     if (auto* surface = volcanoSurface.get()) surface->id = lowerCase(letter);
     letters.erase(letters.begin() + i);
     asked_ = lowerCase(letter);
+    feedback().asking(asked_);
     stopRoutine(sayingLetter_);  // a newer letter replaces one still waiting to be said
     sayingLetter_ = startRoutine(SayAskedLetter(firstAsk_ ? 0.3 : 0.6));
     firstAsk_ = false;

@@ -4,6 +4,7 @@
 
 #include "framework/feedback_listener.h"
 #include "framework/minigame.h"
+#include "platform/ui/label.h"
 #include "tests/framework/drag_world.h"
 #include "tests/support/kit.h"
 #include "tests/support/solvers.h"
@@ -68,6 +69,26 @@ TEST(FeedbackSeam, AScenesWinIsAskedForOnceAndForgottenWithTheScene) {
     ASSERT_TRUE(w.load("DragDemo"));
     auto* again = w.get("UI Root").add<Probe>();
     EXPECT_FALSE(again->feedback().won());
+}
+
+}  // namespace
+}  // namespace fwtest
+
+namespace fwtest {
+namespace {
+
+TEST(FeedbackSeam, AGameThatAsksForSomethingNamesItWithEachAnswer) {
+    zb::test::World w;
+    ASSERT_TRUE(w.load("AlphabetBalloons"));
+    Record record;
+    auto target = [&] { return w.get("UI Root/TargetSign/TargetLetter").get<zb::Label>()->text(); };
+    std::string asked = target();
+    ASSERT_FALSE(asked.empty());
+    w.tap("AlphabetBalloon_Balloon[id=" + asked + "]");
+    ASSERT_FALSE(record.heard_.empty());
+    EXPECT_EQ(record.heard_.front().kind, FeedbackKind::Right);
+    EXPECT_EQ(record.heard_.front().asked, asked);
+    EXPECT_EQ(record.heard_.front().scene, "AlphabetBalloons");
 }
 
 }  // namespace
