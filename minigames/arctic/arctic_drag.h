@@ -1,5 +1,5 @@
 // What the arctic pack's own drag items share: the start position taken on the first frame,
-// the way back there with the try-again feedback, and the app object's feedback for items
+// the way back there with the try-again feedback, said to the feedback seam by the items
 // (which have no manager base of their own).
 #pragma once
 #include <functional>
