@@ -15,13 +15,15 @@ namespace {
 struct Told {
     const zb::Engine* engine = nullptr;
     unsigned long long frame = 0;
-    int kind = -1;
+    unsigned kinds = 0;  // one bit a kind told in that frame
 };
 
 bool toldAlready(const zb::Engine& e, int kind) {
     static Told last;
-    if (last.engine == &e && last.frame == e.frameCount() && last.kind == kind) return true;
-    last = {&e, e.frameCount(), kind};
+    if (last.engine != &e || last.frame != e.frameCount()) last = {&e, e.frameCount(), 0};
+    const unsigned bit = 1u << kind;
+    if (last.kinds & bit) return true;
+    last.kinds |= bit;
     return false;
 }
 
