@@ -1,6 +1,7 @@
 #include "framework/custom_drag.h"
 
 #include "framework/drop_places.h"
+#include "framework/feedback.h"
 #include "framework/hint.h"
 #include "framework/minigame.h"
 #include "framework/surface_generic.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/collider.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/picture.h"
-#include "shell/my_app_singleton.h"
 
 void Custom_Drag::bind(zb::Binder<Custom_Drag>& b) {
     b.inherit<zb::Draggable>();
@@ -73,13 +73,7 @@ bool Custom_Drag::gameIsFull() {
 
 void Custom_Drag::returnToStart() { object()->setLocalPosition(startPos); }
 
-void Custom_Drag::wrongDrop() {
-    if (Hint* h = Hint::in(engine())) h->missed(rightPlace());
-    if (MyAppSingleton* app = MyAppSingleton::Instance())
-        app->UserMadeAMistake();
-    else
-        engine().log().warn("Custom_Drag '" + object()->path() + "': no app object for the try-again feedback");
-}
+void Custom_Drag::wrongDrop() { Feedback(*this).wrong(rightPlace()); }
 
 void Custom_Drag::correctDrop(Surface_Generic& surface) {
     zb::Object* other = surface.object();
@@ -108,11 +102,8 @@ void Custom_Drag::correctDrop(Surface_Generic& surface) {
 }
 
 void Custom_Drag::CorrectMatch(const std::string& matchedId) {
-    if (Hint* h = Hint::in(engine())) h->solved();
-    if (MyAppSingleton* app = MyAppSingleton::Instance())
-        app->wrongAnswerCount = 0;
-    else
-        engine().log().warn("Custom_Drag '" + object()->path() + "': no app object to reset the wrong-answer count");
+    Feedback(*this).rightQuietly(matchedId);
+    Feedback(*this).startCountingMistakes();
     if (sendObject)
         MiniGame::tellGameController(engine(), "CorrectMatch", object());
     else if (sendID)

@@ -1,8 +1,8 @@
 // The generic draggable item: it knows what it is (`id`) and, dropped on a Surface_Generic with
 // the same id, reports a correct match to the scene's manager by the named message
 // "CorrectMatch". The drop counts when the finger or, failing that, the item's centre is on
-// such a surface. Any other drop sends it back to where it started and runs the app object's
-// try-again feedback; so does a right drop, without the try-again, once the manager is full
+// such a surface. Any other drop sends it back to where it started and says it is
+// wrong to the feedback seam; so does a right drop, without the try-again, once the manager is full
 // (a counting game that has its number). Its switches decide what else a correct drop does.
 #pragma once
 #include <string>
@@ -29,8 +29,9 @@ public:
     bool disableSurfaceCollider = false;  // a correct drop switches the surface's collider off
     std::string replaceSurfaceTexture;    // picture path for the surface after a correct drop ("" = keep)
 
-    // Reports a correct match: resets the app object's wrong-answer count and sends
-    // "CorrectMatch" to the object tagged "GameController" in the form the switches choose.
+    // Reports a correct match: a right answer to the feedback seam (which starts the count of
+    // wrong answers again), and "CorrectMatch" to the object tagged "GameController" in the
+    // form the switches choose.
     void CorrectMatch(const std::string& matchedId);
 
     void firstFrame() override;

@@ -17,13 +17,13 @@ void Custom_GenericGame::started() { winningNumber = levelNormal ? normalTargetS
 
 void Custom_GenericGame::CorrectMatch() {
     ++score;
-    addFireworks();
-    magicSoundFx();
+    feedback().fireworks();
+    feedback().chime();
     if (auto* fx = soundfx.get()) fx->play();
     if (score == winningNumber)
-        appLater("WinDance", kWinDelay);
+        feedback().win(kWinDelay);
     else
-        userScoredAPoint();
+        feedback().point();
 }
 
 void Custom_GenericGame::AudioWhenDragged(const std::string& id) {

@@ -1,5 +1,5 @@
 // The counting manager for drop games that need nothing but a score: each "CorrectMatch"
-// counts, cheers and, at the target, asks the app object for the win; a picked-up item's
+// counts, cheers and, at the target, asks the feedback seam for the win; a picked-up item's
 // id is spoken on the narration source.
 #pragma once
 #include <string>

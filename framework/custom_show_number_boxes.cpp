@@ -1,8 +1,9 @@
 #include "framework/custom_show_number_boxes.h"
 
+#include "framework/feedback.h"
+
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
-#include "shell/my_app_singleton.h"
 
 void Custom_ShowNumberBoxes::bind(zb::Binder<Custom_ShowNumberBoxes>& b) {
     b.field("objectsToCount", &Custom_ShowNumberBoxes::objectsToCount);
@@ -61,7 +62,7 @@ zb::Routine Custom_ShowNumberBoxes::ScaleTeeth() {
         // The burst goes where the marker is drawn, whatever its parents.
         if (marker) engine().instantiate("Prefabs/Fireworks", marker->worldPosition());
         else engine().log().warn("Custom_ShowNumberBoxes: no fireworks marker for object " + std::to_string(i + 1));
-        if (auto* app = MyAppSingleton::Instance()) app->MagicSoundFx();
+        Feedback(*this).revealChime();
         if (counting) counting->countRevealed(static_cast<int>(i) + 1);
         co_await zb::waitSeconds(kRevealPeriod);
     }

@@ -8,6 +8,7 @@
 #include "framework/custom_show_number_boxes.h"
 #include "framework/drag_offset.h"
 #include "framework/hint.h"
+#include "framework/shared_feedback.h"
 #include "framework/surface_generic.h"
 #include "platform/core/registry.h"
 
@@ -21,4 +22,5 @@ void registerFrameworkTypes(zb::TypeRegistry& registry) {
     registry.add<Custom_ShowNumberBoxes>("Custom_ShowNumberBoxes");
     registry.add<Hint>("Hint");
     registry.add<ColourMark>("ColourMark");
+    registry.add<SharedFeedback>("SharedFeedback");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "framework/feedback.h"
 #include "platform/ui/button.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/picture.h"
@@ -120,6 +121,7 @@ void Hint::show(zb::Object* target) {
             return;
         }
         glow_ = g;
+        Feedback(*this).hintShown();
     }
     follow();
 }

@@ -73,7 +73,6 @@ public:
     // A right move or the win: the count starts again and the glow goes.
     void solved();
 
-    int missesInARow() const { return misses_; }
     // The glow while it shows (null otherwise) and the target it glows under.
     zb::Object* glow() const { return glow_.get(); }
     zb::Object* shownOn() const { return glow_.get() ? target_.get() : nullptr; }

@@ -1,16 +1,16 @@
-// The shared part of every mini-game manager: the score, the app object's feedback calls,
+// The shared part of every mini-game manager: the feedback seam, the hint,
 // and the usual finds (the manager on "GameController", "UI Root"). A manager states only
 // what its own game does differently.
 #pragma once
 #include <string>
 
+#include "framework/feedback.h"
 #include "framework/hint.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/core/routine.h"
-#include "shell/my_app_singleton.h"
 
 class MiniGame : public zb::Component {
 public:
@@ -21,24 +21,8 @@ public:
     // level flag. A manager that overrides created() calls MiniGame::created() first.
     void created() override;
 
-    // The app object, or null (logged once) when the scene runs without one.
-    MyAppSingleton* app() const;
-
-    // The app object's feedback, each a no-op without an app object.
-    void addFireworks() const;
-    void magicSoundFx() const;
-    void userScoredAPoint() const;
-    void userMadeAMistake() const;
-    void winDance() const;
-    void winDanceWren() const;
-    // The end of a game that finishes without a dance.
-    void userCompletedAMiniGame() const;
-    // The usual reward of a correct answer: fireworks at the touch point and the chime.
-    void correctAnswer() const;
-    // Asks for the win: at once when delay <= 0, else as a delayed call by name.
-    void askForWin(float delay, const std::string& op = "WinDance") const;
-    // A delayed call by name on the app object ("WinDance", "UserScoredAPoint", ...).
-    void appLater(const std::string& op, float delay) const;
+    // The feedback seam (framework/feedback.h): right, wrong, point and win are said there.
+    Feedback feedback() const { return Feedback(*this); }
 
     // True once a counting game has the number it asked for: the items dragged after that go
     // back where they came from, neither counted nor wrong. A game that counts says so.
@@ -50,6 +34,9 @@ public:
     // Plays a voice line path as a one-shot on a source, if the source exists.
     static void playOver(const zb::Weak<zb::AudioSource>& src, const std::string& path);
     static void playLine(const zb::Weak<zb::AudioSource>& src, const std::string& path);
+    // A word a move brings, as the source's own line: said within a second of the move or not
+    // at all, and cut short by a right answer's praise (never an instruction).
+    static void sayWord(const zb::Weak<zb::AudioSource>& src, const std::string& path);
     // Routine step of a spoken instruction: makes the line the source's own clip, plays it and
     // waits its turn and its length (no wait when the source or the line is missing, or when
     // the line is not heard: dropped, or refused once the game is won).
@@ -67,8 +54,5 @@ public:
     static bool tellGameController(zb::Engine& e, const std::string& op, const zb::Arg& arg = {});
 
 private:
-    // What the hint hears of the feedback: a wrong try counts, a right one (or the win) ends it.
-    void hintHears(const std::string& op) const;
     void playStoredDifficulty();
-    mutable bool missingAppLogged_ = false;
 };

@@ -1,5 +1,6 @@
 #include "shell/review.h"
 
+#include "framework/shared_feedback.h"
 #include "platform/core/engine.h"
 #include "platform/native/system.h"
 #include "shell/contact_mail.h"
@@ -23,7 +24,7 @@ bool reviewDueAtStart(zb::Engine& e) {
 }
 
 void showReviewPrompt(zb::Engine& e) {
-    if (auto* app = MyAppSingleton::Instance()) app->RequestReviewAudio();
+    if (auto* voice = SharedFeedback::instance()) voice->RequestReviewAudio();
     zb::Object* root = e.findByName("UI Root");
     if (!root) {
         e.log().error("review: no \"UI Root\" in scene '" + e.sceneName() + "' to show the pop-up under");

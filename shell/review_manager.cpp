@@ -1,5 +1,6 @@
 #include "shell/review_manager.h"
 
+#include "framework/shared_feedback.h"
 #include "platform/core/engine.h"
 #include "platform/native/system.h"
 #include "shell/build_settings.h"
@@ -34,10 +35,8 @@ void Review_Manager::started() {
 }
 
 void Review_Manager::LaterPressed() {
-    if (auto* app = MyAppSingleton::Instance()) {
-        ++app->reviewCounter;
-        app->ReviewLaterAudio();
-    }
+    if (auto* app = MyAppSingleton::Instance()) ++app->reviewCounter;
+    if (auto* voice = SharedFeedback::instance()) voice->ReviewLaterAudio();
     engine().requestScene("MainMenu");
 }
 

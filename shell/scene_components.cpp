@@ -12,14 +12,8 @@ void Speaker_UserMessage::bind(zb::Binder<Speaker_UserMessage>& b) {
     b.field("userMessage", &Speaker_UserMessage::userMessage);
     b.op("Play_UserMessage", &Speaker_UserMessage::Play_UserMessage);
 }
-void Speaker_UserMessage::created() {
-    if (auto* s = userMessage.get()) s->instructions = true;
-}
 void Speaker_UserMessage::Play_UserMessage() {
-    if (auto* s = userMessage.get()) {
-        s->instructions = true;
-        s->play();
-    }
+    if (auto* s = userMessage.get()) s->play();
 }
 
 void GhostGiggleAudio::bind(zb::Binder<GhostGiggleAudio>& b) {

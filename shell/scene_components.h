@@ -26,7 +26,6 @@ class Speaker_UserMessage : public zb::Component {
 public:
     static void bind(zb::Binder<Speaker_UserMessage>& b);
     zb::Weak<zb::AudioSource> userMessage;  // holds the scene's instruction (editor-set)
-    void created() override;  // its source speaks instructions (the child's answer cuts them short)
     void Play_UserMessage();
 };
 

@@ -1,8 +1,8 @@
 #include "shell/time_for_a_break.h"
 
+#include "framework/shared_feedback.h"
 #include "platform/core/engine.h"
 #include "shell/grown_up_gate.h"
-#include "shell/my_app_singleton.h"
 #include "shell/play_recorder.h"
 
 void TimeForABreak::bind(zb::Binder<TimeForABreak>& b) { b.op("GrownUpPressed", &TimeForABreak::GrownUpPressed); }
@@ -11,8 +11,8 @@ void TimeForABreak::started() {
     auto* record = PlayRecorder::Instance();
     breakWasDue_ = record && record->breakDue();
     // The goodbye is quiet but for its own words.
-    if (auto* app = MyAppSingleton::Instance())
-        if (auto* m = app->music.get()) m->stop();
+    if (auto* shared = SharedFeedback::instance())
+        if (auto* m = shared->music.get()) m->stop();
 }
 
 void TimeForABreak::step(float) {
@@ -33,6 +33,6 @@ void TimeForABreak::GrownUpPressed() {
 }
 
 void TimeForABreak::backToPlay() {
-    if (auto* app = MyAppSingleton::Instance()) app->MusicStart();
+    if (auto* shared = SharedFeedback::instance()) shared->MusicStart();
     engine().requestScene("MainMenu");
 }

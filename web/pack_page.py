@@ -35,7 +35,7 @@ import scene_files  # noqa: E402
 
 CORE_CODE = ["shell", "framework", "online", "app", "platform"]
 START_SCENES = ["FirstScene", "MainMenu"]
-START_CODE = ["shell/my_app_singleton.cpp"]
+START_CODE = ["shell/my_app_singleton.cpp", "framework/shared_feedback.cpp"]
 ORDER = ["start", "shell", "rotation"]  # each needs the ones before it; a pack needs all three
 SOURCE_EXT = (".cpp", ".h")
 ICON_SIZES = [48, 64, 128, 256, 512]

@@ -1,5 +1,5 @@
 // What the arctic pack's own drag items share: the start position taken on the first frame,
-// the way back there with the try-again feedback, and the app object's feedback for items
+// the way back there with the try-again feedback, said to the feedback seam by the items
 // (which have no manager base of their own).
 #pragma once
 #include <functional>
@@ -8,7 +8,6 @@
 #include "platform/core/vec.h"
 #include "platform/ui/draggable.h"
 
-class MyAppSingleton;
 
 class ArcticDrag : public zb::Draggable {
 public:
@@ -19,12 +18,10 @@ public:
     void firstFrame() override;
 
 protected:
-    // Back to startPos, then the app object's try-again feedback.
+    // Back to startPos, then the try-again feedback.
     void returnWithMistake();
     // Where this item belongs, for the hint after wrong drops (null: the item does not say).
     virtual zb::Object* rightPlace() const { return nullptr; }
     // The first shown object that `fits`.
     zb::Object* firstPlace(const std::function<bool(const zb::Object&)>& fits) const;
-    // The app object, or null with a warning naming this item.
-    MyAppSingleton* app() const;
 };

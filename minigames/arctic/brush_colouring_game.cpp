@@ -29,15 +29,15 @@ void BrushColouringGame::brush(const std::string& color) {
 
 bool BrushColouringGame::paintIs(const std::string& color) {
     if (activeColor == color) return true;
-    userMadeAMistake();
+    feedback().wrong();
     return false;
 }
 
 void BrushColouringGame::CheckScore() {
-    correctAnswer();
-    appLater("UserScoredAPoint", kPraiseDelay);
+    feedback().right();
+    feedback().point(kPraiseDelay);
     ++score;
     if (score == kPaintings) callLater("EndGame", kWinDelay);
 }
 
-void BrushColouringGame::EndGame() { askForWin(0, "WinDanceWren"); }
+void BrushColouringGame::EndGame() { feedback().win(0, "WinDanceWren"); }

@@ -1,9 +1,9 @@
 #include "minigames/arctic/drag_trials.h"
 
+#include "framework/feedback.h"
 #include "minigames/arctic/ice_tray_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
-#include "shell/my_app_singleton.h"
 
 void ScaleWhenMoved::dragStart() {
     float s = object()->localScale().x * 1.3f;
@@ -23,9 +23,8 @@ void Drag_OffSet::bind(zb::Binder<Drag_OffSet>& b) {
 void Drag_OffSet::release(zb::Object* under) {
     auto& log = engine().log();
     log.info("released");
-    auto mistake = [&] {
-        if (MyAppSingleton* a = app()) a->UserMadeAMistake();
-    };
+    // No hint here: the trial's slots name no right place.
+    auto mistake = [&] { Feedback(*this).wrong(); };
     if (under) {
         log.info("Surface hit");
         auto* slot = under->get<Surface_IceSlot>();

@@ -38,10 +38,10 @@ void Fish_Manager::RandomizeObjectPositions() {
 void Fish_Manager::CorrectAnswerPressed() {
     if (won_) return;
     won_ = true;
-    appLater("UserScoredAPoint", kPraiseDelay);
+    feedback().point(kPraiseDelay);
     playOver(narration, "Lines/Numbers/" + std::to_string(numberOfFishInBowl));
-    correctAnswer();
-    appLater("WinDanceWren", kWinDelay);
+    feedback().right();
+    feedback().win(kWinDelay, "WinDanceWren");
 }
 
-void Fish_Manager::WrongAnswerPressed() { userMadeAMistake(); }
+void Fish_Manager::WrongAnswerPressed() { feedback().wrong(); }

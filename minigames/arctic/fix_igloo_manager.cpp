@@ -13,12 +13,12 @@ void FixIgloo_Manager::bind(zb::Binder<FixIgloo_Manager>& b) {
 
 void FixIgloo_Manager::CorrectMatch() {
     ++score;
-    correctAnswer();
-    userScoredAPoint();
+    feedback().right();
+    feedback().point();
     if (score == kPieces) callLater("EndGame", kWinDelay);
 }
 
-void FixIgloo_Manager::EndGame() { askForWin(0, "WinDance"); }
+void FixIgloo_Manager::EndGame() { feedback().win(0, "WinDance"); }
 
 void Drag_IglooFix::bind(zb::Binder<Drag_IglooFix>& b) {
     b.inherit<ArcticDrag>();

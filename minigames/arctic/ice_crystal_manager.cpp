@@ -10,13 +10,13 @@ void IceCrystal_Manager::bind(zb::Binder<IceCrystal_Manager>& b) {
 }
 
 void IceCrystal_Manager::CorrectMatch() {
-    correctAnswer();
-    appLater("UserScoredAPoint", kPraiseDelay);
+    feedback().right();
+    feedback().point(kPraiseDelay);
     ++score;
     if (score == kCrystals) callLater("EndGame", kWinDelay);
 }
 
-void IceCrystal_Manager::EndGame() { askForWin(0, "WinDanceWren"); }
+void IceCrystal_Manager::EndGame() { feedback().win(0, "WinDanceWren"); }
 
 void Drag_IceCrystals::bind(zb::Binder<Drag_IceCrystals>& b) {
     b.inherit<ArcticDrag>();

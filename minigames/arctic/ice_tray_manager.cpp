@@ -36,14 +36,14 @@ void IceTray_Manager::Red() { fill(red); }
 void IceTray_Manager::Orange() { fill(orange); }
 
 void IceTray_Manager::CorrectMatch() {
-    addFireworks();
+    feedback().fireworks();
     ++score;
     if (auto* s = soundfx.get()) s->play();
-    appLater("UserScoredAPoint", kPraiseDelay);
+    feedback().point(kPraiseDelay);
     if (score == kCubes) callLater("EndGame", kWinDelay);
 }
 
-void IceTray_Manager::EndGame() { askForWin(0, "WinDanceWren"); }
+void IceTray_Manager::EndGame() { feedback().win(0, "WinDanceWren"); }
 
 void Drag_IceCube::bind(zb::Binder<Drag_IceCube>& b) {
     b.inherit<ArcticDrag>();

@@ -34,6 +34,7 @@ void MakeDrink_Manager::started() {
 
 void MakeDrink_Manager::PlayUserMessage() {
     stopRoutines();
+    feedback().asking(std::to_string(requiredIce));
     startRoutine(sayCountingTask(narration, kTask, requiredIce));
 }
 
@@ -42,13 +43,13 @@ void MakeDrink_Manager::CheckScore() {
     ++score;
     if (auto* l = scoreLabel.get()) l->setText(std::to_string(score));
     if (auto* s = soundfx.get()) s->play();
-    addFireworks();
-    appLater("MagicSoundFx", kChimeDelay);
-    appLater("UserScoredAPoint", kPraiseDelay);
+    feedback().fireworks();
+    feedback().chime(kChimeDelay);
+    feedback().point(kPraiseDelay);
     if (score == requiredIce) callLater("EndGame", kWinDelay);
 }
 
-void MakeDrink_Manager::EndGame() { askForWin(0, "WinDance"); }
+void MakeDrink_Manager::EndGame() { feedback().win(0, "WinDance"); }
 
 void Drag_iceCube::bind(zb::Binder<Drag_iceCube>& b) {
     b.inherit<ArcticDrag>();

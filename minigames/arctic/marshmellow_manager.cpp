@@ -35,14 +35,15 @@ void Marshmellow_Manager::started() {
 
 void Marshmellow_Manager::PlayUserMessage() {
     stopRoutines();
+    feedback().asking(std::to_string(requiredMarshmellows));
     startRoutine(sayCountingTask(narration, kTask, requiredMarshmellows));
 }
 
 void Marshmellow_Manager::CheckScore() {
     if (full()) return;
     ++score;
-    correctAnswer();
-    appLater("UserScoredAPoint", kPraiseDelay);
+    feedback().right();
+    feedback().point(kPraiseDelay);
     if (score != requiredMarshmellows) return;
     callLater("EndGame", kWinDelay);
     callLater("StopFire", kFireOutDelay);
@@ -57,7 +58,7 @@ zb::Vec3 Marshmellow_Manager::placeOnStick(const zb::Object& stick, int n) const
     return at;
 }
 
-void Marshmellow_Manager::EndGame() { askForWin(0, "WinDanceWren"); }
+void Marshmellow_Manager::EndGame() { feedback().win(0, "WinDanceWren"); }
 
 void Marshmellow_Manager::StopFire() {
     if (auto* f = fire.get()) f->setActive(false);

@@ -65,9 +65,9 @@ void PaintIgloo_Manager::RedIglooPressed() { paint("red", redIglooTex, red); }
 void PaintIgloo_Manager::GreenIglooPressed() { paint("green", greenIglooTex, green); }
 void PaintIgloo_Manager::YellowIglooPressed() { paint("yellow", yellowIglooTex, yellow); }
 
-void PaintIgloo_Manager::TryAgain() { userMadeAMistake(); }
+void PaintIgloo_Manager::TryAgain() { feedback().wrong(); }
 
 void PaintIgloo_Manager::CorrectAnswer() {
-    userScoredAPoint();
-    userCompletedAMiniGame();
+    feedback().point();
+    feedback().win(0, "UserCompletedAMiniGame");
 }

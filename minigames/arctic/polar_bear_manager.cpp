@@ -88,7 +88,7 @@ zb::Routine PolarBearManager::ScaleTeeth() {
         // A handle across the wait: the win dance may remove the bear and its teeth meanwhile.
         zb::Weak<zb::ScaleTween> pulse(tooth ? tooth->get<zb::ScaleTween>() : nullptr);
         if (auto* p = pulse.get()) p->setEnabled(true);
-        magicSoundFx();
+        feedback().chime();
         playOver(soundfx, "Lines/Numbers/" + std::to_string(i + 1));
         co_await zb::waitSeconds(kToothSeconds);
         if (auto* p = pulse.get()) p->setEnabled(false);
@@ -111,11 +111,11 @@ void PolarBearManager::CorrectAnswerPressed() {
     if (won_) return;
     won_ = true;
     stopCount();
-    appLater("UserScoredAPoint", kPraiseDelay);
+    feedback().point(kPraiseDelay);
     playOver(narration, "Lines/Numbers/" + std::to_string(winningNum));
-    correctAnswer();
-    appLater("WinDance", kWinDelay);
+    feedback().right();
+    feedback().win(kWinDelay);
     if (auto* b = startButton.get()) b->destroy();
 }
 
-void PolarBearManager::WrongAnswerPressed() { userMadeAMistake(); }
+void PolarBearManager::WrongAnswerPressed() { feedback().wrong(); }

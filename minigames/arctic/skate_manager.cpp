@@ -89,17 +89,17 @@ void Skate_Manager::CheckIfMatch() {
     if (slot1.empty() || slot1 != slot2) {
         RemoveGridHighlight();
         hint().answerButton([this] { std::string c = itemsSelected_ == 1 ? slot1 + slot2 : ""; if (c.empty()) return c; c[0] = char(c[0] - 'a' + 'A'); return (slot1.empty() ? "L_" : "R_") + c; });
-        userMadeAMistake();
+        feedback().wrong();
         return;
     }
     std::string color = slot1;
     engine().instantiate("Prefabs/Fireworks", fingerPos_L);
     engine().instantiate("Prefabs/Fireworks", fingerPos_R);
-    magicSoundFx();
+    feedback().chime();
     for (zb::Object* skate : engine().findAllTagged(color)) skate->destroy();
     RemoveGridHighlight();
     ++score;
-    userScoredAPoint();
+    feedback().point();
     if (score == kPairs) callLater("EndGame", kWinDelay);
 }
 
@@ -111,4 +111,4 @@ void Skate_Manager::RemoveGridHighlight() {
         if (auto* p = h.get()) p->setTexture(std::string());
 }
 
-void Skate_Manager::EndGame() { askForWin(0, "WinDance"); }
+void Skate_Manager::EndGame() { feedback().win(0, "WinDance"); }

@@ -29,6 +29,7 @@ void SnowFlake_Manager::started() {
 
 void SnowFlake_Manager::PlayUserMessage() {
     stopRoutines();
+    feedback().asking(std::to_string(winningNumber));
     startRoutine(sayCountingTask(narration, kTask, winningNumber));
 }
 
@@ -38,11 +39,11 @@ void SnowFlake_Manager::CheckScore() {
     if (auto* s = soundfx.get()) s->play();
     playOver(narration, "Lines/Numbers/" + std::to_string(score));
     if (score != winningNumber) return;
-    appLater("UserScoredAPoint", kPraiseDelay);
+    feedback().point(kPraiseDelay);
     callLater("EndGame", kWinDelay);
 }
 
-void SnowFlake_Manager::EndGame() { askForWin(0, "WinDance"); }
+void SnowFlake_Manager::EndGame() { feedback().win(0, "WinDance"); }
 
 void DestroySnowFlake::bind(zb::Binder<DestroySnowFlake>& b) {
     b.op("SnowFlake_Pressed", &DestroySnowFlake::SnowFlake_Pressed);
@@ -51,10 +52,7 @@ void DestroySnowFlake::bind(zb::Binder<DestroySnowFlake>& b) {
 void DestroySnowFlake::SnowFlake_Pressed() {
     auto* m = MiniGame::manager<SnowFlake_Manager>(engine());
     if (m && m->full()) return;  // not counted: the flake stays
-    if (MyAppSingleton* app = MyAppSingleton::Instance()) {
-        app->AddFireworks();
-        app->MagicSoundFx();
-    }
+    Feedback(*this).right();
     if (m) m->CheckScore();
     object()->destroy();
 }

@@ -12,9 +12,9 @@ void SnowMachine_Manager::bind(zb::Binder<SnowMachine_Manager>& b) {
 
 void SnowMachine_Manager::CheckScore() {
     ++score;
-    userScoredAPoint();
+    feedback().point();
     if (auto* s = soundfx.get()) s->play();
-    correctAnswer();
+    feedback().right();
     if (score != kParts) return;
     if (auto* snow = snow1.get()) snow->setActive(true);
     else engine().log().warn("SnowMachine_Manager: no snow1 to switch on");
@@ -22,7 +22,7 @@ void SnowMachine_Manager::CheckScore() {
     callLater("EndGame", kWinDelay);
 }
 
-void SnowMachine_Manager::EndGame() { askForWin(0, "WinDanceWren"); }
+void SnowMachine_Manager::EndGame() { feedback().win(0, "WinDanceWren"); }
 
 void SnowMachinePart::bind(zb::Binder<SnowMachinePart>& b) {
     b.inherit<ArcticDrag>();

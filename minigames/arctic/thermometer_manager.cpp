@@ -78,12 +78,12 @@ void Thermometer_Manager::StopThermoTween() {
 }
 
 void Thermometer_Manager::CorrectAnswerPressed() {
-    userScoredAPoint();
-    MiniGame::correctAnswer();
+    feedback().point();
+    MiniGame::feedback().right();
     if (auto* b = correctAnswer.get()) b->setEnabled(false);
     callLater("EndGame", kWinDelay);
 }
 
-void Thermometer_Manager::WrongAnswerPressed() { userMadeAMistake(); }
+void Thermometer_Manager::WrongAnswerPressed() { feedback().wrong(); }
 
-void Thermometer_Manager::EndGame() { askForWin(0, "WinDanceWren"); }
+void Thermometer_Manager::EndGame() { feedback().win(0, "WinDanceWren"); }

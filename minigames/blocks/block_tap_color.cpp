@@ -2,7 +2,6 @@
 
 #include "minigames/blocks/break_by_color_manager.h"
 #include "platform/core/object.h"
-#include "shell/my_app_singleton.h"
 
 void BlockTapColor::bind(zb::Binder<BlockTapColor>& b) {
     b.inherit<BreakableBlock>();
@@ -22,7 +21,7 @@ void BlockTapColor::BlockTappedButton() {
     if (!m) return;
     if (id != m->winningColour) {
         m->hint().answerIs(&BlockTapColor::id, [m] { return m->winningColour; });
-        m->userMadeAMistake();
+        m->feedback().wrong();
         return;
     }
     if (!crack(m->soundfx, particles)) return;

@@ -11,11 +11,11 @@ void BreakBlock_Manager::bind(zb::Binder<BreakBlock_Manager>& b) {
 void BreakBlock_Manager::ScoredAPoint(const std::string& id) {
     ++score;
     playOver(narration, "Lines/Colors/" + id);
-    magicSoundFx();
+    feedback().chime();
     if (score == kTarget)
-        appLater("WinDance", kDelay);
+        feedback().win(kDelay);
     else
-        appLater("UserScoredAPoint", kDelay);
+        feedback().point(kDelay);
 }
 
 void BreakBlock_Manager::HitSound() {

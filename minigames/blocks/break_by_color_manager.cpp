@@ -57,11 +57,11 @@ void BreakByColor_Manager::PlayGameMessage() {
 void BreakByColor_Manager::ScoredAPoint(const std::string& id) {
     if (id != winningColour) return;
     ++score;
-    magicSoundFx();
+    feedback().chime();
     if (score == kTarget)
-        askForWin(0);
+        feedback().win(0);
     else
-        appLater("UserScoredAPoint", kPraiseDelay);
+        feedback().point(kPraiseDelay);
 }
 
 void BreakByColor_Manager::HitSound() {

@@ -51,14 +51,14 @@ void CopyGrid_Manager::CorrectMatch(zb::Object* itemObject) {
     ++score;
     if (auto* id = itemObject ? itemObject->get<SlotID>() : nullptr)
         if (bool* flag = slotFlag(id->slot)) *flag = false;
-    addFireworks();
+    feedback().fireworks();
     if (auto* fx = soundfx.get()) fx->play();
-    magicSoundFx();
+    feedback().chime();
     if (score == kTarget) {
-        appLater("WinDance", kWinDelay);
+        feedback().win(kWinDelay);
         return;
     }
     if (score > kTarget) return;
-    userScoredAPoint();
+    feedback().point();
     CreateABlock(1);
 }

@@ -2,19 +2,19 @@
 
 void DropCountGame::CorrectMatch() {
     ++score;
-    addFireworks();
+    feedback().fireworks();
     if (!rules_.soundAfterChime) playOwnSound();
-    magicSoundFx();
+    feedback().chime();
     if (rules_.soundAfterChime) playOwnSound();
     if (score == target()) {  // equality: drops past the target only count
-        appLater("WinDance", rules_.winDelay);
+        feedback().win(rules_.winDelay);
         return;
     }
     if (score > target()) return;
     if (rules_.praiseDelay > 0)
-        appLater("UserScoredAPoint", rules_.praiseDelay);
+        feedback().point(rules_.praiseDelay);
     else
-        userScoredAPoint();
+        feedback().point();
 }
 
 void DropCountGame::AudioWhenDragged(const std::string& id) {

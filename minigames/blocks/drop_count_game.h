@@ -1,6 +1,6 @@
 // The shared rules of the blocks pack's counting drop games: every "CorrectMatch" from a
 // generic drag item counts one, gives the fireworks, the game's own sound and the chime, and
-// at the target asks the app object for the win after the game's delay; below it, praise.
+// at the target asks for the win after the game's delay; below it, praise.
 #pragma once
 #include <string>
 

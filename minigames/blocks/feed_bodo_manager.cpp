@@ -46,13 +46,13 @@ void FeedBodo_Manager::CorrectMatch() {
     ++score;
     show(counter, std::to_string(score));
     if (auto* fx = soundfx.get()) fx->play();
-    magicSoundFx();
-    addFireworks();
+    feedback().chime();
+    feedback().fireworks();
     playOver(narration, "Lines/Numbers/" + std::to_string(score));
     if (score == winningNumber) {
         gameWin = true;
-        appLater("WinDance", kWinDelay);
+        feedback().win(kWinDelay);
     } else {
-        appLater("UserScoredAPoint", kPraiseDelay);
+        feedback().point(kPraiseDelay);
     }
 }

@@ -13,8 +13,8 @@ void FixAnimals::bind(zb::Binder<FixAnimals>& b) {
 
 void FixAnimals::CorrectMatch(const std::string& id) {
     ++score;
-    magicSoundFx();
-    addFireworks();
+    feedback().chime();
+    feedback().fireworks();
     if (id == "dhead") dogHead = true;
     else if (id == "dbody") dogBody = true;
     else if (id == "chead") cowHead = true;
@@ -29,9 +29,9 @@ void FixAnimals::CorrectMatch(const std::string& id) {
         dogBody = false;
     }
     if (score == kTarget)
-        askForWin(0);
+        feedback().win(0);
     else if (score < kTarget)
-        appLater("UserScoredAPoint", kPraiseDelay);
+        feedback().point(kPraiseDelay);
 }
 
 void FixAnimals::HitSound() {

@@ -30,14 +30,14 @@ void MatchBlocks_Manager::BlockInput(zb::Object* block, const std::string& id) {
 void MatchBlocks_Manager::CheckForMatch() {
     if (!pair().same()) {
         hint().answerWhere<MatchBlock_Block>([this](MatchBlock_Block& b) { return selectedBlocks == 1 && b.id == id1 && b.object() != selectedBlock1.get(); });
-        userMadeAMistake();
+        feedback().wrong();
         ResetBlocks();
         return;
     }
     pair().clearPair(engine());
-    magicSoundFx();
+    feedback().chime();
     ++score;
-    if (score == kTarget) askForWin(0);
+    if (score == kTarget) feedback().win(0);
 }
 
 void MatchBlocks_Manager::ResetBlocks() { pair().reset(); }

@@ -45,12 +45,12 @@ void SheepShear_Manager::ScoredAPoint() {
     ++score;
     if (auto* l = scoreText.get()) l->setText(std::to_string(score));
     if (auto* fx = soundfx.get()) fx->play();
-    magicSoundFx();
+    feedback().chime();
     if (score == winningNumber) {
-        askForWin(0);
+        feedback().win(0);
         gameWon = true;
     } else {
-        appLater("UserScoredAPoint", kPraiseDelay);
+        feedback().point(kPraiseDelay);
     }
 }
 

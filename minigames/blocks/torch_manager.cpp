@@ -40,13 +40,13 @@ zb::Routine Torch_Manager::UserMessage() {
 void Torch_Manager::CorrectMatch() {
     if (gameWin) return;
     ++score;
-    magicSoundFx();
-    addFireworks();
+    feedback().chime();
+    feedback().fireworks();
     playOver(narration, "Lines/Numbers/" + std::to_string(score));
     if (score == winningNumber) {
         gameWin = true;
-        appLater("WinDance", kWinDelay);
+        feedback().win(kWinDelay);
     } else {
-        appLater("UserScoredAPoint", kPraiseDelay);
+        feedback().point(kPraiseDelay);
     }
 }

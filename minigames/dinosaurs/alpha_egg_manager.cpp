@@ -32,12 +32,12 @@ void AlphaEgg_Manager::BlockInput(zb::Object* block, const std::string& id) {
 void AlphaEgg_Manager::CheckForMatch() {
     if (!pair().same()) {
         hint().answerWhere<AlphaEgg_Tapped>([this](AlphaEgg_Tapped& e) { return selectedBlocks == 1 && e.id == id1 && e.object() != selectedBlock1.get(); });
-        userMadeAMistake();
+        feedback().wrong();
         ResetBlocks();
         return;
     }
     pair().clearPair(engine());
-    magicSoundFx();
+    feedback().chime();
     ++score;
     praiseOrWin();
 }

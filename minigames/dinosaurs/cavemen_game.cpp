@@ -28,9 +28,9 @@ void CavemenGame::CorrectMatch(const std::string& id) {
         pictureChanged(*man);
     }
     ++score;
-    addFireworks();
+    feedback().fireworks();
     if (auto* fx = soundfx.get()) fx->play();
-    magicSoundFx();
+    feedback().chime();
     praiseOrWin();
 }
 

@@ -4,16 +4,16 @@ void DinoScoringGame::bind(zb::Binder<DinoScoringGame>& b) { b.field("score", &D
 
 void DinoScoringGame::countAnswer() {
     ++score;
-    correctAnswer();
+    feedback().right();
 }
 
 bool DinoScoringGame::praiseOrWin() {
     if (score == rules_.target) {
-        askForWin(rules_.winDelay);
+        feedback().win(rules_.winDelay);
         return true;
     }
-    if (rules_.praiseDelay > 0) appLater("UserScoredAPoint", rules_.praiseDelay);
-    else userScoredAPoint();
+    if (rules_.praiseDelay > 0) feedback().point(rules_.praiseDelay);
+    else feedback().point();
     return false;
 }
 

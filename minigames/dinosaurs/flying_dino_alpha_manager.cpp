@@ -40,7 +40,7 @@ void FlyingDinoAlpha_Manager::SetRanLetter() {
 
 void FlyingDinoAlpha_Manager::ObjetPressed(zb::Object* go, const std::string& id) {
     if (id != currentLetter) {
-        userMadeAMistake();
+        feedback().wrong();
         return;
     }
     myID = id;
@@ -52,9 +52,9 @@ void FlyingDinoAlpha_Manager::ObjetPressed(zb::Object* go, const std::string& id
     showLetterTick(score, tick1, tick2, tick3);
     if (score < rules().target) {
         SetRanLetter();
-        appLater("UserScoredAPoint", rules().praiseDelay);
+        feedback().point(rules().praiseDelay);
     } else if (score == rules().target) {
-        askForWin(rules().winDelay);
+        feedback().win(rules().winDelay);
     }
 }
 

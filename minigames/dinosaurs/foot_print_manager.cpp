@@ -42,13 +42,13 @@ void FootPrint_Manager::HitSound() { playOver(narration, "Lines/Colors/" + activ
 void FootPrint_Manager::ScoredAPoint() {
     if (gameWon) return;
     ++score;
-    magicSoundFx();
-    addFireworks();
+    feedback().chime();
+    feedback().fireworks();
     if (score != winningNumber) {
-        appLater("UserScoredAPoint", rules().praiseDelay);
+        feedback().point(rules().praiseDelay);
         return;
     }
-    askForWin(rules().winDelay);
+    feedback().win(rules().winDelay);
     gameWon = true;
 }
 
@@ -67,7 +67,7 @@ void FootPrint_Tapped::BlockTappedButton() {
     if (!m || m->gameWon) return;
     if (id != m->activeColour || !isPaint(id)) {
         m->hint().answerWhere<FootPrint_Tapped>([m](FootPrint_Tapped& t) { auto* b = t.object()->get<zb::Button>(); return t.id == m->activeColour && b && b->enabled(); });
-        m->userMadeAMistake();
+        m->feedback().wrong();
         return;
     }
     if (auto* t = thisTexture.get()) t->setTexture("Games/FootPrints/foot_" + id);

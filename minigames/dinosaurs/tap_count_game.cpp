@@ -45,13 +45,13 @@ void TapCountGame::ScoredAPoint() {
     if (gameWon) return;
     ++score;
     if (auto* fx = soundfx.get()) fx->play();
-    magicSoundFx();
-    addFireworks();
+    feedback().chime();
+    feedback().fireworks();
     if (score != winningNumber) {
-        appLater("UserScoredAPoint", rules().praiseDelay);
+        feedback().point(rules().praiseDelay);
         return;
     }
-    askForWin(0);
+    feedback().win(0);
     gameWon = true;
 }
 

@@ -3,7 +3,6 @@
 #include "framework/take_random.h"
 #include "minigames/dinosaurs/letter_ticks.h"
 #include "platform/core/engine.h"
-#include "shell/my_app_singleton.h"
 #include "shell/scene_components.h"
 
 VolcanoAlpha_Manager::VolcanoAlpha_Manager() : DinoScoringGame(kRules) {}
@@ -47,8 +46,7 @@ zb::AudioSource* VolcanoAlpha_Manager::instruction() {
 }
 
 bool VolcanoAlpha_Manager::voiceBusy() {
-    if (auto* app = MyAppSingleton::Instance())
-        if (auto* voice = app->userMessageAudio.get(); voice && voice->isPlaying()) return true;
+    if (feedback().speaking()) return true;
     auto* line = instruction();
     return line && line->isPlaying();
 }

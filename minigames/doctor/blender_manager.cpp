@@ -49,18 +49,18 @@ void Blender_Manager::started() {
 
 void Blender_Manager::CorrectItemAddedToBlender() {
     ++score;
-    addFireworks();
-    magicSoundFx();
+    feedback().fireworks();
+    feedback().chime();
     callLater("PlayBlender", kBlenderDelay);
-    appLater("UserScoredAPoint", kPraiseDelay);
+    feedback().point(kPraiseDelay);
     if (score == kRecipe) callLater("EndGame", kEndDelay);
 }
 
-void Blender_Manager::WrongItemAddedToBlender() { userMadeAMistake(); }
+void Blender_Manager::WrongItemAddedToBlender() { feedback().wrong(); }
 
 void Blender_Manager::PlayBlender() { playOver(soundfx, "SoundFx/blender"); }
 
-void Blender_Manager::EndGame() { askForWin(0, "WinDanceWren"); }
+void Blender_Manager::EndGame() { feedback().win(0, "WinDanceWren"); }
 
 void Blender_DragAndDrop_Item::bind(zb::Binder<Blender_DragAndDrop_Item>& b) {
     b.inherit<zb::Draggable>();

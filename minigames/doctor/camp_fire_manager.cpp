@@ -41,6 +41,7 @@ void CampFire_Manager::started() {
 
 void CampFire_Manager::PlayUserMessage() {
     stopRoutines();
+    feedback().asking(std::to_string(logsRequired_));
     startRoutine(sayCountingTask(narration, kTask, logsRequired_));
 }
 
@@ -49,12 +50,12 @@ void CampFire_Manager::CorrectMatch() {
     ++score;
     if (auto* l = scoreText.get()) l->setText("Logs added: " + std::to_string(score));
     if (auto* s = soundFx.get()) s->play();
-    addFireworks();
-    appLater("MagicSoundFx", kChimeDelay);
-    appLater("UserScoredAPoint", kPraiseDelay);
+    feedback().fireworks();
+    feedback().chime(kChimeDelay);
+    feedback().point(kPraiseDelay);
     wanted_ = 1 + (kAllLogs - 1) * static_cast<float>(score) / static_cast<float>(logsRequired_);
     if (score == logsRequired_) {
-        askForWin(kWinDelay, "WinDanceWren");
+        feedback().win(kWinDelay, "WinDanceWren");
         callLater("FireBlazes", kBlazeDelay);
     }
 }

@@ -34,10 +34,10 @@ void Chair_Manager::RandomizeObjectPositions() {
 void Chair_Manager::CorrectAnswerPressed() {
     if (answered_) return;
     answered_ = true;
-    userScoredAPoint();
-    askForWin(0, "UserCompletedAMiniGame");
+    feedback().point();
+    feedback().win(0, "UserCompletedAMiniGame");
 }
 
 void Chair_Manager::WrongAnswerPressed() {
-    if (!answered_) userMadeAMistake();
+    if (!answered_) feedback().wrong();
 }

@@ -33,6 +33,7 @@ void DizzyStars::started() {
 
 void DizzyStars::PlayUserMessage() {
     stopRoutines();
+    feedback().asking(std::to_string(winningNumber));
     startRoutine(sayCountingTask(narration, kTask, winningNumber));
 }
 
@@ -46,11 +47,11 @@ void DizzyStars::TapStar(size_t index) {
 
 void DizzyStars::CheckScore() {
     if (score >= winningNumber) return;
-    userScoredAPoint();
+    feedback().point();
     if (auto* s = soundfx.get()) s->play();
     ++score;
     if (score == winningNumber) {
         if (auto* p = patient.get()) p->setTexture(kWell);
-        askForWin(0, "UserCompletedAMiniGame");
+        feedback().win(0, "UserCompletedAMiniGame");
     }
 }

@@ -59,7 +59,7 @@ void Dropper_Manager::ResetSprayPositions() { resetSprays(kPatientRack, sprays()
 void Dropper_Manager::treat(const char* needs, zb::Weak<zb::Button>& button, zb::Weak<zb::Picture>& texture,
                             const char* happy, zb::Weak<zb::PositionTween>& tween, const char* stopOp) {
     if (activeColor != needs) {
-        userMadeAMistake();
+        feedback().wrong();
         return;
     }
     if (auto* b = button.get()) b->setEnabled(false);
@@ -87,4 +87,4 @@ void Dropper_Manager::BlueTweenStop() { if (auto* t = blueTween.get()) t->setEna
 void Dropper_Manager::YellowTweenStop() { if (auto* t = yellowTween.get()) t->setEnabled(false); }
 void Dropper_Manager::GreenTweenStop() { if (auto* t = greenTween.get()) t->setEnabled(false); }
 
-void Dropper_Manager::EndGame() { askForWin(0, "UserCompletedAMiniGame"); }
+void Dropper_Manager::EndGame() { feedback().win(0, "UserCompletedAMiniGame"); }

@@ -29,6 +29,7 @@ void FeedSweet_Manager::started() {
 
 void FeedSweet_Manager::PlayUserMessage() {
     stopRoutines();
+    feedback().asking(std::to_string(winningNumber));
     startRoutine(sayCountingTask(narration, kTask, winningNumber));
 }
 
@@ -37,7 +38,7 @@ void FeedSweet_Manager::CheckScore() {
     ++score;
     if (auto* l = scoreLabel.get()) l->setText(std::to_string(score));
     int r = engine().random().range(1, 4);
-    playLine(soundfx, kYummyLines[r - 1]);
+    sayWord(soundfx, kYummyLines[r - 1]);
     if (score != winningNumber) return;
     if (auto* kid = kidTexture.get()) kid->setTexture("Patients/Girl_3_happy");
     playOver(soundfx, "SoundFx/Cure");
@@ -45,4 +46,4 @@ void FeedSweet_Manager::CheckScore() {
     callLater("EndGame", kEndDelay);
 }
 
-void FeedSweet_Manager::EndGame() { askForWin(0, "UserCompletedAMiniGame"); }
+void FeedSweet_Manager::EndGame() { feedback().win(0, "UserCompletedAMiniGame"); }

@@ -4,7 +4,7 @@
 // name of the items' manager field; a manager that is full() sends items back once it has the
 // number it asked for, neither counted nor wrong.
 #pragma once
-#include "framework/hint.h"
+#include "framework/feedback.h"
 #include "minigames/doctor/item_feedback.h"
 #include "minigames/doctor/marker_surface.h"
 #include "platform/core/handle.h"
@@ -38,7 +38,7 @@ public:
             if (m) feed(*m);
             else itemWithoutManager(*this);
             object()->destroy();
-            if (Hint* h = Hint::in(engine())) h->solved();
+            Feedback(*this).rightQuietly();
             return;
         }
         object()->setLocalPosition(startPos);

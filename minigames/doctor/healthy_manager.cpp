@@ -10,6 +10,6 @@ void Healthy_Manager::CheckScore() {
     if (auto* s = soundfx.get()) s->play();
     ++score;
     if (score != kFoods) return;
-    userScoredAPoint();
-    askForWin(0, "UserCompletedAMiniGame");
+    feedback().point();
+    feedback().win(0, "UserCompletedAMiniGame");
 }

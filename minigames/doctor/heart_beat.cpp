@@ -63,10 +63,10 @@ void HeartBeat::CorrectAnswerPressed() {
     if (answered_) return;
     answered_ = true;
     cancelCalls();  // no flash or beat after the right answer
-    userScoredAPoint();
-    askForWin(0, "UserCompletedAMiniGame");
+    feedback().point();
+    feedback().win(0, "UserCompletedAMiniGame");
 }
 
 void HeartBeat::WrongAnswerPressed() {
-    if (!answered_) userMadeAMistake();
+    if (!answered_) feedback().wrong();
 }

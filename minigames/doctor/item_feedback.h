@@ -1,13 +1,13 @@
-// The try-again feedback of the doctor pack's drag items, which reach the app object themselves
-// (they hold their manager, not a MiniGame base).
+// The try-again feedback of the doctor pack's drag items, which hold their manager, not a
+// MiniGame base, and say their wrong drops to the feedback seam themselves.
 #pragma once
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 
 namespace zb { class Component; }
 
-// UserMadeAMistake on the app object; logged and skipped when the scene has none. The hint
-// counts the wrong try, and shows `rightPlace` (where the item belongs) when it is known.
+// A wrong drop: the seam's try-again; the hint counts it and shows `rightPlace` (where the item
+// belongs) when it is known.
 void itemMistake(const zb::Component& item, zb::Object* rightPlace = nullptr);
 // The first shown object that carries the marker T (where an item of the pack belongs), or null.
 template <class T>

@@ -8,7 +8,7 @@ void LeftRight_Manager::bind(zb::Binder<LeftRight_Manager>& b) {
 
 void LeftRight_Manager::CheckScore() {
     ++score;
-    userScoredAPoint();
+    feedback().point();
     if (auto* s = soundfx.get()) s->play();
-    if (score == kLimbs) askForWin(0, "UserCompletedAMiniGame");
+    if (score == kLimbs) feedback().win(0, "UserCompletedAMiniGame");
 }

@@ -9,6 +9,6 @@ void MedicKit_Manager::bind(zb::Binder<MedicKit_Manager>& b) {
 void MedicKit_Manager::CheckScore() {
     if (auto* s = soundfx.get()) s->play();
     ++score;
-    userScoredAPoint();
-    if (score == kTools) askForWin(0, "UserCompletedAMiniGame");
+    feedback().point();
+    if (score == kTools) feedback().win(0, "UserCompletedAMiniGame");
 }

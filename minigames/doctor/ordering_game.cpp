@@ -29,8 +29,8 @@ void OrderingGame::CheckPositions() {
     if (auto* s = soundfx.get()) s->play();
     if (finished_ || !rowInOrder()) return;
     finished_ = true;
-    userScoredAPoint();
+    feedback().point();
     callLater("EndGame", kEndDelay);
 }
 
-void OrderingGame::EndGame() { askForWin(0, "UserCompletedAMiniGame"); }
+void OrderingGame::EndGame() { feedback().win(0, "UserCompletedAMiniGame"); }

@@ -2,7 +2,7 @@
 // marker is counted by the manager and locked on its own spot; any other release sends it back
 // as a wrong answer. `Manager` provides CheckScore() and the name of the items' manager field.
 #pragma once
-#include "framework/hint.h"
+#include "framework/feedback.h"
 #include "minigames/doctor/item_feedback.h"
 #include "minigames/doctor/marker_surface.h"
 #include "platform/core/handle.h"
@@ -34,7 +34,7 @@ public:
             else itemWithoutManager(*this);
             zb::Vec3 s = spot();
             object()->setLocalPosition({s.x, s.y, 0});
-            if (Hint* h = Hint::in(engine())) h->solved();
+            Feedback(*this).rightQuietly();
             return;  // no kit release step: the collider stays off and the part stays put
         }
         object()->setLocalPosition(startPos);

@@ -9,8 +9,8 @@ void SnowmanBuild_Manager::bind(zb::Binder<SnowmanBuild_Manager>& b) {
 void SnowmanBuild_Manager::CheckScore() {
     ++score;
     if (auto* s = soundfx.get()) s->play();
-    addFireworks();
-    magicSoundFx();
-    userScoredAPoint();
-    if (score == kParts) askForWin(kWinDelay);
+    feedback().fireworks();
+    feedback().chime();
+    feedback().point();
+    if (score == kParts) feedback().win(kWinDelay);
 }

@@ -46,7 +46,7 @@ void Spot_Manager::CheckScore() {
     if (score != kSpots) return;
     if (auto* k = kid.get()) k->setTexture("Patients/boy_1_full_happy");
     if (auto* j = jump.get()) j->playForward();
-    askForWin(0, "UserCompletedAMiniGame");
+    feedback().win(0, "UserCompletedAMiniGame");
 }
 
 void SpotObject::bind(zb::Binder<SpotObject>& b) {

@@ -70,7 +70,7 @@ void SprayCast_Manager::ResetSprayPositions() { resetSprays(kCastRack, sprays())
 void SprayCast_Manager::CastPressed(size_t k) {
     if (coloured_[k]) return;  // already done: neither counted again nor a wrong answer
     if (activeColor != winningColors[k]) {
-        userMadeAMistake();
+        feedback().wrong();
         return;
     }
     coloured_[k] = true;
@@ -90,4 +90,4 @@ void SprayCast_Manager::CheckScore() {
     callLater("EndGame", kEndDelay);
 }
 
-void SprayCast_Manager::EndGame() { askForWin(0, "UserCompletedAMiniGame"); }
+void SprayCast_Manager::EndGame() { feedback().win(0, "UserCompletedAMiniGame"); }

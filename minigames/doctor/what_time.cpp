@@ -58,10 +58,10 @@ void WhatTime::CorrectAnswer() {
     answered_ = true;
     stopRoutines();  // the answers are not read on after the right one
     restChoices(choices_);
-    userScoredAPoint();
-    askForWin(0, "UserCompletedAMiniGame");
+    feedback().point();
+    feedback().win(0, "UserCompletedAMiniGame");
 }
 
 void WhatTime::WrongAnswer() {
-    if (!answered_) userMadeAMistake();
+    if (!answered_) feedback().wrong();
 }

@@ -11,8 +11,8 @@ void Xray_Manager::bind(zb::Binder<Xray_Manager>& b) {
 void Xray_Manager::CheckScore() {
     if (auto* s = soundfx.get()) s->play();
     ++score;
-    userScoredAPoint();
-    if (score == kItems) askForWin(0, "UserCompletedAMiniGame");
+    feedback().point();
+    if (score == kItems) feedback().win(0, "UserCompletedAMiniGame");
 }
 
 void Drag_Cookie::bind(zb::Binder<Drag_Cookie>& b) {

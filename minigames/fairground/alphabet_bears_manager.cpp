@@ -57,18 +57,18 @@ void AlphabetBears_Manager::CheckIfMatch() {
     if (slot1.empty() || slot1 != slot2) {
         hint().answerButton([this] { return itemsSelected != 1 ? std::string() : slot1.empty() ? "Upper_" + slot2 : "Lower_" + slot1; });
         StopShake();
-        appLater("UserMadeAMistake", kFeedbackDelay);
+        feedback().wrong(nullptr, kFeedbackDelay);
         return;
     }
     engine().instantiate("Prefabs/Fireworks", fingerPos_Upper);
     engine().instantiate("Prefabs/Fireworks", fingerPos_Lower);
-    magicSoundFx();
+    feedback().chime();
     for (zb::Object* o : engine().findAllTagged(slot1)) o->destroy();
     StopShake();
     ++score;
     Next next = afterScore(score, kTarget);
     if (next == Next::Win) callLater("EndGame", kEndDelay);
-    if (next == Next::Praise) appLater("UserScoredAPoint", kFeedbackDelay);
+    if (next == Next::Praise) feedback().point(kFeedbackDelay);
 }
 
 void AlphabetBears_Manager::StopShake() {
@@ -81,4 +81,4 @@ void AlphabetBears_Manager::StopShake() {
         if (auto* o = c.get()) o->setLocalRotation({0, 0, 0});
 }
 
-void AlphabetBears_Manager::EndGame() { askForWin(0); }
+void AlphabetBears_Manager::EndGame() { feedback().win(0); }

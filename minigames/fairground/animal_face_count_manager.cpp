@@ -26,14 +26,14 @@ void AnimalFaceCount_Manager::started() {
 void AnimalFaceCount_Manager::AudioWhenDragged(const std::string& id) {
     static const char* const kNumbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     for (const char* n : kNumbers)
-        if (id == n) return playLine(narration, "Lines/Numbers/" + id);
-    if (id == "11" || id == "12") playLine(narration, "SoundFx/pop");
+        if (id == n) return sayWord(narration, "Lines/Numbers/" + id);
+    if (id == "11" || id == "12") sayWord(narration, "SoundFx/pop");
 }
 
 void AnimalFaceCount_Manager::CorrectMatch(const std::string& num) {
     engine().log().info("AnimalFaceCount_Manager: " + num);
     ++score;
-    correctAnswer();
+    feedback().right();
     praiseOrWin(score, kTarget, kDelay, kDelay);
 }
 

@@ -104,7 +104,7 @@ void Balloon_Manager::balloon(const std::string& c) {
     // A painted balloon is finished: tapping it again neither scores nor counts as wrong.
     if (std::find(painted.begin(), painted.end(), c) != painted.end()) return;
     if (activeColor != c) {
-        userMadeAMistake();
+        feedback().wrong();
         return;
     }
     painted.push_back(c);
@@ -116,14 +116,14 @@ void Balloon_Manager::balloon(const std::string& c) {
 }
 
 void Balloon_Manager::CheckScore() {
-    addFireworks();
+    feedback().fireworks();
     playOver(soundfx, "SoundFx/Whistle");
     ++score;
     Next next = afterScore(score, kTarget);
     if (next == Next::Win) callLater("EndGame", kDelay);
-    if (next == Next::Praise) appLater("UserScoredAPoint", kDelay);
+    if (next == Next::Praise) feedback().point(kDelay);
 }
 
-void Balloon_Manager::TryAgain() { userMadeAMistake(); }
+void Balloon_Manager::TryAgain() { feedback().wrong(); }
 
-void Balloon_Manager::EndGame() { askForWin(0, "WinDanceWren"); }
+void Balloon_Manager::EndGame() { feedback().win(0, "WinDanceWren"); }

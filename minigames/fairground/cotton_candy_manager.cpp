@@ -13,10 +13,10 @@ void CottonCandy_Manager::bind(zb::Binder<CottonCandy_Manager>& b) {
 
 void CottonCandy_Manager::CorrectMatch() {
     ++score;
-    correctAnswer();
+    feedback().right();
     callLater("YummyAudio", kYummyDelay);
     // No praise in this game: the yummy line is the praise.
-    if (afterScore(score, kTarget) == Next::Win) askForWin(kWinDelay);
+    if (afterScore(score, kTarget) == Next::Win) feedback().win(kWinDelay);
 }
 
 void CottonCandy_Manager::YummyAudio() {

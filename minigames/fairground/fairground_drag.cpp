@@ -1,11 +1,11 @@
 #include "minigames/fairground/fairground_drag.h"
 
 #include "framework/drop_places.h"
+#include "framework/feedback.h"
 #include "framework/hint.h"
 #include "framework/surface_generic.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
-#include "shell/my_app_singleton.h"
 
 void FairgroundDrag::bind(zb::Binder<FairgroundDrag>& b) {
     b.inherit<zb::Draggable>();
@@ -40,9 +40,5 @@ void FairgroundDrag::stayOn(Surface_Generic& surface) {
 
 void FairgroundDrag::wrongDrop() {
     zb::Object* place = openSurfaceFor(engine(), id, object()->worldPosition());
-    if (Hint* h = Hint::in(engine())) h->missed(place ? place : otherItemWithPlace<FairgroundDrag>(engine(), *object()));
-    if (MyAppSingleton* app = MyAppSingleton::Instance())
-        app->UserMadeAMistake();
-    else
-        engine().log().warn("'" + typeName() + "' at '" + object()->path() + "': no app object for the try-again feedback");
+    Feedback(*this).wrong(place ? place : otherItemWithPlace<FairgroundDrag>(engine(), *object()));
 }

@@ -22,10 +22,10 @@ protected:
     // The usual ending of a correct answer: the win after winDelay, or praise after praiseDelay.
     void praiseOrWin(int score, int target, float praiseDelay, float winDelay, const std::string& winOp = "WinDance") {
         switch (afterScore(score, target)) {
-            case Next::Win: askForWin(winDelay, winOp); break;
+            case Next::Win: feedback().win(winDelay, winOp); break;
             case Next::Praise:
-                if (praiseDelay <= 0) userScoredAPoint();
-                else appLater("UserScoredAPoint", praiseDelay);
+                if (praiseDelay <= 0) feedback().point();
+                else feedback().point(praiseDelay);
                 break;
             case Next::Nothing: break;
         }

@@ -14,8 +14,8 @@ void FixClock_Manager::started() { winningNumber = levelNormal ? kNormalTarget :
 
 void FixClock_Manager::CorrectMatch(const std::string&) {
     ++score;
-    correctAnswer();
+    feedback().right();
     praiseOrWin(score, winningNumber, 0, kWinDelay);
 }
 
-void FixClock_Manager::AudioWhenDragged(const std::string& id) { playLine(narration, "Lines/Numbers/" + id); }
+void FixClock_Manager::AudioWhenDragged(const std::string& id) { sayWord(narration, "Lines/Numbers/" + id); }

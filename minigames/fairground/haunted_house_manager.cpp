@@ -78,10 +78,10 @@ void HauntedHouse_Manager::CorrectAnswerPressed() {
     won = true;
     cancelCalls();  // no flash or number after the right answer
     const std::string line = "Lines/Numbers/" + std::to_string(winningNumber);
-    if (engine().resources().hasClip(line)) playLine(narration, line);
+    if (engine().resources().hasClip(line)) sayWord(narration, line);
     if (auto* s = startButton.get()) s->setActive(false);
-    correctAnswer();
-    askForWin(kWinDelay);
+    feedback().right();
+    feedback().win(kWinDelay);
 }
 
-void HauntedHouse_Manager::WrongAnswerPressed() { userMadeAMistake(); }
+void HauntedHouse_Manager::WrongAnswerPressed() { feedback().wrong(); }

@@ -46,14 +46,14 @@ void KnockDuck_Manager::started() {
 
 void KnockDuck_Manager::CheckScore() {
     ++score;
-    addFireworks();
+    feedback().fireworks();
     if (auto* s = soundfx.get()) s->play();
-    appLater("MagicSoundFx", kChimeDelay);
+    feedback().chime(kChimeDelay);
     if (score != winningScore) {
-        appLater("UserScoredAPoint", kDelay);
+        feedback().point(kDelay);
         return;
     }
-    askForWin(kDelay);
+    feedback().win(kDelay);
     gamewin = true;
 }
 
@@ -67,7 +67,7 @@ void KnockDuck_Tapped::DuckTapped() {
     if (!m || m->gamewin) return;
     if (myColour != m->winningColour) {
         m->hint().answerIs(&KnockDuck_Tapped::myColour, [m] { return m->winningColour; });
-        m->userMadeAMistake();
+        m->feedback().wrong();
         return;
     }
     m->CheckScore();

@@ -17,11 +17,11 @@ void MakeClown_Manager::bind(zb::Binder<MakeClown_Manager>& b) {
 void MakeClown_Manager::CorrectMatch(const std::string& id) {
     static const char* const kNamed[] = {"triangle", "circle", "oval", "rectangle", "square", "heart"};
     ++score;
-    correctAnswer();
+    feedback().right();
     for (const char* shape : kNamed)
         if (id == shape) playOver(shapeAudio, "Lines/Misc/" + id);
     Next next = afterScore(score, kTarget);
-    if (next == Next::Praise) appLater("UserScoredAPoint", kDelay);
+    if (next == Next::Praise) feedback().point(kDelay);
     if (next != Next::Win) return;
     // The finished clown picture replaces the separate parts.
     for (auto& part : faceParts)
@@ -30,7 +30,7 @@ void MakeClown_Manager::CorrectMatch(const std::string& id) {
     if (auto* t = clownTween.get()) t->playForward();
     playOver(soundfx, "SoundFx/circus");
     callLater("PlayLaugh", kLaughDelay);
-    askForWin(kDelay);
+    feedback().win(kDelay);
 }
 
 void MakeClown_Manager::PlayLaugh() {

@@ -22,14 +22,14 @@ void MatchToys_Manager::toy(const char* sound) {
 }
 
 void MatchToys_Manager::CorrectMatch() {
-    correctAnswer();
+    feedback().right();
     ++score;
     Next next = afterScore(score, kTarget);
     if (next == Next::Win) callLater("EndGame", kDelay);
-    if (next == Next::Praise) appLater("UserScoredAPoint", kDelay);
+    if (next == Next::Praise) feedback().point(kDelay);
 }
 
-void MatchToys_Manager::EndGame() { askForWin(0, "WinDanceWren"); }
+void MatchToys_Manager::EndGame() { feedback().win(0, "WinDanceWren"); }
 
 void Drag_MatchToys::succeed(Surface_Generic& surface) {
     if (auto* m = MiniGame::manager<MatchToys_Manager>(engine())) {

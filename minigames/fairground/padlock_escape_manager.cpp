@@ -28,9 +28,9 @@ void PadlockEscape_Manager::started() {
 void PadlockEscape_Manager::CorrectMatch(const std::string& id) {
     playOver(narration, "Lines/Misc/" + id);
     ++score;
-    correctAnswer();
+    feedback().right();
     Next next = afterScore(score, kTarget);
-    if (next == Next::Praise) appLater("UserScoredAPoint", kPraiseDelay);
+    if (next == Next::Praise) feedback().point(kPraiseDelay);
     if (next != Next::Win) return;
     if (auto* p = particles.get()) p->setActive(true);
     if (auto* s = soundfx.get()) s->play();
@@ -42,7 +42,7 @@ void PadlockEscape_Manager::CageUnlocked() {
     if (auto* s = soundfx.get()) s->play();
     if (auto* cage = engine().findTagged("cage")) cage->destroy();
     if (auto* m = man.get()) m->setTexture("Games/Padlock/magician_happy");
-    askForWin(kWinDelay);
+    feedback().win(kWinDelay);
 }
 
 void Drag_Keys::succeed(Surface_Generic& surface) {

@@ -50,7 +50,7 @@ void PairGame::CheckIfMatch() {
             engine().instantiate("Prefabs/Fireworks", firstFingerPos);
             engine().instantiate("Prefabs/Fireworks", secondFingerPos);
         }
-        magicSoundFx();
+        feedback().chime();
         callLater("CorrectMatch", rules_.pairDelay);
     } else {
         slot_a.clear();
@@ -67,14 +67,14 @@ void PairGame::CorrectMatch() {
     if (auto* a = card_a.get()) a->destroy();
     if (auto* b = card_b.get()) b->destroy();
     Next next = afterScore(score, rules_.target);
-    if (next == Next::Win) askForWin(0);
-    if (next == Next::Praise) userScoredAPoint();
+    if (next == Next::Win) feedback().win(0);
+    if (next == Next::Praise) feedback().point();
     turnAllBack(false);
 }
 
 void PairGame::ResetCards() {
     allowInput = true;
-    userMadeAMistake();
+    feedback().wrong();
     turnAllBack(true);
 }
 

@@ -41,13 +41,13 @@ void Rollacoaster_Manager::created() {
 void Rollacoaster_Manager::CorrectAnswerPressed() {
     if (gameWin) return;
     const std::string line = "Lines/Numbers/" + std::to_string(winningNumber);
-    if (engine().resources().hasClip(line)) playLine(narration, line);
+    if (engine().resources().hasClip(line)) sayWord(narration, line);
     gameWin = true;
-    correctAnswer();
-    askForWin(kWinDelay);
+    feedback().right();
+    feedback().win(kWinDelay);
 }
 
-void Rollacoaster_Manager::WrongAnswerPressed() { userMadeAMistake(); }
+void Rollacoaster_Manager::WrongAnswerPressed() { feedback().wrong(); }
 
 void Rollacoaster_Manager::Narration() {
     if (gameWin) return;  // the count ends with the right answer

@@ -12,7 +12,7 @@ void ShapeToBoard_Manager::CorrectMatch(const std::string& id) {
     ++score;
     if (auto* s = soundfx.get()) s->play();
     playOver(narration, "Lines/Misc/" + id);
-    correctAnswer();
+    feedback().right();
     praiseOrWin(score, kTarget, kPraiseDelay, kWinDelay);
 }
 

@@ -19,8 +19,8 @@ void Stuntman_Manager::bind(zb::Binder<Stuntman_Manager>& b) {
 
 void Stuntman_Manager::CorrectMatch() {
     ++score;
-    correctAnswer();
-    if (!won) appLater("UserScoredAPoint", kPraiseDelay);
+    feedback().right();
+    if (!won) feedback().point(kPraiseDelay);
     if (afterScore(score, kTarget) != Next::Win) return;
     // The dressed gorilla picture replaces the four separate pieces.
     for (auto* piece : {&helmet, &rightarm, &bottom, &top})
@@ -28,7 +28,7 @@ void Stuntman_Manager::CorrectMatch() {
     if (auto* g = gorilla.get()) g->setTexture("Games/Stuntman/gorilla_dressed");
     if (auto* t = tween.get()) t->setEnabled(true);
     if (auto* s = soundfx.get()) s->play();
-    askForWin(kWinDelay);
+    feedback().win(kWinDelay);
 }
 
 void Drag_Stuntman::succeed(Surface_Generic& surface) {

@@ -48,15 +48,11 @@ void Clock_buttonSelection::CorrectAnswer() {
         voice->playOver("Lines/times/time_" + winningNumber);
     else
         engine().log().warn("Clock_buttonSelection: no audio source on the object tagged \"GameController\"");
-    if (auto* app = MyAppSingleton::Instance()) {
-        app->AddFireworks();
-        app->MagicSoundFx();
-        app->callLater("WinDance", kWinDelay);
-    }
+    Feedback(*this).right();
+    Feedback(*this).win(kWinDelay);
     gameWon = true;
 }
 
 void Clock_buttonSelection::WrongAnswer() {
-    if (Hint* h = Hint::in(engine())) h->missed();
-    if (auto* app = MyAppSingleton::Instance()) app->UserMadeAMistake();
+    Feedback(*this).wrong();
 }

@@ -49,7 +49,7 @@ void BloodPressure_Manager::SetSurfaceID(int arrayPos, int ranNum) {
 
 void BloodPressure_Manager::CorrectMatch() {
     ++score;
-    correctAnswer();
+    feedback().right();
     if (auto* s = soundfx.get()) s->play();
     praiseOrWin(*this, score, targetScore, kTiming);
 }

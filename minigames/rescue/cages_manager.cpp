@@ -17,7 +17,7 @@ void Cages_Manager::started() { targetScore = levelTarget(levelNormal, kNormalTa
 
 void Cages_Manager::CorrectMatch() {
     ++score;
-    correctAnswer();
+    feedback().right();
     playOver(narration, "Lines/Colors/" + currentColor);
     praiseOrWin(*this, score, targetScore, kTiming);
 }

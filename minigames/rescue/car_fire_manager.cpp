@@ -33,9 +33,9 @@ void CarFire_Manager::CorrectMatch(const std::string& id) {
     EngineSounds();
     driveAway(id);
     ++score;
-    addFireworks();
+    feedback().fireworks();
     if (auto* s = soundfx.get()) s->play();
-    magicSoundFx();
+    feedback().chime();
     praiseOrWin(*this, score, winningNumber, {0.0f, kWinDelay});
 }
 

@@ -83,11 +83,11 @@ void FirePole_Manager::CorrectAnswerPressed() {
     const std::string line = "Lines/Numbers/" + std::to_string(winningNumber);
     if (engine().resources().hasClip(line)) playOver(narration, line);
     if (auto* start = startButton.get()) start->setActive(false);
-    addFireworks();
-    magicSoundFx();
+    feedback().fireworks();
+    feedback().chime();
     if (auto* slide = dinoSlide.get()) slide->setEnabled(true);
     playOver(soundfx, "SoundFx/Whistle");
-    appLater("WinDance", 1.5f);
+    feedback().win(1.5f);
 }
 
-void FirePole_Manager::WrongAnswerPressed() { userMadeAMistake(); }
+void FirePole_Manager::WrongAnswerPressed() { feedback().wrong(); }

@@ -15,7 +15,7 @@ void FireTruckShape_Manager::started() { winningNumber = levelTarget(levelNormal
 
 void FireTruckShape_Manager::CorrectMatch() {
     ++score;
-    correctAnswer();
+    feedback().right();
     if (auto* s = soundfx.get()) s->play();
     praiseOrWin(*this, score, winningNumber, kTiming);
 }

@@ -12,6 +12,6 @@ void FiremenHelmet_Manager::started() { winningNumber = levelTarget(levelNormal,
 
 void FiremenHelmet_Manager::CorrectMatch() {
     ++score;
-    correctAnswer();
+    feedback().right();
     praiseOrWin(*this, score, winningNumber, kTiming);
 }

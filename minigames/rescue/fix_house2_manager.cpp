@@ -13,7 +13,7 @@ void FixHouse2_Manager::started() { targetScore = levelTarget(levelNormal, kNorm
 
 void FixHouse2_Manager::CorrectMatch() {
     ++score;
-    correctAnswer();
+    feedback().right();
     if (auto* s = soundfx.get()) s->play();
     praiseOrWin(*this, score, targetScore, kTiming);
 }

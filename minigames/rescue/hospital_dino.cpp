@@ -13,7 +13,7 @@ void HospitalDino::started() { targetScore = levelTarget(levelNormal, kNormalTar
 
 void HospitalDino::CorrectMatch() {
     ++score;
-    correctAnswer();
+    feedback().right();
     if (auto* s = soundfx.get()) s->play();
     praiseOrWin(*this, score, targetScore, kTiming);
 }

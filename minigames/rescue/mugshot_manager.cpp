@@ -22,8 +22,8 @@ void Mugshot_Manager::started() { targetScore = levelTarget(levelNormal, kNormal
 
 void Mugshot_Manager::CorrectMatch(const std::string& id) {
     ++score;
-    correctAnswer();
-    userScoredAPoint();  // every photo is praised, the last one too
+    feedback().right();
+    feedback().point();  // every photo is praised, the last one too
     if (auto* s = soundfx.get()) s->play();
     if (score == targetScore) callLater("EndGame", kEndDelay);
     CameraFlash(id);
@@ -40,4 +40,4 @@ void Mugshot_Manager::CameraFlash(const std::string& id) {
     }
 }
 
-void Mugshot_Manager::EndGame() { askForWin(0); }
+void Mugshot_Manager::EndGame() { feedback().win(0); }

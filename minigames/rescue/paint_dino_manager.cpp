@@ -43,13 +43,13 @@ void PaintDino_Manager::HitSound() { playOver(narration, "Lines/Colors/" + activ
 void PaintDino_Manager::ScoredAPoint() {
     if (gameWon) return;
     ++score;
-    magicSoundFx();
-    addFireworks();
+    feedback().chime();
+    feedback().fireworks();
     if (score != winningNumber) {
-        appLater("UserScoredAPoint", 0.5f);
+        feedback().point(0.5f);
         return;
     }
     if (auto* painter = painterDino.get()) painter->setActive(true);
-    appLater("WinDance", kWinDelay);
+    feedback().win(kWinDelay);
     gameWon = true;
 }

@@ -5,7 +5,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
-#include "shell/my_app_singleton.h"
 
 void PaintDino_Tapped::bind(zb::Binder<PaintDino_Tapped>& b) {
     b.field("thisTexture", &PaintDino_Tapped::thisTexture);
@@ -28,7 +27,7 @@ void PaintDino_Tapped::BlockTappedButton() {
     if (m->gameWon) return;
     if (id != m->activeColour) {
         m->hint().answerWhere<PaintDino_Tapped>([m](PaintDino_Tapped& t) { auto* b = t.object()->get<zb::Button>(); return t.id == m->activeColour && b && b->enabled(); });
-        m->userMadeAMistake();
+        m->feedback().wrong();
         return;
     }
     if (auto* picture = thisTexture.get()) picture->setTexture("Textures/PaintDino/dino_painted_" + id);

@@ -13,13 +13,13 @@ struct RescueTiming {
 // The target test is for equality: drops past the target are praised again and never win twice.
 inline void praiseOrWin(const MiniGame& game, int score, int target, RescueTiming timing) {
     if (score == target) {
-        game.appLater("WinDance", timing.winDelay);
+        game.feedback().win(timing.winDelay);
         return;
     }
     if (timing.praiseDelay > 0)
-        game.appLater("UserScoredAPoint", timing.praiseDelay);
+        game.feedback().point(timing.praiseDelay);
     else
-        game.userScoredAPoint();
+        game.feedback().point();
 }
 
 // The target the scene's level flag selects.

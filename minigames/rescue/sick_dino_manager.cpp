@@ -93,9 +93,9 @@ void SickDino_Manager::LoadToy(const std::string& toy) {
 void SickDino_Manager::CorrectMatch(const std::string& id) {
     if (const Patient* p = patientFor(templateSet, id)) TextureDinosaurs(p->tag, p->picture);
     ++score;
-    addFireworks();
+    feedback().fireworks();
     if (auto* s = soundfx.get()) s->play();
-    magicSoundFx();
+    feedback().chime();
     praiseOrWin(*this, score, winningNumber, kTiming);
 }
 

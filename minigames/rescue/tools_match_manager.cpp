@@ -13,7 +13,7 @@ void ToolsMatch_Manager::started() { targetScore = levelTarget(levelNormal, kNor
 
 void ToolsMatch_Manager::CorrectMatch() {
     ++score;
-    correctAnswer();
+    feedback().right();
     if (auto* s = soundfx.get()) s->play();
     praiseOrWin(*this, score, targetScore, kTiming);
 }

@@ -47,14 +47,14 @@ void ToyWord_Patrol_Manager::LoadToy(const std::string& toy) {
 
 void ToyWord_Patrol_Manager::CorrectMatch() {
     ++score;
-    addFireworks();
+    feedback().fireworks();
     if (score == targetScore) {
         if (auto* s = soundfx.get()) s->play();  // the whole word; no chime on the last letter
-        appLater("WinDance", kWinDelay);
+        feedback().win(kWinDelay);
         return;
     }
-    userScoredAPoint();
-    magicSoundFx();
+    feedback().point();
+    feedback().chime();
 }
 
 void ToyWord_Patrol_Manager::AudioWhenDragged(const std::string& id) { playOver(narration, "Lines/Alphabet/" + id); }

@@ -53,7 +53,7 @@ std::string AlphabetBalloon_Manager::AssignTargetLetter() {
 
 void AlphabetBalloon_Manager::CheckIfMatch(const std::string& id, zb::Object* go) {
     if (id != targetText()) {
-        userMadeAMistake();
+        feedback().wrong();
         return;
     }
     ScoredAPoint();
@@ -62,16 +62,16 @@ void AlphabetBalloon_Manager::CheckIfMatch(const std::string& id, zb::Object* go
 
 void AlphabetBalloon_Manager::ScoredAPoint() {
     ++score;
-    addFireworks();
+    feedback().fireworks();
     if (auto* s = soundfx.get()) s->play();
     lastLetter = targetText();
     callLater("PlayNarration", 0.1f);
     if (score == kTarget) {
-        askForWin(0.5f);
+        feedback().win(0.5f);
         showTarget("");
         return;
     }
-    userScoredAPoint();
+    feedback().point();
     showTarget(AssignTargetLetter());
 }
 
@@ -84,4 +84,5 @@ std::string AlphabetBalloon_Manager::targetText() const {
 
 void AlphabetBalloon_Manager::showTarget(const std::string& letter) {
     if (auto* label = targetLabel.get()) label->setText(letter);
+    feedback().asking(letter);
 }

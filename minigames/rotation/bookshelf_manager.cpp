@@ -8,8 +8,8 @@ void Bookshelf_Manager::bind(zb::Binder<Bookshelf_Manager>& b) {
 
 void Bookshelf_Manager::CorrectMatch(const std::string& id) {
     ++score;
-    addFireworks();
-    magicSoundFx();
+    feedback().fireworks();
+    feedback().chime();
     playOver(narration, "Lines/Numbers/" + id);
-    if (score == kBooks) appLater("WinDance", 0.5f);
+    if (score == kBooks) feedback().win(0.5f);
 }

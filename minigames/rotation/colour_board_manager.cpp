@@ -61,12 +61,12 @@ void ColourBoard_Manager::HitSound() { playOver(narration, "Lines/Colors/" + act
 void ColourBoard_Manager::ScoredAPoint() {
     if (gameWon) return;
     ++score;
-    magicSoundFx();
-    addFireworks();
+    feedback().chime();
+    feedback().fireworks();
     if (score != winningNumber) {
-        appLater("UserScoredAPoint", 0.5f);
+        feedback().point(0.5f);
         return;
     }
-    askForWin(0.4f);
+    feedback().win(0.4f);
     gameWon = true;
 }

@@ -23,7 +23,7 @@ void ColourBoard_Tapped::BlockTappedButton() {
     const ColourBoardShape* shape = findColourBoardShape(id);
     if (!shape || m->activeColour != shape->colour) {
         m->hint().answerWhere<ColourBoard_Tapped>([m](ColourBoard_Tapped& t) { auto* s = findColourBoardShape(t.id); auto* b = t.object()->get<zb::Button>(); return s && s->colour == m->activeColour && b && b->enabled(); });
-        m->userMadeAMistake();
+        m->feedback().wrong();
         return;
     }
     if (auto* p = picture_.get()) p->setTexture(shape->picture);

@@ -7,15 +7,15 @@ void DragSortGame::bind(zb::Binder<DragSortGame>& b) {
 
 void DragSortGame::CorrectMatch() {
     ++score;
-    addFireworks();
-    magicSoundFx();
+    feedback().fireworks();
+    feedback().chime();
     const bool won = score == rules_.target;  // equality: drops past the target only praise
-    if (rules_.praiseFirst) userScoredAPoint();
+    if (rules_.praiseFirst) feedback().point();
     if (won) {
-        appLater("WinDance", rules_.winDelay);
+        feedback().win(rules_.winDelay);
         return;
     }
-    if (!rules_.praiseFirst) userScoredAPoint();
+    if (!rules_.praiseFirst) feedback().point();
     praisedBelowTarget();
 }
 

@@ -27,10 +27,10 @@ void FireEngine_Manager::started() {
 void FireEngine_Manager::CorrectMatch(const std::string& id) {
     ++score;
     if (auto* s = soundfx.get()) s->play();
-    addFireworks();
-    magicSoundFx();
-    if (score == kParts) appLater("WinDance", 0.8f);
-    else userScoredAPoint();
+    feedback().fireworks();
+    feedback().chime();
+    if (score == kParts) feedback().win(0.8f);
+    else feedback().point();
     if (id == "door") callRepeating("AnimateDoorTruck", kFirstBlink, kBlinkPeriod);
     else if (id == "body") callRepeating("AnimateBodyTruck", kFirstBlink, kBlinkPeriod);
     else if (id == "ladder") callRepeating("AnimateLadderTruck", kFirstBlink, kBlinkPeriod);

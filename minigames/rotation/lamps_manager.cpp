@@ -41,17 +41,17 @@ zb::Routine Lamps_Manager::UserMessage() {
 
 void Lamps_Manager::CorrectMatch() {
     ++score;
-    addFireworks();
+    feedback().fireworks();
     if (auto* s = soundfx.get()) s->play();
-    magicSoundFx();
+    feedback().chime();
     NumberNarration(std::to_string(score));
     if (score == targetScore) {
         gameOver = true;
-        askForWin(0.7f);
+        feedback().win(0.7f);
         return;
     }
-    magicSoundFx();
-    userScoredAPoint();
+    feedback().chime();
+    feedback().point();
 }
 
 void Lamps_Manager::NumberNarration(const std::string& num) { playOver(narration, "Lines/Numbers/" + num); }

@@ -100,15 +100,15 @@ void MatchBook_Manager::BlockInput(zb::Object* block, const std::string& id) {
 
 void MatchBook_Manager::CheckForMatch() {
     if (!pair().same()) {
-        userMadeAMistake();
+        feedback().wrong();
         ResetBlocks();
         return;
     }
     pair().clearPair(engine());
     PlayNarration(GetCorrectLetter(id1));
-    magicSoundFx();
+    feedback().chime();
     ++score;
-    if (score == kPairs) appLater("WinDance", 0.5f);
+    if (score == kPairs) feedback().win(0.5f);
 }
 
 void MatchBook_Manager::ResetBlocks() { pair().reset(); }

@@ -42,7 +42,7 @@ void PhoneGame_Manager::CheckForMatch(int id) {
     if (std::to_string(id) == shown())
         CheckScore();
     else
-        userMadeAMistake();
+        feedback().wrong();
 }
 
 void PhoneGame_Manager::CheckScore() {
@@ -50,7 +50,7 @@ void PhoneGame_Manager::CheckScore() {
         if (auto* tick = ticks[static_cast<size_t>(score)].get()) tick->setActive(true);
     }
     ++score;
-    addFireworks();
+    feedback().fireworks();
     if (auto* s = soundfx.get()) s->play();
     PlayNarration();
     if (score == targetScore) {
@@ -74,7 +74,7 @@ void PhoneGame_Manager::GameEnd() {
         shake->setEnabled(false);
         if (zb::Object* phone = shaken(*shake)) phone->setLocalRotation(restRotation_);
     }
-    askForWin(0);
+    feedback().win(0);
 }
 
 zb::Object* PhoneGame_Manager::shaken(zb::RotationTween& shake) {

@@ -42,14 +42,14 @@ void ToyWord_Manager::LoadToy(const std::string& toy) {
 
 void ToyWord_Manager::CorrectMatch() {
     ++score;
-    addFireworks();
+    feedback().fireworks();
     if (score == targetScore) {
         playOver(narration, "Lines/Misc/" + Winningtoy);
-        appLater("WinDance", 0.8f);
+        feedback().win(0.8f);
         return;
     }
-    userScoredAPoint();
-    magicSoundFx();
+    feedback().point();
+    feedback().chime();
 }
 
 void ToyWord_Manager::AudioWhenDragged(const std::string& id) {

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "platform/core/engine.h"
-#include "shell/my_app_singleton.h"
 #include "shell/scene_components.h"
 
 namespace {
@@ -54,6 +53,7 @@ void AlphaTrucks_Manager::SetRanLetter() {
     if (auto* surface = volcanoSurface.get()) surface->id = lowerCase(letter);
     letters.erase(letters.begin() + i);
     asked_ = lowerCase(letter);
+    feedback().asking(asked_);
     stopRoutine(sayingLetter_);  // a newer letter replaces one still waiting to be said
     sayingLetter_ = startRoutine(SayAskedLetter(firstAsk_ ? 0.3 : 0.6));
     firstAsk_ = false;
@@ -66,8 +66,7 @@ zb::AudioSource* AlphaTrucks_Manager::instruction() {
 }
 
 bool AlphaTrucks_Manager::voiceBusy() {
-    if (auto* app = MyAppSingleton::Instance())
-        if (auto* voice = app->userMessageAudio.get(); voice && voice->isPlaying()) return true;
+    if (feedback().speaking()) return true;
     auto* line = instruction();
     return line && line->isPlaying();
 }
@@ -93,22 +92,22 @@ zb::Routine AlphaTrucks_Manager::SayAskedLetter(double after) {
 
 void AlphaTrucks_Manager::CorrectMatch(const std::string&) {
     ++score;
-    addFireworks();
-    magicSoundFx();
+    feedback().fireworks();
+    feedback().chime();
     switch (score) {
         case 1:
             show(tick1);
             SetRanLetter();
-            appLater("UserScoredAPoint", kPraiseDelay);
+            feedback().point(kPraiseDelay);
             break;
         case 2:
             show(tick2);
             SetRanLetter();
-            appLater("UserScoredAPoint", kPraiseDelay);
+            feedback().point(kPraiseDelay);
             break;
         case kTarget:
             show(tick3);
-            appLater("WinDance", kWinDelay);
+            feedback().win(kWinDelay);
             break;
         default:
             break;  // drops past the target only count

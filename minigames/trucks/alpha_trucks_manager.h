@@ -42,7 +42,7 @@ public:
 
 private:
     // Says the asked letter on narration after `after` seconds, once the instruction and the
-    // app object's lines are over.
+    // shared feedback's lines are over.
     zb::Routine SayAskedLetter(double after);
     bool voiceBusy();
     zb::AudioSource* instruction();

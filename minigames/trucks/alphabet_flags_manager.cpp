@@ -37,17 +37,17 @@ void AlphabetFlags_Manager::BlockInput(zb::Object* block, const std::string& id)
 void AlphabetFlags_Manager::CheckForMatch() {
     if (!pair().same()) {
         hint().answerWhere<AlphabetFlags_Tapped>([this](AlphabetFlags_Tapped& f) { return selectedBlocks == 1 && f.id == id1 && f.object() != selectedBlock1.get(); });
-        userMadeAMistake();
+        feedback().wrong();
         ResetBlocks();
         return;
     }
     pair().clearPair(engine());
-    magicSoundFx();
+    feedback().chime();
     ++score;
     if (score == winningNumber)
-        appLater("WinDance", kWinDelay);
+        feedback().win(kWinDelay);
     else
-        userScoredAPoint();
+        feedback().point();
 }
 
 void AlphabetFlags_Manager::ResetBlocks() { pair().reset(); }

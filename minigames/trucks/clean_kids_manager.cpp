@@ -51,12 +51,12 @@ void CleanKids_Manager::HitSound() {
 void CleanKids_Manager::ScoredAPoint() {
     if (gameWon) return;
     ++score;
-    magicSoundFx();
-    addFireworks();
+    feedback().chime();
+    feedback().fireworks();
     if (score != winningNumber) {
-        appLater("UserScoredAPoint", kPraiseDelay);
+        feedback().point(kPraiseDelay);
         return;
     }
-    askForWin(0);  // at once, as a traced call by name
+    feedback().win(0);  // at once, as a traced call by name
     gameWon = true;
 }

@@ -13,10 +13,10 @@ void ColourDropGame::started() { winningNumber = levelNormal ? targets_.normal :
 
 void ColourDropGame::CorrectMatch() {
     ++score;
-    addFireworks();
-    magicSoundFx();
-    userScoredAPoint();  // before the target test: the winning drop is praised too
-    if (score == winningNumber) appLater("WinDance", kWinDelay);
+    feedback().fireworks();
+    feedback().chime();
+    feedback().point();  // before the target test: the winning drop is praised too
+    if (score == winningNumber) feedback().win(kWinDelay);
 }
 
 void ColourDropGame::AudioWhenDragged(const std::string& id) {

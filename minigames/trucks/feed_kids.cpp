@@ -22,14 +22,14 @@ void FeedKids::started() { winningNumber = levelNormal ? normalTargetScore : eas
 
 void FeedKids::CorrectMatch(const std::string& id) {
     ++score;
-    addFireworks();
-    magicSoundFx();
+    feedback().fireworks();
+    feedback().chime();
     if (auto* fx = soundfx.get()) fx->play();
     HideCloud(id);
     if (score == winningNumber)
-        appLater("WinDance", kWinDelay);
+        feedback().win(kWinDelay);
     else
-        userScoredAPoint();
+        feedback().point();
 }
 
 void FeedKids::AudioWhenDragged(const std::string&) {}

@@ -34,13 +34,13 @@ zb::Picture* PaintTrucks_Manager::truckOf(const std::string& colour) const {
 void PaintTrucks_Manager::CorrectMatch(const std::string& id) {
     if (auto* truck = truckOf(id)) truck->setTexture("Textures/Trucks/truck_" + id);
     ++score;
-    addFireworks();
+    feedback().fireworks();
     if (auto* fx = soundfx.get()) fx->play();
-    magicSoundFx();
+    feedback().chime();
     if (score == winningNumber)
-        appLater("WinDance", kWinDelay);
+        feedback().win(kWinDelay);
     else
-        userScoredAPoint();
+        feedback().point();
 }
 
 void PaintTrucks_Manager::AudioWhenDragged(const std::string& id) { playOver(narration, "Lines/Colors/" + id); }

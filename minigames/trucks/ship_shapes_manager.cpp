@@ -14,13 +14,13 @@ void ShipShapes_Manager::started() { winningNumber = levelNormal ? kNormalTarget
 
 void ShipShapes_Manager::CorrectMatch() {
     ++score;
-    addFireworks();
-    magicSoundFx();
+    feedback().fireworks();
+    feedback().chime();
     if (auto* fx = soundfx.get()) fx->play();
     if (score == winningNumber)
-        appLater("WinDance", kWinDelay);
+        feedback().win(kWinDelay);
     else
-        userScoredAPoint();
+        feedback().point();
 }
 
 void ShipShapes_Manager::AudioWhenDragged(const std::string& id) { playOver(narration, "Lines/Misc/" + id); }

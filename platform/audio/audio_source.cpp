@@ -82,49 +82,74 @@ void AudioSource::traceAsked(Mixer::Started s, const std::string& path, bool one
     trace("skip", path, oneShot, group == "voice" ? "the voice queue is full" : "already started in this frame");
 }
 
-void AudioSource::traceCut(const Voice& v) {
+void AudioSource::traceVoice(const Voice& v, const char* action, const char* reason) {
+    traceVoice(v.clip ? v.clip->path : "", v.kind, action, reason);
+}
+
+void AudioSource::traceVoice(const std::string& clip, LineKind kind, const char* action, const char* reason) {
     auto& e = engine();
     if (e.tracing())
-        e.emit("stop", {{"source", Value::fromString(object()->path())},
-                        {"clip", Value::fromString(v.clip ? v.clip->path : "")},
-                        {"why", Value::fromString("cut short by the next line")}});
+        e.emit("voice", {{"source", Value::fromString(object()->path())}, {"clip", Value::fromString(clip)},
+                         {"kind", Value::fromString(lineKindName(kind))}, {"action", Value::fromString(action)},
+                         {"reason", Value::fromString(reason)}});
 }
 
 void AudioSource::traceStarted(const Voice& v) { trace("start", v.clip ? v.clip->path : "", v.oneShot); }
 
-void AudioSource::play() {
+void AudioSource::play() { start(LineKind::Line); }
+
+bool AudioSource::say(const std::string& path, LineKind kind) {
+    clip_ = engine().resources().clip(path);
+    clipLoaded_ = true;
+    clipPath = path;
+    return start(kind);
+}
+
+bool AudioSource::start(LineKind kind) {
     loadClipField();
     auto& e = engine();
-    e.mixer().stopSource(this, false);  // a new line on this source replaces its earlier one
+    auto& m = e.mixer();
+    bool voice = group == "voice";
+    // A try-again while this source's own line sounds or waits is refused before anything stops.
+    if (voice && clip_ && running() && !held_ && m.busyFor(this, kind, e.now())) {
+        traceVoice(clipPath, kind, "refused", "its voice is busy: the wrong answer is not counted");
+        return false;
+    }
+    // A new line on this source replaces its earlier one.
+    for (const Voice& gone : m.stopSource(this, false, e.now()))
+        if (voice) traceVoice(gone, "replaced", "its source's next line");
     if (!clip_ || !running()) {
         trace("play", clipPath, false);
-        return;
+        return false;
     }
     if (held_) {
         trace("skip", clipPath, false, "held");
-        return;
+        return false;
     }
-    auto started = e.mixer().start(this, clip_, false, loop, audioGroupFromName(group), volume, e.now(), instructions);
+    auto started = m.start(this, clip_, false, loop, audioGroupFromName(group), volume, e.now(), kind);
     traceAsked(started, clipPath, false);
+    return started != Mixer::Started::Refused;
 }
 
-void AudioSource::playOver(const ClipRef& c) { layer(c, c ? c->path : ""); }
+void AudioSource::playOver(const ClipRef& c) { layer(c, c ? c->path : "", LineKind::Word); }
 
-void AudioSource::playOver(const std::string& path) { layer(engine().resources().clip(path), path); }
+void AudioSource::playOver(const std::string& path) { layer(engine().resources().clip(path), path, LineKind::Word); }
 
-void AudioSource::layer(const ClipRef& c, const std::string& path) {
+bool AudioSource::sayOver(const std::string& path, LineKind kind) {
+    return layer(engine().resources().clip(path), path, kind);
+}
+
+bool AudioSource::layer(const ClipRef& c, const std::string& path, LineKind kind) {
     auto& e = engine();
     if (!c || !running()) {
         trace("play", path, true);
-        return;
+        return false;
     }
-    if (group == "voice" && isPlaying()) {
-        // The source's own line is cut short by its next word: the game has moved on.
-        if (e.tracing()) e.emit("stop", {{"source", Value::fromString(object()->path())}});
-        e.mixer().stopSource(this, false);
-    }
-    auto started = e.mixer().start(this, c, true, false, audioGroupFromName(group), volume, e.now());
+    // A one-shot waits behind its source's own line (an instruction, the number to reach): the
+    // mixer queues it and says it within a second or not at all.
+    auto started = e.mixer().start(this, c, true, false, audioGroupFromName(group), volume, e.now(), kind);
     traceAsked(started, path, true);
+    return started != Mixer::Started::Refused;
 }
 
 void AudioSource::stop() {

@@ -1,8 +1,9 @@
 // An audio source on an object: plays its own clip (replacing what it played) or clips layered
 // over it as one-shots. Only its own clip counts for isPlaying. A source of the voice group
-// speaks one line at a time with every other voice source: a line asked for while another
-// sounds waits its turn (see Mixer); a one-shot on a voice source cuts that source's own line
-// short (the game's word after its instruction).
+// speaks one line at a time with every other voice source, by the mixer's one voice policy (see
+// Mixer): a line asked for while another sounds waits its turn, a source's own line is never
+// cut by another's, a one-shot waits behind its source's own line and is said within a second
+// of its move or not at all.
 #pragma once
 #include <memory>
 #include <string>
@@ -26,8 +27,6 @@ public:
     float volume = 1;              // 0..1
     bool loop = false;
     bool playOnStart = false;
-    // Set by code: its own clips are instructions, cut short by the next word or praise.
-    bool instructions = false;
 
     void created() override;
     void started() override;
@@ -43,6 +42,10 @@ public:
     // Layers a clip over whatever plays; the source's clip does not change.
     void playOver(const ClipRef& c);
     void playOver(const std::string& path);
+    // The same, for a line the policy treats by its kind (praise, try-again, the win line):
+    // false when the mixer refused it.
+    bool say(const std::string& path, LineKind kind);
+    bool sayOver(const std::string& path, LineKind kind);
     void stop();
     // Stops its own clip and every one-shot layered over it.
     void stopAll();
@@ -64,11 +67,14 @@ public:
 private:
     friend class Mixer;
     void traceStarted(const Voice& v);
-    void traceCut(const Voice& v);
+    // A line refused, replaced, cut or dropped, with the reason (event "voice").
+    void traceVoice(const Voice& v, const char* action, const char* reason);
+    void traceVoice(const std::string& clip, LineKind kind, const char* action, const char* reason);
+    bool start(LineKind kind);
+    bool layer(const ClipRef& c, const std::string& path, LineKind kind);
     void trace(const char* ev, const std::string& path, bool oneShot, const char* why = nullptr, bool waits = false);
     void traceAsked(Mixer::Started started, const std::string& path, bool oneShot);
     void loadClipField();
-    void layer(const ClipRef& c, const std::string& path);
     ClipRef clip_;
     bool clipLoaded_ = false;
     bool held_ = false;

@@ -21,10 +21,21 @@ const char* audioGroupName(AudioGroup g) {
     return "effects";
 }
 
+const char* lineKindName(LineKind k) {
+    switch (k) {
+        case LineKind::Word: return "word";
+        case LineKind::Praise: return "praise";
+        case LineKind::TryAgain: return "try-again";
+        case LineKind::Win: return "win";
+        case LineKind::Line: break;
+    }
+    return "line";
+}
+
 Mixer::Started Mixer::start(AudioSource* src, std::shared_ptr<const AudioClip> clip, bool oneShot, bool loop,
-                            AudioGroup group, float volume, double now, bool instruction) {
+                            AudioGroup group, float volume, double now, LineKind kind) {
     Voice v;
-    v.instruction = instruction && !oneShot;
+    v.kind = oneShot && kind == LineKind::Line ? LineKind::Word : kind;
     v.source = Weak<AudioSource>(src);
     v.clip = std::move(clip);
     v.start = now;
@@ -37,12 +48,17 @@ Mixer::Started Mixer::start(AudioSource* src, std::shared_ptr<const AudioClip> c
             return o.group == AudioGroup::Effects && o.start == now && o.clip && o.clip->path == v.clip->path;
         }))
         return Started::Refused;
-    if (group == AudioGroup::Voice && !v.instruction) cutInstructions(now);
     bool queued = group == AudioGroup::Voice && !v.loop && (!queue_.empty() || voiceLineSounding(now));
     if (queued) {
-        if (queue_.size() >= kQueueLength) return Started::Refused;
+        if (queue_.size() >= kQueueLength && v.kind != LineKind::Win) return Started::Refused;
+        bool moveBrought = v.kind == LineKind::Word || v.kind == LineKind::Praise || v.kind == LineKind::TryAgain;
+        if (moveBrought) v.latest = now + kStaleAfter;
         v.id = next_++;
-        queue_.push_back(std::move(v));
+        // Praise goes before the words waiting: it answers the newest move.
+        auto at = queue_.end();
+        if (v.kind == LineKind::Praise)
+            at = std::find_if(queue_.begin(), queue_.end(), [](const Voice& w) { return w.kind == LineKind::Word; });
+        queue_.insert(at, std::move(v));
         return Started::Waits;
     }
     v.id = next_++;
@@ -50,13 +66,32 @@ Mixer::Started Mixer::start(AudioSource* src, std::shared_ptr<const AudioClip> c
     return Started::Now;
 }
 
-void Mixer::cutInstructions(double now) {
+void Mixer::cutWordsForPraise(double now) {
+    if (queue_.empty() || queue_.front().kind != LineKind::Praise) return;
+    if (now < queue_.front().start + kPraiseWait - 1e-9) return;
+    auto isMoveLine = [](const Voice& v) {
+        return v.kind == LineKind::Word || v.kind == LineKind::Praise || v.kind == LineKind::TryAgain;
+    };
+    for (const Voice& v : voices_)
+        if (blocksQueue(v, now) && !isMoveLine(v)) return;  // a line of the game's own is heard whole
     for (auto it = voices_.begin(); it != voices_.end();) {
-        if (it->instruction && !ended(*it, now)) {
+        if (blocksQueue(*it, now)) {
             Voice v = std::move(*it);
             it = voices_.erase(it);
             if (out_) out_->stop(v.id);
-            if (auto* src = v.source.get()) src->traceCut(v);
+            if (auto* src = v.source.get()) src->traceVoice(v, "cut", "a right answer's praise is due");
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Mixer::dropStale(double now) {
+    for (auto it = queue_.begin(); it != queue_.end();) {
+        if (it->latest > 0 && now > it->latest + 1e-9) {
+            Voice v = std::move(*it);
+            it = queue_.erase(it);
+            if (auto* src = v.source.get()) src->traceVoice(v, "dropped", "not begun within a second of its move");
         } else {
             ++it;
         }
@@ -68,17 +103,27 @@ void Mixer::begin(Voice v) {
     if (out_) out_->start(voices_.back());
 }
 
-void Mixer::stopSource(const AudioSource* src, bool oneShots) {
+std::vector<Voice> Mixer::stopSource(const AudioSource* src, bool oneShots, double now) {
     auto mine = [&](const Voice& v) { return v.source.rawUnchecked() == src && (oneShots || !v.oneShot); };
-    std::erase_if(queue_, mine);
+    std::vector<Voice> unheard;
+    for (auto it = queue_.begin(); it != queue_.end();) {
+        if (mine(*it)) {
+            unheard.push_back(std::move(*it));
+            it = queue_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (mine(*it)) {
             if (out_) out_->stop(it->id);
+            if (now >= 0 && !ended(*it, now)) unheard.push_back(*it);
             it = voices_.erase(it);
         } else {
             ++it;
         }
     }
+    return unheard;
 }
 
 std::vector<Voice> Mixer::dropWaiting(const AudioSource* src) {
@@ -114,6 +159,10 @@ bool Mixer::isPlaying(const AudioSource* src, double now) const {
            });
 }
 
+bool Mixer::busyFor(const AudioSource* src, LineKind kind, double now) const {
+    return kind == LineKind::TryAgain && isPlaying(src, now);
+}
+
 bool Mixer::isWaiting(const AudioSource* src) const {
     return std::any_of(queue_.begin(), queue_.end(),
                        [&](const Voice& v) { return v.source.rawUnchecked() == src && !v.oneShot; });
@@ -121,6 +170,8 @@ bool Mixer::isWaiting(const AudioSource* src) const {
 
 void Mixer::update(double now) {
     std::erase_if(voices_, [&](const Voice& v) { return ended(v, now); });
+    dropStale(now);
+    cutWordsForPraise(now);
     startNextWaiting(now);
     rampDuck(now);
 }

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "shell/player_farewell.h"
+#include "framework/player_farewell.h"
 #include "minigames/arctic/fish_manager.h"
 #include "minigames/arctic/ice_crystal_manager.h"
 #include "minigames/arctic/make_drink_manager.h"

@@ -148,7 +148,7 @@ TEST(CustomDrag, WrongDropsReturnTheItemAndRunTheTryAgainFeedback) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DemoWorld w;
-        MyAppSingleton* app = MyAppSingleton::Instance();
+        SharedFeedback* app = SharedFeedback::instance();
         ASSERT_NE(app, nullptr);
         zb::Object& cat = w.get("UI Root/Items/Cat");
         const Vec3 start = cat.localPosition();
@@ -169,7 +169,7 @@ TEST(CustomDrag, WrongDropsReturnTheItemAndRunTheTryAgainFeedback) {
 
 TEST(CustomDrag, ACorrectDropResetsTheWrongAnswerCount) {
     DemoWorld w;
-    MyAppSingleton* app = MyAppSingleton::Instance();
+    SharedFeedback* app = SharedFeedback::instance();
     ASSERT_NE(app, nullptr);
     for (int i = 0; i < 2; ++i) {
         w.dragTo("Custom_Drag[id=cat]", {0, 20, 0});

@@ -130,7 +130,7 @@ std::string easySceneFolder(const std::string& scene) {
 // play on at their own pace, so the score at the end may count a drop past the target).
 zb::Routine noteScoreAtWin(World* w, zb::Component* manager, std::string closing, int* score) {
     for (;;) {
-        auto* app = MyAppSingleton::Instance();
+        auto* app = SharedFeedback::instance();
         bool asked = (app && (app->isCalling("WinDance") || app->isCalling("WinDanceWren"))) ||
                      (!closing.empty() && manager->isCalling(closing)) || zb::test::winRequested(*w);
         if (asked) {

@@ -66,6 +66,8 @@ std::vector<Line> heardLines(World& w) {
                     l.end = e.t + lengthOf(clip);
                     break;
                 }
+        } else if (e.ev == "voice" && e.str("action") == "cut") {
+            cut(e.t, [&](const Line& l) { return l.source == src && l.clip == clip && !l.waiting; });
         } else if (e.ev == "drop") {
             for (auto& l : lines)
                 if (l.waiting && l.source == src && l.clip == clip) {

@@ -2,7 +2,7 @@
 // game's delay, and none before the last correct drop.
 #include <gtest/gtest.h>
 
-#include "shell/player_farewell.h"
+#include "framework/player_farewell.h"
 #include "tests/rotation_sort/sort_games.h"
 
 namespace {

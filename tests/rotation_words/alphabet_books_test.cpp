@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "shell/player_farewell.h"
+#include "framework/player_farewell.h"
 #include "minigames/rotation/match_book_book.h"
 #include "minigames/rotation/match_book_manager.h"
 #include "platform/ui/button.h"

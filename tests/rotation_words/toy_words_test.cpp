@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "shell/player_farewell.h"
+#include "framework/player_farewell.h"
 #include "minigames/rotation/toy_word_manager.h"
 #include "tests/rotation_words/words_world.h"
 

@@ -193,7 +193,7 @@ TEST(Volumes, TheMusicDipsWhileAVoiceLineSpeaksAndComesBackAfter) {
     EXPECT_FLOAT_EQ(m.heardVolume(zb::AudioGroup::Music), full * SoundSettings::kMusicUnderVoice) << "under the greeting";
     for (int i = 0; i < 600 && m.heardVolume(zb::AudioGroup::Music) != full; ++i) w.frame();
     ASSERT_FLOAT_EQ(m.heardVolume(zb::AudioGroup::Music), full) << "back after the greeting";
-    MyAppSingleton::Instance()->UserScoredAPoint();  // a praise line on the voice source
+    SharedFeedback::instance()->UserScoredAPoint();  // a praise line on the voice source
     w.advance(zb::Mixer::kDuckRamp + 0.02);
     EXPECT_FLOAT_EQ(m.heardVolume(zb::AudioGroup::Music), full * SoundSettings::kMusicUnderVoice);
     w.advance(6);

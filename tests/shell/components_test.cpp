@@ -1,4 +1,4 @@
-// The small scene components and the mini-game base's way to the app object.
+// The small scene components and the mini-game base's way to the shared feedback.
 #include <gtest/gtest.h>
 
 #include "framework/minigame.h"
@@ -19,16 +19,16 @@ TEST(SceneComponents, HideOnAndroidRemovesItsObjectWhenItStarts) {
     EXPECT_EQ(w->findByPath("UI Root/DesktopOnly"), nullptr);
 }
 
-TEST(MiniGameBase, FeedbackGoesToTheAppObjectAndAWinCanWait) {
+TEST(MiniGameBase, FeedbackGoesToTheSharedFeedbackAndAWinCanWait) {
     ShellWorld w;
     ASSERT_TRUE(w.load("Lamps"));
     auto* game = w->findByName("StandIn")->add<ProbeGame>();
     w.touchDown({100, 50, 0}, 1);
     w.frame();
-    game->correctAnswer();
-    game->userScoredAPoint();
+    game->feedback().right();
+    game->feedback().point();
     double asked = w->now();
-    game->askForWin(0.75f);
+    game->feedback().win(0.75f);
     w.advance(1);
     EXPECT_EQ(w.count("spawn", "template", "Prefabs/Fireworks"), 1);
     EXPECT_EQ(w.clipsOn("AppObject/MagicAudio", true), std::vector<std::string>{"SoundFx/magic-chime-01"});
@@ -44,9 +44,9 @@ TEST(MiniGameBase, WithoutAnAppObjectFeedbackDoesNothingAndIsLoggedOnce) {
     w.frame();
     ASSERT_EQ(MyAppSingleton::Instance(), nullptr);
     w.clearEvents();
-    game->correctAnswer();
-    game->userMadeAMistake();
-    game->askForWin(0);
+    game->feedback().right();
+    game->feedback().wrong();
+    game->feedback().win(0);
     EXPECT_EQ(w.logs().size(), 1u);
     EXPECT_EQ(w.count("play"), 0);
 }

@@ -1,7 +1,8 @@
-// The app object's voice feedback: the three rotations from a fresh start, the busy voice
-// that drops a request without counting it, the reminder after every third counted wrong
-// answer, lines that wait their turn behind another voice line (and are dropped once no longer
-// current), one chime a frame, and fireworks that need a finger.
+// The shared voice feedback: the three rotations from a fresh start, praise that is always
+// given at once (replacing what its voice says) and a try-again refused uncounted while its
+// voice speaks, the reminder after every third counted wrong answer, lines that wait a second
+// at most behind another voice line (and are dropped once no longer current), instructions
+// heard whole, one chime a frame, and fireworks that need a finger.
 #include <gtest/gtest.h>
 
 #include "tests/shell/shell_world.h"
@@ -49,28 +50,40 @@ TEST(Feedback, WinDanceAndWinDanceWrenShareOneRotation) {
     EXPECT_EQ(w.clipsOn("AppObject/WinLines", true),
               (std::vector<std::string>{"Lines/GameWin/welldone3-03_REDO", "Lines/GameWin/welldone3-01",
                                         "Lines/GameWin/welldone3-02"}));
-    EXPECT_EQ(w.app().lastGameWinMessage, "gameWin1");
+    EXPECT_EQ(w.feedback().lastGameWinMessage, "gameWin1");
 }
 
-TEST(Feedback, ARequestWhileTheVoicePlaysIsDroppedAndNotCounted) {
+double heardAt(const ShellWorld& w, const std::string& clip);
+
+TEST(Feedback, PraiseReplacesWhatItsVoiceSaysAndATryAgainThereIsRefusedUncounted) {
     ShellWorld w;
     ASSERT_TRUE(w.load("Lamps"));
     w.callApp("UserScoredAPoint");
     w.advance(0.2);
-    ASSERT_TRUE(w.app().userMessageAudio->isPlaying());
-    w.callApp("UserScoredAPoint");
-    w.callApp("UserMadeAMistake");
-    w.advance(1.0);
+    ASSERT_TRUE(w.feedback().userMessageAudio->isPlaying());
+    w.callApp("UserMadeAMistake");  // while the praise sounds: neither voiced nor counted
+    w.advance(0.6);
     EXPECT_EQ(w.clipsOn("AppObject/Voice", false), std::vector<std::string>{"Lines/Congrats/congrats2"});
-    EXPECT_EQ(w.app().lastScoreMessage, "congrats2");
-    EXPECT_EQ(w.app().lastMistakeMessage, "mistake1");
+    EXPECT_EQ(w.feedback().lastMistakeMessage, "mistake1");
     EXPECT_EQ(w.count("call", "op", "WrongAnswer"), 0);
-    EXPECT_EQ(w.app().wrongAnswerCount, 0);
+    EXPECT_EQ(w.count("voice", "action", "refused"), 1);
 
-    // The next praise carries on from where the first left the rotation.
+    // A right answer while the try-again sounds: its praise at once, the try-again cut short.
     w.waitVoiceQuiet();
+    w.callApp("UserMadeAMistake");
+    w.advance(0.3);
+    double right = w->now();
     w.callApp("UserScoredAPoint");
-    EXPECT_EQ(w.clipsOn("AppObject/Voice", false).back(), "Lines/Congrats/congrats3");
+    EXPECT_NEAR(heardAt(w, "Lines/Congrats/congrats3"), right, 1e-9);
+    auto replaced = w.eventsOf("voice");
+    std::erase_if(replaced, [](auto& e) { return e.str("action") != "replaced"; });
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_EQ(replaced[0].str("clip"), "Lines/TryAgain/mistake2") << "the cut is traced";
+    // And the next praise while that one sounds replaces it, carrying the rotation on.
+    w.advance(0.3);
+    w.callApp("UserScoredAPoint");
+    EXPECT_EQ(w.clipsOn("AppObject/Voice", false).back(), "Lines/Congrats/congrats4");
+    EXPECT_EQ(w.count("voice", "action", "replaced"), 2);
 }
 
 TEST(Feedback, EveryThirdCountedWrongAnswerPlaysTheSpeakerWhenTheLineEnds) {
@@ -84,9 +97,9 @@ TEST(Feedback, EveryThirdCountedWrongAnswerPlaysTheSpeakerWhenTheLineEnds) {
         if (i == 3) third = w->now();
         w.callApp("UserMadeAMistake");
         w.advance(0.45);
-        EXPECT_EQ(w.app().wrongAnswerCount, i - 1) << "counted only 0.5 s after the line";
+        EXPECT_EQ(w.feedback().wrongAnswerCount, i - 1) << "counted only 0.5 s after the line";
         w.advance(0.1);
-        EXPECT_EQ(w.app().wrongAnswerCount, i);
+        EXPECT_EQ(w.feedback().wrongAnswerCount, i);
         EXPECT_EQ(static_cast<int>(w.clipsOn(speaker, false).size()), i / 3) << "after wrong answer " << i;
     }
     // Asked for half a second after the third line, heard once that line has ended.
@@ -107,7 +120,7 @@ TEST(Feedback, TheReminderCountCarriesAcrossScenes) {
     w.waitVoiceQuiet();
     w.callApp("UserMadeAMistake");
     w.advance(0.6);
-    EXPECT_EQ(w.app().wrongAnswerCount, 3);
+    EXPECT_EQ(w.feedback().wrongAnswerCount, 3);
     EXPECT_EQ(w.clipsOn("UI Root/Speaker/Voice", false).size(), 1u);
 }
 
@@ -158,7 +171,7 @@ TEST(Feedback, OneChimeAFrame) {
     auto sounding = [&] {
         int n = 0;
         for (auto& v : w->mixer().voices())
-            if (v.source.get() == w.app().magicAudioSource.get()) ++n;
+            if (v.source.get() == w.feedback().magicAudioSource.get()) ++n;
         return n;
     };
     w.callApp("MagicSoundFx");
@@ -191,34 +204,93 @@ void narrate(ShellWorld& w) {
     s->playOver(kLongLine);
 }
 
-TEST(Feedback, PraiseAndTryAgainAskedWhileTheNarrationSpeaksStartWhenItEnds) {
+// A short word of the game's own (a one-shot).
+void say(ShellWorld& w, const std::string& clip) {
+    zb::Object* o = w->createObject("Word", w->findByName("UI Root"));
+    auto* s = o->add<zb::AudioSource>();
+    s->group = "voice";
+    s->playOver(clip);
+}
+
+// A line of the game's own (the source's clip, as an instruction is).
+void sayOwn(ShellWorld& w, const std::string& clip) {
+    zb::Object* o = w->createObject("Own", w->findByName("UI Root"));
+    auto* s = o->add<zb::AudioSource>();
+    s->group = "voice";
+    s->play(clip);
+}
+
+TEST(Feedback, PraiseAndTryAgainBehindAnotherLine) {
     struct Case {
         const char* op;
         const char* line;
+        bool ownLine;       // behind a long line of the game's own, else behind a word
+        const char* heard;  // "at once": after kPraiseWait, cutting the word; "after": when the word ends; "never"
     };
-    for (const Case& c : {Case{"UserScoredAPoint", "Lines/Congrats/congrats2"},
-                          Case{"UserMadeAMistake", "Lines/TryAgain/mistake2"}}) {
-        SCOPED_TRACE(c.op);
+    const Case cases[] = {
+        {"UserScoredAPoint", "Lines/Congrats/congrats2", false, "at once"},
+        {"UserMadeAMistake", "Lines/TryAgain/mistake2", false, "after"},
+        {"UserScoredAPoint", "Lines/Congrats/congrats2", true, "never"},
+        {"UserMadeAMistake", "Lines/TryAgain/mistake2", true, "never"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.op) + (c.ownLine ? " behind the game's own line" : " behind a word"));
         ShellWorld w;
         ASSERT_TRUE(w.load("Lamps"));
-        narrate(w);
+        const char* before = c.ownLine ? kLongLine : "Lines/Alphabet/a";
+        ASSERT_GT(lengthOf(w, "Lines/Alphabet/a"), zb::Mixer::kPraiseWait + 0.2);
+        ASSERT_GT(lengthOf(w, kLongLine), 2.0);
+        if (c.ownLine) sayOwn(w, before);
+        else say(w, before);
         double said = w->now();
-        w.advance(0.5);
+        w.advance(0.1);
+        double asked = w->now();
         w.callApp(c.op);
-        EXPECT_TRUE(w.app().userMessageAudio->isWaiting()) << "it waits, it is not dropped";
+        EXPECT_TRUE(w.feedback().userMessageAudio->isWaiting());
         w.waitVoiceQuiet();
-        EXPECT_NEAR(heardAt(w, c.line) - said, lengthOf(w, kLongLine), kFrame + 1e-6);
+        if (std::string(c.heard) == "never") {
+            EXPECT_LT(heardAt(w, c.line), 0) << "a late line belongs to nothing";
+            EXPECT_EQ(w.count("voice", "action", "dropped"), 1);
+            EXPECT_EQ(w.count("voice", "action", "cut"), 0) << "the game's own line is heard whole";
+        } else if (std::string(c.heard) == "at once") {
+            EXPECT_NEAR(heardAt(w, c.line) - asked, zb::Mixer::kPraiseWait, kFrame + 1e-6);
+            EXPECT_EQ(w.count("voice", "action", "cut"), 1);
+        } else {
+            EXPECT_NEAR(heardAt(w, c.line) - said, lengthOf(w, before), kFrame + 1e-6);
+        }
     }
 }
 
-TEST(Feedback, AnAnswerCutsTheInstructionShort) {
+TEST(Feedback, ASecondRequestWhileTheFirstStillWaits) {
+    ShellWorld w;
+    ASSERT_TRUE(w.load("Lamps"));
+    say(w, "Lines/Alphabet/a");
+    w.advance(0.1);
+    w.callApp("UserScoredAPoint");
+    ASSERT_TRUE(w.feedback().userMessageAudio->isWaiting());
+    w.callApp("UserMadeAMistake");  // refused while the praise waits, and not counted
+    w.callApp("UserScoredAPoint");  // the newer praise takes the waiting one's place
+    w.waitVoiceQuiet();
+    w.advance(1);
+    EXPECT_EQ(w.clipsOn("AppObject/Voice", false),
+              (std::vector<std::string>{"Lines/Congrats/congrats2", "Lines/Congrats/congrats3"}))
+        << "both asked for";
+    EXPECT_LT(heardAt(w, "Lines/Congrats/congrats2"), 0) << "the first never heard";
+    EXPECT_GT(heardAt(w, "Lines/Congrats/congrats3"), 0);
+    EXPECT_EQ(w.count("voice", "action", "replaced"), 1);
+    EXPECT_EQ(w.count("voice", "action", "refused"), 1);
+    EXPECT_EQ(w.count("call", "op", "WrongAnswer"), 0);
+}
+
+TEST(Feedback, AnAnswerNeverCutsTheInstruction) {
     ShellWorld w;
     ASSERT_TRUE(w.load("Lamps"));
     w.tap(kSpeaker);
     w.advance(0.5);
     w.callApp("UserScoredAPoint");
-    EXPECT_FALSE(w.source("UI Root/Speaker/Voice").isPlaying());
-    EXPECT_NEAR(heardAt(w, "Lines/Congrats/congrats2"), w->now(), 1e-9) << "the praise at once";
+    w.advance(0.3);
+    EXPECT_TRUE(w.source("UI Root/Speaker/Voice").isPlaying()) << "the instruction is heard whole";
+    EXPECT_EQ(w.count("stop", "source", "UI Root/Speaker/Voice"), 0);
 }
 
 TEST(Feedback, AWaitingLineNoLongerCurrentIsDropped) {
@@ -234,7 +306,7 @@ TEST(Feedback, AWaitingLineNoLongerCurrentIsDropped) {
         w.waitVoiceQuiet();
         narrate(w);
         w.callApp("UserScoredAPoint");
-        ASSERT_TRUE(w.app().userMessageAudio->isWaiting());
+        ASSERT_TRUE(w.feedback().userMessageAudio->isWaiting());
         if (c.byWin) w.callApp("WinDance");
         else w.loadNextGame();
         w.waitVoiceQuiet();

@@ -13,7 +13,7 @@
 #include "platform/core/routine.h"
 #include "platform/ui/visual.h"
 #include "shell/my_app_singleton.h"
-#include "shell/player_farewell.h"
+#include "framework/player_farewell.h"
 #include "tests/support/files.h"
 #include "tests/support/solvers.h"
 #include "tests/support/world.h"

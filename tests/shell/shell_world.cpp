@@ -77,6 +77,12 @@ MyAppSingleton& ShellWorld::app() {
     return *a;
 }
 
+SharedFeedback& ShellWorld::feedback() {
+    SharedFeedback* f = SharedFeedback::instance();
+    if (!f) throw std::runtime_error("no shared feedback");
+    return *f;
+}
+
 zb::AudioSource& ShellWorld::source(const std::string& path) {
     zb::Object* o = engine().findByPath(path);
     zb::AudioSource* s = o ? o->get<zb::AudioSource>() : nullptr;

@@ -19,10 +19,11 @@ class ShellWorld : public zb::test::World {
 public:
     ShellWorld();
     MyAppSingleton& app();
+    SharedFeedback& feedback();  // the shared feedback beside the app object
     zb::AudioSource& source(const std::string& path);  // "AppObject/Voice", ...
     // Calls an operation by name now (so the trace shows it).
     void call(zb::Component& c, const std::string& op);
-    void callApp(const std::string& op) { call(app(), op); }
+    void callApp(const std::string& op) { call(feedback(), op); }
     void loadNextGame();  // on the current scene's navigator, then one frame
     // Time of the first event that matches after `from`, or -1.
     double timeOf(const std::string& ev, const std::string& key, const std::string& value, double from = 0) const;

@@ -82,7 +82,7 @@ TEST(WinFlow, AWinWhoseSceneTheChildLeftIsDroppedAndTheMusicComesBack) {
         EXPECT_EQ(w.count("call", "op", "UserCompletedAMiniGame"), 0);
         EXPECT_EQ(w.count("call", "op", "LoadNextGame"), 0);
         EXPECT_TRUE(w.source("AppObject/Music").isPlaying());
-        EXPECT_FALSE(w.app().handOverPending());
+        EXPECT_FALSE(w.feedback().handOverPending());
     }
 }
 
@@ -90,7 +90,7 @@ TEST(WinFlow, AWinAskedForWithADelayDoesNotBeginInTheMenu) {
     ShellWorld w;
     ASSERT_TRUE(w.load("MainMenu"));
     w.loadNextGame();
-    w.app().callLater("WinDance", 1.5);  // as a manager asks, after its last answer's sound
+    w.feedback().callLater("WinDance", 1.5);  // as a manager asks, after its last answer's sound
     w.advance(0.5);
     w.pressBack();
     w.advance(10);

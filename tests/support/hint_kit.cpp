@@ -98,7 +98,7 @@ std::vector<std::string> gameState(zb::test::World& w) {
                 out.push_back(line.str());
             }
         }
-    if (auto* app = MyAppSingleton::Instance()) out.push_back("wrongAnswerCount=" + std::to_string(app->wrongAnswerCount));
+    if (auto* app = SharedFeedback::instance()) out.push_back("wrongAnswerCount=" + std::to_string(app->wrongAnswerCount));
     return out;
 }
 

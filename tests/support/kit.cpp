@@ -102,6 +102,20 @@ void actPatiently(World& w, double between) {
 
 void stopActingPatiently(World& w) { InputDriver::setPacer(w.engine(), nullptr); }
 
+void actAt(World& w, Pace pace) {
+    auto last = std::make_shared<double>(-1);
+    InputDriver::setPacer(w.engine(), [&w, last, pace] {
+        if (*last < 0 && pace.waitsForOpening) {
+            auto& m = w->mixer();
+            const double until = w->now() + 15;
+            while (w->now() < until && (m.voiceLineSounding(w->now()) || m.waitingLines() > 0)) w.frame();
+        } else if (*last >= 0) {
+            w.advanceUntil(std::max(w->now(), *last + pace.between));
+        }
+        *last = w->now();
+    });
+}
+
 std::string sceneText(const std::string& sceneFile) {
     std::ifstream in(contentSource() + "/scenes/" + sceneFile + ".json");
     std::stringstream s;

@@ -59,6 +59,16 @@ bool dropNext(World& w);
 // press before, so every line a game asks for is heard. `stopActingPatiently` ends it.
 void actPatiently(World& w, double between);
 void stopActingPatiently(World& w);
+// A child's pace: the patient child waits for the opening voice and then acts every 1.5 s, the
+// fast child acts every 0.3 s from the start. Ended by `stopActingPatiently` as well.
+struct Pace {
+    const char* name;
+    bool waitsForOpening;
+    double between;
+};
+constexpr Pace kPatientChild{"patient", true, 1.5};
+constexpr Pace kFastChild{"fast", false, 0.3};
+void actAt(World& w, Pace pace);
 
 // The text of a scene file under the content's scene folder ("rescue/Cages").
 std::string sceneText(const std::string& sceneFile);

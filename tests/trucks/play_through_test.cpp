@@ -3,7 +3,7 @@
 // none before, none again for answers after it, and the players gone for the dance.
 #include <gtest/gtest.h>
 
-#include "shell/player_farewell.h"
+#include "framework/player_farewell.h"
 #include "tests/trucks/trucks_games.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/player_farewell.h"
+#include "framework/player_farewell.h"
 
 #include <algorithm>
 #include <functional>
