@@ -23,7 +23,7 @@ TEST(Script, ParsesEveryCommand) {
     std::string err;
     ASSERT_TRUE(cli::parseScript("# a comment\nwait 1.5\ntap UI Root/Left\nclick Left\n"
                                  "drag Custom_Drag[id=cat] to Surface_Generic[id=cat]\n"
-                                 "touch 10 -20\nmove 30 40\nrelease\nkey back\nshot /tmp/a.png\ndump\n",
+                                 "touch 10 -20\nmove 30 40\nrelease\nkey back\nshot a.png\ndump\n",
                                  lines, err))
         << err;
     ASSERT_EQ(lines.size(), 10u);
