@@ -94,8 +94,9 @@ TEST(Options, EveryOptionHelpListsIsTakenAndTheReadmeNamesIt) {
         cli::Options o;
         std::string err;
         const char* argv[] = {"zibbleton", opt.c_str()};
-        if (!cli::parseOptions(2, const_cast<char**>(argv), o, err))
+        if (!cli::parseOptions(2, const_cast<char**>(argv), o, err)) {
             EXPECT_NE(err.find("needs a value"), std::string::npos) << "--help lists an option the parser refuses: " << err;
+        }
         EXPECT_NE(readme.str().find("`" + opt), std::string::npos) << "the README does not name it";
     }
     cli::Options o;
