@@ -28,12 +28,11 @@ grep -q '^Categories=.*Education;' <(dpkg-deb --fsys-tarfile "$deb" | tar -xO --
   { echo "FAIL: the menu entry lacks the Education category"; exit 1;
 }
 # Errors, warnings and information tags fail; the tags are printed either way. Lintian's note that
-# it runs as root is not one. Tags that are right for these packages, each with its reason:
-# - no-manual-page, for the content package: it has no program.
-allowed='no-manual-page'
+# it runs as root is not one. Tags that are wrong for these packages are overridden in the
+# packages themselves (packaging/debian/*.lintian-overrides), each with its reason.
 tags=$(lintian --display-info --tag-display-limit 0 "$deb" "$data_deb" 2> >(grep -v "running with root privileges" >&2) || true)
 echo "$tags"
-bad=$(printf '%s\n' "$tags" | grep -E '^[EWI]: ' | grep -v -E ": ($allowed)( |$)" || true)
+bad=$(printf '%s\n' "$tags" | grep -E '^[EWI]: ' || true)
 [ -z "$bad" ] || { echo "FAIL: lintian found errors, warnings or information tags in the packages"; exit 1;
 }
 if printf '%s\n' "$tags" | grep -q -E 'hardening-no-(bindnow|fortify-functions|relro)'; then
