@@ -16,12 +16,10 @@ for f in bin/zibbleton share/man/man6/zibbleton.6.gz share/doc/zibbleton/copyrig
          share/icons/hicolor/48x48/apps/$app_id.png share/icons/hicolor/512x512/apps/$app_id.png; do
   [ -e "$prefix/$f" ] || { echo "FAIL: $f was not installed"; exit 1; }
 done
-[ ! -e "$prefix/games" ] || { echo "FAIL: the program went to games/, which is not on a user's PATH"; exit 1;
-}
+[ ! -e "$prefix/games" ] || { echo "FAIL: the program went to games/, which is not on a user's PATH"; exit 1; }
 if readelf -S "$prefix/bin/zibbleton" | grep -q '\.debug_info'; then echo "FAIL: the installed program is not stripped"; exit 1; fi
 exec_line=$(grep '^Exec=' "$prefix/share/applications/$app_id.desktop")
-[ "$exec_line" = "Exec=$prefix/bin/zibbleton" ] || { echo "FAIL: the menu entry does not start the installed program: $exec_line"; exit 1;
-}
+[ "$exec_line" = "Exec=$prefix/bin/zibbleton" ] || { echo "FAIL: the menu entry does not start the installed program: $exec_line"; exit 1; }
 out=$("$prefix/bin/zibbleton" --validate)
 case "$out" in
   *"checked in $prefix/share/zibbleton/content"*) ;;

@@ -16,8 +16,7 @@ data_deb=$(ls "$work"/zibbleton-data_*.deb)
 for d in "$deb" "$data_deb"; do
   echo "package: $(basename "$d"), $(du -k "$d" | cut -f1) kB, installs $(dpkg-deb -f "$d" Installed-Size) kB"
 done
-[ "$(dpkg-deb -f "$data_deb" Architecture)" = all ] || { echo "FAIL: the content package is not Architecture: all"; exit 1;
-}
+[ "$(dpkg-deb -f "$data_deb" Architecture)" = all ] || { echo "FAIL: the content package is not Architecture: all"; exit 1; }
 case "$(dpkg-deb -f "$deb" Depends)" in
   *"zibbleton-data (= $(dpkg-deb -f "$deb" Version))"*) ;;
   *) echo "FAIL: the program does not depend on its content at its own version"; exit 1 ;;
@@ -25,20 +24,27 @@ esac
 if dpkg-deb -c "$deb" | grep -q '/usr/share/zibbleton/'; then echo "FAIL: content in the program's package"; exit 1; fi
 if dpkg-deb -c "$data_deb" | grep -q '/usr/games/'; then echo "FAIL: the program in the content package"; exit 1; fi
 grep -q '^Categories=.*Education;' <(dpkg-deb --fsys-tarfile "$deb" | tar -xO --wildcards './usr/share/applications/*.desktop') || \
-  { echo "FAIL: the menu entry lacks the Education category"; exit 1;
-}
+  { echo "FAIL: the menu entry lacks the Education category"; exit 1; }
 # Errors, warnings and information tags fail; the tags are printed either way. Lintian's note that
 # it runs as root is not one. Tags that are wrong for these packages are overridden in the
-# packages themselves (packaging/debian/*.lintian-overrides), each with its reason.
+# packages themselves (packaging/debian/*.lintian-overrides), each with its reason. A package made
+# from a debug or sanitizer build is not what is shipped: it is neither optimised nor hardened,
+# and its strings differ, so there only errors and warnings count (an override that finds no tag
+# to match is not one of them).
 tags=$(lintian --display-info --tag-display-limit 0 "$deb" "$data_deb" 2> >(grep -v "running with root privileges" >&2) || true)
 echo "$tags"
-bad=$(printf '%s\n' "$tags" | grep -E '^[EWI]: ' || true)
-[ -z "$bad" ] || { echo "FAIL: lintian found errors, warnings or information tags in the packages"; exit 1;
-}
-if printf '%s\n' "$tags" | grep -q -E 'hardening-no-(bindnow|fortify-functions|relro)'; then
-  echo "FAIL: the program is not hardened"; exit 1
-fi
-echo "lintian: no error, warning or information tag"
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+case "$build_type" in
+  Release|RelWithDebInfo|MinSizeRel)
+    bad=$(printf '%s\n' "$tags" | grep -E '^[EWI]: ' || true)
+    if printf '%s\n' "$tags" | grep -q -E 'hardening-no-(bindnow|fortify-functions|relro)'; then
+      echo "FAIL: the program is not hardened"; exit 1
+    fi ;;
+  *)
+    bad=$(printf '%s\n' "$tags" | grep -E '^[EW]: ' | grep -v ': mismatched-override ' || true) ;;
+esac
+[ -z "$bad" ] || { echo "FAIL: lintian found errors, warnings or information tags in the packages"; exit 1; }
+echo "lintian ($build_type build): nothing that fails it"
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
