@@ -6,6 +6,7 @@
 #include <functional>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/cli/game_setup.h"
@@ -50,6 +51,34 @@ bool shoot(Engine& e, const Options& o, const std::string& file, std::string& er
     return renderToPng(buildDrawList(e), o.width, o.height, file, err, &e.log());
 }
 
+// Reads and parses --script into `lines` (none without one); an exit code when that fails.
+std::optional<int> loadScript(const Options& o, std::vector<ScriptLine>& lines) {
+    if (o.script.empty()) return std::nullopt;
+    std::string text, err;
+    if (!readScript(o.script, text)) {
+        std::fprintf(stderr, "zibbleton: cannot read script '%s'\n", o.script.c_str());
+        return kExitCannotStart;
+    }
+    if (!parseScript(text, lines, err)) {
+        std::fprintf(stderr, "zibbleton: %s: %s\n", o.script.c_str(), err.c_str());
+        return kExitCannotStart;
+    }
+    return std::nullopt;
+}
+
+// After the script: frames until --frames or --seconds is reached; without either, none.
+// `frame` runs one and says whether another can follow.
+void runToLimit(const Options& o, Engine& e, const std::function<bool()>& frame) {
+    long long frames = 0;
+    while (!e.quitRequested()) {
+        if (o.frames >= 0 && frames >= o.frames) break;
+        if (o.seconds >= 0 && e.now() + 1e-9 >= o.seconds) break;
+        if (o.frames < 0 && o.seconds < 0) break;  // no limit given: stop when the script ends
+        if (!frame()) break;
+        ++frames;
+    }
+}
+
 int runHeadless(const Options& o, Game& g) {
     Engine& e = *g.engine;
     e.setScreenSize(o.width, o.height);
@@ -61,17 +90,7 @@ int runHeadless(const Options& o, Game& g) {
         ~Detach() { e.setWeb(nullptr); }
     } detach{e};
     std::vector<ScriptLine> lines;
-    if (!o.script.empty()) {
-        std::string text, err;
-        if (!readScript(o.script, text)) {
-            std::fprintf(stderr, "zibbleton: cannot read script '%s'\n", o.script.c_str());
-            return kExitCannotStart;
-        }
-        if (!parseScript(text, lines, err)) {
-            std::fprintf(stderr, "zibbleton: %s: %s\n", o.script.c_str(), err.c_str());
-            return kExitCannotStart;
-        }
-    }
+    if (auto failed = loadScript(o, lines)) return *failed;
     std::string start = o.scene.empty() ? "FirstScene" : o.scene;
     if (!e.loadSceneNow(start)) {
         std::fprintf(stderr, "zibbleton: cannot start scene '%s'\n", start.c_str());
@@ -85,14 +104,10 @@ int runHeadless(const Options& o, Game& g) {
         std::fprintf(stderr, "zibbleton: %s: %s\n", o.script.c_str(), err.c_str());
         return kExitScriptFailed;
     }
-    long long frames = 0;
-    while (!e.quitRequested()) {
-        if (o.frames >= 0 && frames >= o.frames) break;
-        if (o.seconds >= 0 && e.now() + 1e-9 >= o.seconds) break;
-        if (o.frames < 0 && o.seconds < 0) break;  // no limit given: stop when the script ends
+    runToLimit(o, e, [&] {
         e.frame(kStep);
-        ++frames;
-    }
+        return true;
+    });
     if (!o.screenshot.empty() && !shoot(e, o, o.screenshot, err)) {
         std::fprintf(stderr, "zibbleton: screenshot failed: %s\n", err.c_str());
         return kExitNoScreenshot;
@@ -117,8 +132,10 @@ int runWindow(const Options& o, Game& g, sdl::StartupMarks& marks, const std::fu
     // The class the menu entry's StartupWMClass names, and the icon the task bar shows.
     po.windowClass = "zibbleton";
     po.iconFile = assetsDir(o) + "/Desktop/icon_128.png";
-    if (o.frames > 0) po.maxFrames = o.frames;
+    // F12 saves the window's picture to the --screenshot file; the end of a limited run does too.
     po.screenshotFile = o.screenshot;
+    std::vector<ScriptLine> lines;
+    if (auto failed = loadScript(o, lines)) return *failed;
     std::unique_ptr<SceneTour> tour;
     po.afterFrame = [&tour](double seconds, bool shown) {
         if (tour) tour->afterFrame(seconds, shown);
@@ -140,7 +157,32 @@ int runWindow(const Options& o, Game& g, sdl::StartupMarks& marks, const std::fu
     early.clear();
     marks.mark("start scene built");
     if (o.tourFrames > 0) tour = std::make_unique<SceneTour>(e, o.tourFrames, o.tourRounds);
-    platform.run([&] { return buildDrawList(e); });
+    auto draw = [&] { return buildDrawList(e); };
+    const bool limited = !lines.empty() || o.frames >= 0 || o.seconds >= 0;
+    int rc = kExitOk;
+    if (!limited) {
+        platform.run(draw);
+    } else {
+        // A script, frames or seconds: played in the window as a headless run plays them, each
+        // frame at the display's pace; the script first, then the frames or seconds asked for.
+        bool open = true;
+        auto frame = [&] { return open = open && platform.pacedStep(draw); };
+        RunHooks hooks;
+        hooks.shot = [&](const std::string& f, std::string& error) { return platform.window().saveFrame(draw(), f, error); };
+        hooks.dump = [](const std::string& text) { std::printf("%s\n", text.c_str()); };
+        hooks.frame = [&] { frame(); };
+        hooks.stopped = [&] { return !open; };
+        if (!runScript(e, lines, kStep, hooks, err)) {
+            std::fprintf(stderr, "zibbleton: %s: %s\n", o.script.c_str(), err.c_str());
+            rc = kExitScriptFailed;
+        } else {
+            runToLimit(o, e, frame);
+            if (!o.screenshot.empty() && !platform.window().saveFrame(draw(), o.screenshot, err)) {
+                std::fprintf(stderr, "zibbleton: screenshot failed: %s\n", err.c_str());
+                rc = kExitNoScreenshot;
+            }
+        }
+    }
     marks.mark("run loop left");
     if (tour) std::printf("%s", tour->report().c_str());
     WindowShape left;
@@ -148,8 +190,8 @@ int runWindow(const Options& o, Game& g, sdl::StartupMarks& marks, const std::fu
     if (!left.fullscreen) platform.window().windowSize(left.width, left.height);
     else left = {true, shape.width, shape.height};
     rememberWindow(e.preferences(), left);
-    leave(0);
-    return kExitOk;
+    leave(rc);
+    return rc;
 }
 }  // namespace
 
@@ -170,13 +212,13 @@ int main(int argc, char** argv) {
         std::printf("%s\n", versionLine().c_str());
         return kExitOk;
     }
-    std::string dataDir = o.dataDir;
-    if (dataDir.empty() && !o.validate && !o.listScenes && !o.listSceneFiles) dataDir = preferenceFolder();
     Game g = makeGame(o);
     Engine& e = *g.engine;
     e.log().addSink([](LogLevel level, const std::string& text) {
         if (level != LogLevel::Info) std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
     });
+    std::string dataDir = o.dataDir;
+    if (dataDir.empty() && !o.validate && !o.listScenes && !o.listSceneFiles) dataDir = preferenceFolder(&e.log());
     if (std::error_code ec; !o.validate && !std::filesystem::is_directory(assetsDir(o) + "/Textures", ec))
         e.log().error("no built pictures and sounds in '" + assetsDir(o) + "' (build the 'content' target)");
     TraceWriter trace;
@@ -206,8 +248,8 @@ int main(int argc, char** argv) {
             std::printf("content is valid: %zu scene files and %zu templates checked in %s\n", v.sceneFiles,
                         v.templateFiles, contentDir(o).c_str());
         else
-            std::printf("%zu problems in %zu scene files and %zu templates\n", v.problems.size(), v.sceneFiles,
-                        v.templateFiles);
+            std::printf("%zu %s in %zu scene files and %zu templates\n", v.problems.size(),
+                        v.problems.size() == 1 ? "problem" : "problems", v.sceneFiles, v.templateFiles);
         return v.problems.empty() ? kExitOk : kExitInvalidContent;
     }
     if (o.headless) return runHeadless(o, g);

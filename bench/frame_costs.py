@@ -11,7 +11,7 @@ time of the game's frames in those runs (the frames after the first 20 of every 
 median, 90th and 99th percentile and the longest.
 Usage: bench/frame_costs.py ASSETS_DIR PEER_DIR NAME=BINARY [NAME=BINARY ...]   (DISPLAY set to
 an Xvfb at least 2560 x 1600; env FRAMES (300), RUNS (3), SIZES ("1440x1080 2560x1600"), TOURS (1: run them),
-FRAME_TIMES (cc -O2 -shared -fPIC -o /tmp/frame_times.so bench/frame_times.c -ldl; unset: not measured))
+FRAME_TIMES (cc -O2 -shared -fPIC -o build/frame_times.so bench/frame_times.c -ldl; unset: not measured))
 """
 import os
 import re

@@ -5,7 +5,7 @@
 // (milliseconds, one a line) are written as they come to the file FRAME_TIMES_OUT names (the
 // game may end with _Exit, past any atexit handler). A frame that shows nothing (a still
 // screen) counts with the next one.
-// Build: cc -O2 -shared -fPIC -o /tmp/frame_times.so bench/frame_times.c -ldl
+// Build: cc -O2 -shared -fPIC -o build/frame_times.so bench/frame_times.c -ldl
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>

@@ -121,7 +121,15 @@ void rememberCheckedIcon(zb::Engine& engine, int index) {
     if (!ec) checkedIcons()[file] = CheckedIcon{size, time, true, ""};
 }
 
-std::string settingsFileName() { return std::string(kFolder) + "/descriptor.json"; }
+std::string settingsFileName() {
+    // Appended to a string with room for both: GCC 12's link-time optimiser takes the plain
+    // sum of the two for a read past the first's short buffer (-Wstringop-overread).
+    std::string name;
+    name.reserve(64);
+    name += kFolder;
+    name += "/descriptor.json";
+    return name;
+}
 
 std::string iconFileName(int index) { return std::string(kFolder) + "/icon_" + std::to_string(index) + ".png"; }
 

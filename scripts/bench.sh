@@ -32,7 +32,7 @@ rm -rf "$data"
 [ "${ZB_NO_WINDOW:-0}" = 1 ] && exit 0
 echo "== in a window under Xvfb, side by side with the peer program (medians; the machine may be loaded)"
 peer=${PEER_DIR:-}
-for p in ../shared/peers/love-menu ../../shared/peers/love-menu /work/shared/peers/love-menu; do
+for p in ../shared/peers/love-menu ../../shared/peers/love-menu; do
   [ -z "$peer" ] && [ -f "$p/main.lua" ] && peer=$(cd "$p" && pwd)
 done
 if [ -z "$peer" ]; then echo "no peer program found (set PEER_DIR): window figures skipped"; exit 0; fi

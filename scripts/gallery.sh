@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Renders every scene file at the three screen shapes the game is laid out for (1440x1080, the
 # narrowest; 1920x1080; 2400x1080, the widest) through the offscreen path, keeps small PNG8
-# copies 640 wide in docs/gallery/<Scene>_<width>.png and writes docs/gallery/index.html:
-# scripts/gallery.sh [BUILD_DIR]
+# copies 640 wide in BUILD_DIR/gallery/<Scene>_<width>.png and writes BUILD_DIR/gallery/index.html
+# (made again on each run, never committed): scripts/gallery.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 [ -x "$build/app/zibbleton" ] || { cmake --preset release >/dev/null && cmake --build --preset release; }
-out=docs/gallery
+out=$build/gallery
 shapes="1440x1080 1920x1080 2400x1080"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

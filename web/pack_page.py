@@ -12,8 +12,8 @@ mixes with an old one):
   <pack>    what only that pack's scenes, templates and code name
 
 A scene, template or source file "names" a built file when one of its strings is the file's
-resource path, a folder or a name prefix of it ("Lines/Numbers/", "Games/Arctic/piece_"), or
-its tail ("Instructions/Trucks" names "Lines/Instructions/Trucks/..."). Only the code of
+resource path, a folder or a name prefix of it ("Lines/Numbers/", "Games/Arctic/piece_", or
+"Games/FairClocks/clock_{hour}" in a template that takes parameters), or its tail ("Instructions/Trucks" names "Lines/Instructions/Trucks/..."). Only the code of
 shell/, framework/, online/, app/ and platform/ counts for the shell, minigames/<folder>/ for
 the rotation or the pack of that folder name.
 
@@ -89,6 +89,8 @@ class Claims:
         s = s.strip()
         if not s or s.startswith("/") or "\n" in s:
             return set()
+        if "{" in s and "/" in s[: s.index("{")]:
+            s = s[: s.index("{")]  # a template's parameter: the text before it is a name prefix
         if "/" not in s:
             return {r for r in self.resources if r == s}
         parts = s.split("/")

@@ -10,7 +10,8 @@
 namespace zb::cli {
 
 bool runScript(Engine& e, const std::vector<ScriptLine>& lines, double step, const RunHooks& hooks, std::string& error) {
-    InputDriver in(e, step);
+    InputDriver in = hooks.frame ? InputDriver(e, hooks.frame) : InputDriver(e, step);
+    auto over = [&] { return e.quitRequested() || (hooks.stopped && hooks.stopped()); };
     const int finger = 1;                // taps and drags
     std::map<int, Vec3> held;            // fingers down from touch lines, at their last place
     for (auto& l : lines) {
@@ -27,7 +28,7 @@ bool runScript(Engine& e, const std::vector<ScriptLine>& lines, double step, con
         switch (l.kind) {
             case ScriptLine::Kind::Wait: {
                 double until = e.now() + l.x;
-                while (e.now() + 1e-9 < until && !e.quitRequested()) in.frame();
+                while (e.now() + 1e-9 < until && !over()) in.frame();
                 break;
             }
             case ScriptLine::Kind::Tap:
@@ -79,7 +80,7 @@ bool runScript(Engine& e, const std::vector<ScriptLine>& lines, double step, con
                 if (hooks.dump) hooks.dump(dumpScene(e));
                 break;
         }
-        if (e.quitRequested()) break;
+        if (over()) break;
     }
     // A script that ends with fingers down lifts them, so no item is left held.
     for (auto& [f, at] : held) in.up(at, f);

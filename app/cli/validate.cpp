@@ -7,6 +7,7 @@
 #include "platform/core/content_file.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_builder.h"
+#include "platform/core/template_parameters.h"
 
 namespace zb::cli {
 
@@ -40,6 +41,8 @@ void checkDoc(Engine& e, const std::string& file, bool isScene, std::vector<std:
         out.push_back(file + ": " + err);
         return;
     }
+    // A template that takes parameters is checked through each file that gives them.
+    if (!isScene && takesParameters(doc)) return;
     SceneBuilder b(e, file);
     std::vector<std::unique_ptr<Object>> roots;
     if (isScene) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/core/log.h"
 #include "platform/core/resources.h"
 
 namespace zb {
@@ -93,6 +94,50 @@ int removeStaleTemporaries(const std::string& file) {
 
 int removeStaleTemporariesIn(const std::string& folder) {
     return removeStale(fs::path(folder), [](const std::string&) { return true; });
+}
+
+int moveIntoFolder(const std::string& from, const std::string& to, Log* log) {
+    std::error_code ec;
+    if (from.empty() || to.empty() || !fs::is_directory(from, ec) || fs::equivalent(from, to, ec)) return 0;
+    if (!createFolders(to)) {
+        if (log) log->error("cannot create '" + to + "'; the files in '" + from + "' stay there");
+        return 0;
+    }
+    int moved = 0;
+    bool left = false;  // an entry that could not be moved: the old folder stays
+    for (auto& ent : fs::directory_iterator(from, ec)) {
+        fs::path target = fs::path(to) / ent.path().filename();
+        std::error_code e;
+        if (fs::exists(target, e)) {
+            fs::remove_all(ent.path(), e);
+            continue;
+        }
+        fs::rename(ent.path(), target, e);
+        if (e) {  // another file system: copy, then remove
+            e.clear();
+            fs::copy(ent.path(), target, fs::copy_options::recursive, e);
+            if (!e) fs::remove_all(ent.path(), e);
+        }
+        if (e) {
+            left = true;
+            if (log) log->warn("could not move '" + ent.path().string() + "' to '" + to + "': " + e.message());
+            continue;
+        }
+        ++moved;
+    }
+    if (ec) {
+        if (log) log->warn("cannot read '" + from + "': " + ec.message());
+        return moved;
+    }
+    if (!left) {
+        fs::path old(from);
+        while (!old.empty() && !old.has_filename()) old = old.parent_path();  // a trailing separator
+        fs::remove(old, ec);
+        if (fs::path above = old.parent_path(); !ec && fs::is_empty(above, ec)) fs::remove(above, ec);
+    }
+    if (moved && log) log->info("moved " + std::to_string(moved) + " files from '" + from + "' to '" + to + "'");
+    syncFolder(to);
+    return moved;
 }
 
 bool DataFolder::safeName(const std::string& name) { return Resources::safePath(name); }

@@ -7,6 +7,8 @@
 
 namespace zb {
 
+class Log;
+
 class DataFolder {
 public:
     void setRoot(std::string root) { root_ = std::move(root); }
@@ -34,5 +36,10 @@ bool writeFileAtomically(const std::string& file, const std::string& data);
 int removeStaleTemporaries(const std::string& file);
 // The same for the writes of every file in `folder`.
 int removeStaleTemporariesIn(const std::string& folder);
+// Moves what the folder `from` holds into the folder `to` (made when needed): what a program
+// kept in an old place, read once from there. An entry `to` already has is kept and the old one
+// dropped. `from` goes afterwards, and the folder above it too when that is left empty. Returns
+// how many entries were moved; each failure is logged and leaves the old entry where it was.
+int moveIntoFolder(const std::string& from, const std::string& to, Log* log = nullptr);
 
 }  // namespace zb

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
-#include "platform/core/scene_builder.h"
+#include "platform/core/template_parameters.h"
 
 namespace zb {
 
@@ -69,6 +69,12 @@ bool SceneBuilder::buildScene(const Value& doc, std::vector<std::unique_ptr<Obje
 
 std::unique_ptr<Object> SceneBuilder::buildTemplate(const Value& doc) {
     if (!doc.isObject()) { error("", "a template file holds an object with \"root\""); return nullptr; }
+    if (doc.find("with")) return buildWithParameters(doc);
+    if (takesParameters(doc)) {
+        error("", "this template takes parameters: it is used through a template file that gives them "
+                  "({\"template\": ..., \"with\": {...}})");
+        return nullptr;
+    }
     for (auto& [k, v] : doc.members)
         if (k != "root" && k != "comment") error("", "unknown key '" + k + "'");
     const Value* root = doc.find("root");
@@ -139,6 +145,29 @@ std::unique_ptr<Object> SceneBuilder::buildObject(const Value& v, Object* parent
             error(where, "unknown key '" + k + "'");
         }
     }
+    return o;
+}
+
+std::unique_ptr<Object> SceneBuilder::buildWithParameters(const Value& doc) {
+    for (auto& [k, v] : doc.members)
+        if (k != "template" && k != "with" && k != "comment") error("", "unknown key '" + k + "'");
+    const Value* t = doc.find("template");
+    if (!t || !t->isString()) { error("", "\"template\" must be the resource path of the template to use"); return nullptr; }
+    if (depth_ >= kMaxTemplateDepth) { error("", "templates nest too deep (a template uses itself?)"); return nullptr; }
+    std::string file;
+    const Value* base = engine_.resources().templateData(t->text, &file);
+    if (!base) { error("", "template '" + t->text + "' does not exist or does not parse"); return nullptr; }
+    Value expanded;
+    expanded.kind = Value::Kind::Object;
+    expanded.members.emplace_back("root", Value{});
+    std::string err;
+    if (!applyParameters(*base, *doc.find("with"), expanded.members[0].second, err)) {
+        error("", "template '" + t->text + "': " + err);
+        return nullptr;
+    }
+    SceneBuilder inner(engine_, file, depth_ + 1);
+    auto o = inner.buildTemplate(expanded);
+    for (auto& e : inner.errors()) errors_.push_back(e + " (with the parameters of " + file_ + ")");
     return o;
 }
 

@@ -20,13 +20,15 @@ public:
 
     // A scene file: {"objects": [ ... ]}. The roots are built detached from the engine.
     bool buildScene(const Value& doc, std::vector<std::unique_ptr<Object>>& roots);
-    // A template file: {"root": { ... }}.
+    // A template file: {"root": { ... }}, or one that gives another's parameters:
+    // {"template": "Path/Of/It", "with": {"name": "text", ...}} (template_parameters.h).
     std::unique_ptr<Object> buildTemplate(const Value& doc);
 
     const std::vector<std::string>& errors() const { return errors_; }
     std::string errorText() const;
 
 private:
+    std::unique_ptr<Object> buildWithParameters(const Value& doc);
     std::unique_ptr<Object> buildObject(const Value& v, Object* parent, const std::string& where, LoadContext& ctx);
     void readComponent(Object& o, const Value& v, const std::string& where, LoadContext& ctx);
     void resolve(LoadContext& ctx, const std::vector<Object*>& roots, bool templateRoot);

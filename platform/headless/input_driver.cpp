@@ -24,7 +24,10 @@ Vec3 InputDriver::toScreen(const Vec3& world) const {
     return {s.x, e_.screenHeight() - s.y, 0};
 }
 
-void InputDriver::frame() { e_.frame(step_); }
+void InputDriver::frame() {
+    if (frame_) frame_();
+    else e_.frame(step_);
+}
 
 void InputDriver::down(const Vec3& world, int finger) {
     if (auto it = pacers().find(&e_); it != pacers().end()) {

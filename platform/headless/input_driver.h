@@ -12,6 +12,8 @@ class Engine;
 class InputDriver {
 public:
     InputDriver(Engine& e, double step) : e_(e), step_(step) {}
+    // Each frame through `frame` instead of one engine step of fixed length (a window's frame).
+    InputDriver(Engine& e, std::function<void()> frame) : e_(e), frame_(std::move(frame)) {}
     void tap(const Vec3& world, int finger = 1);
     void click(const Vec3& world);
     void drag(const Vec3& from, const Vec3& to, int finger = 1, int moves = 6);
@@ -28,7 +30,8 @@ public:
 
 private:
     Engine& e_;
-    double step_;
+    double step_ = 0;
+    std::function<void()> frame_;
 };
 
 }  // namespace zb

@@ -1,5 +1,5 @@
 // The folder the game keeps downloaded files in that it can fetch again (a cache): on Linux the
-// desktop's cache folder ($XDG_CACHE_HOME, or ~/.cache), per app.
+// desktop's cache folder ($XDG_CACHE_HOME/zibbleton, or ~/.cache/zibbleton).
 #pragma once
 #include <string>
 
@@ -7,8 +7,10 @@
 
 namespace zb {
 
-// The per-user cache folder (made when missing), ending in a separator; empty where this
-// system has none of its own (the data folder serves then) or it cannot be made (logged).
+// The per-user cache folder, ending in a separator; empty where this system has none of its own
+// (the data folder serves then). The folder itself is made by the first file cached in it. The
+// files of the cache folder earlier versions used ($XDG_CACHE_HOME/Zibbleton/Zibbleton) are
+// moved into it the first time.
 std::string cacheFolder(Log* log = nullptr);
 
 }  // namespace zb

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/sdl/alsa_messages.h"
 #include "platform/sdl/sdl_log.h"
 #include "platform/sdl/sound_decoder.h"
 #ifndef __EMSCRIPTEN__
@@ -54,12 +55,14 @@ void SdlAudioOutput::close() {
         life_ = std::make_shared<int>(0);  // clips decoded for this device are decoded again
     }
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (triedOpen_) routeAlsaMessagesToLog(nullptr);  // the log may go before the library does
     open_ = subsystem_ = false;
 }
 
 bool SdlAudioOutput::open() {
     if (triedOpen_) return open_;
     triedOpen_ = true;
+    routeAlsaMessagesToLog(log_);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logLine(log_, LogLevel::Warning, std::string("sound: no audio system, the game runs silent: ") + SDL_GetError());
         return false;

@@ -2,6 +2,7 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <SDL.h>
 
@@ -9,6 +10,28 @@
 #include "platform/ui/draw_list_builder.h"
 
 namespace zb::sdl {
+
+bool displayShows(const std::string& driver) {
+    return driver != "offscreen" && driver != "dummy";
+}
+
+bool driverAskedFor(const std::string& driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the hint, or the environment variable
+    if (!asked) return false;
+    // A comma-separated list of names, in any case.
+    std::string list(asked);
+    std::size_t at = 0;
+    while (at <= list.size()) {
+        std::size_t end = list.find(',', at);
+        if (end == std::string::npos) end = list.size();
+        std::string name = list.substr(at, end - at);
+        if (name.size() == driver.size() &&
+            std::equal(name.begin(), name.end(), driver.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
 
 SdlPlatform::SdlPlatform(Engine& engine, PlatformOptions options)
     : engine_(engine),
@@ -54,6 +77,13 @@ bool SdlPlatform::open(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    // With no display SDL falls back to a driver that shows nothing; that is only right when it
+    // was asked for (checks and demos set SDL_VIDEODRIVER).
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && !displayShows(driver) && !driverAskedFor(driver)) {
+        error = "no display to open a window on (SDL chose its '" + std::string(driver) +
+                "' driver; set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=" + driver + " to run without one)";
+        return false;
+    }
     mark("video started");
     // Nothing else decided it: the OpenGL driver says whether it is a rasteriser on the CPU.
     if (RendererFacts facts = RendererFacts::gather(); needsDriverName(facts)) {
@@ -146,29 +176,34 @@ void SdlPlatform::run() {
     run([this] { return buildDrawList(engine_); });
 }
 
-void SdlPlatform::run(const std::function<DrawList()>& drawList) {
+bool SdlPlatform::pacedStep(const std::function<DrawList()>& drawList) {
     if (!window_.isOpen()) {
         engine_.log().error("run: the window is not open");
-        return;
+        return false;
     }
-    native_.setScreenNeverSleeps(true);
     const double freq = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double dt = 1.0 / 60;
-    for (;;) {
-        Uint64 begin = SDL_GetPerformanceCounter();
-        shown_ = true;
-        long long before = frames_;
-        bool more = step(dt, drawList);
-        if (options_.afterFrame && frames_ != before) options_.afterFrame(double(SDL_GetPerformanceCounter() - begin) / freq, shown_);
-        if (!more) break;
-        // Without vsync (software drawing) keep to about 60 frames a second; paused, idle more.
-        double target = engine_.paused() ? 0.05 : 1.0 / 60;
-        double spent = double(SDL_GetPerformanceCounter() - last) / freq;
-        if (spent < target) SDL_Delay(Uint32((target - spent) * 1000));
-        Uint64 now = SDL_GetPerformanceCounter();
-        dt = std::clamp(double(now - last) / freq, 0.0, 0.1);
-        last = now;
+    if (lastCounter_ == 0) {
+        native_.setScreenNeverSleeps(true);
+        lastCounter_ = SDL_GetPerformanceCounter();
+    }
+    Uint64 begin = SDL_GetPerformanceCounter();
+    shown_ = true;
+    long long before = frames_;
+    bool more = step(pacedDt_, drawList);
+    if (options_.afterFrame && frames_ != before) options_.afterFrame(double(SDL_GetPerformanceCounter() - begin) / freq, shown_);
+    if (!more) return false;
+    // Without vsync (software drawing) keep to about 60 frames a second; paused, idle more.
+    double target = engine_.paused() ? 0.05 : 1.0 / 60;
+    double spent = double(SDL_GetPerformanceCounter() - lastCounter_) / freq;
+    if (spent < target) SDL_Delay(Uint32((target - spent) * 1000));
+    Uint64 now = SDL_GetPerformanceCounter();
+    pacedDt_ = std::clamp(double(now - lastCounter_) / freq, 0.0, 0.1);
+    lastCounter_ = now;
+    return true;
+}
+
+void SdlPlatform::run(const std::function<DrawList()>& drawList) {
+    while (pacedStep(drawList)) {
     }
     native_.setScreenNeverSleeps(false);
 }

@@ -3,6 +3,7 @@
 // runs engine.frame(dt), draws the frame's DrawList and presents it, until the engine asks to
 // quit or the window closes.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,12 @@ struct PlatformOptions {
     std::function<void(double seconds, bool shown)> afterFrame;
 };
 
+// Whether SDL's video driver of this name shows a window to someone ("offscreen" and "dummy"
+// show nothing).
+bool displayShows(const std::string& driver);
+// Whether SDL_VIDEODRIVER (a comma-separated list) names this driver.
+bool driverAskedFor(const std::string& driver);
+
 class SdlPlatform {
 public:
     SdlPlatform(Engine& engine, PlatformOptions options = {});
@@ -44,7 +51,8 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // Starts SDL and opens the window; false with error set when there is no display.
+    // Starts SDL and opens the window; false with error set when there is no display (SDL's
+    // fallback drivers that show nothing count as none unless SDL_VIDEODRIVER asked for them).
     bool open(std::string& error);
     // Runs until quit. drawList makes each frame's picture after engine.frame.
     void run(const std::function<DrawList()>& drawList);
@@ -52,6 +60,10 @@ public:
     void run();
     // Runs one frame of dt seconds: events, engine frame, drawing. False once it should stop.
     bool step(double dt, const std::function<DrawList()>& drawList);
+    // Runs one frame at the display's pace: the time since the last such frame as its dt, then
+    // a wait that keeps to about 60 frames a second. What run() repeats; a caller that plays a
+    // script in the window steps with it. False once it should stop.
+    bool pacedStep(const std::function<DrawList()>& drawList);
 
     SdlWindow& window() { return window_; }
     SdlAudioOutput& audio() { return audio_; }
@@ -79,6 +91,8 @@ private:
     bool screenshotWanted_ = false;
     bool shown_ = true;  // whether the last frame was shown or held
     long long frames_ = 0;
+    std::uint64_t lastCounter_ = 0;  // performance counter at the end of the last paced frame; 0 before the first
+    double pacedDt_ = 1.0 / 60;
 };
 
 }  // namespace zb::sdl

@@ -23,7 +23,7 @@ TEST(Script, ParsesEveryCommand) {
     std::string err;
     ASSERT_TRUE(cli::parseScript("# a comment\nwait 1.5\ntap UI Root/Left\nclick Left\n"
                                  "drag Custom_Drag[id=cat] to Surface_Generic[id=cat]\n"
-                                 "touch 10 -20\nmove 30 40\nrelease\nkey back\nshot /tmp/a.png\ndump\n",
+                                 "touch 10 -20\nmove 30 40\nrelease\nkey back\nshot a.png\ndump\n",
                                  lines, err))
         << err;
     ASSERT_EQ(lines.size(), 10u);
@@ -94,8 +94,9 @@ TEST(Options, EveryOptionHelpListsIsTakenAndTheReadmeNamesIt) {
         cli::Options o;
         std::string err;
         const char* argv[] = {"zibbleton", opt.c_str()};
-        if (!cli::parseOptions(2, const_cast<char**>(argv), o, err))
+        if (!cli::parseOptions(2, const_cast<char**>(argv), o, err)) {
             EXPECT_NE(err.find("needs a value"), std::string::npos) << "--help lists an option the parser refuses: " << err;
+        }
         EXPECT_NE(readme.str().find("`" + opt), std::string::npos) << "the README does not name it";
     }
     cli::Options o;

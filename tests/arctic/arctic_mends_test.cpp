@@ -45,8 +45,9 @@ TEST_P(ArcticCountsOnce, TheSameRightAnswerFourTimesCountsOnce) {
     }
     w.advance(3);
     EXPECT_EQ(r.counted(w), 1) << "a repeated answer is not a new one";
-    if (std::string(r.scene) == "FixIgloo" || std::string(r.scene) == "LolliesFlavour")
+    if (std::string(r.scene) == "FixIgloo" || std::string(r.scene) == "LolliesFlavour") {
         EXPECT_EQ(w.count("call", "op", "EndGame"), 0) << "one answer four times does not win";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Mends, ArcticCountsOnce, ::testing::ValuesIn(kRepeats),

@@ -92,7 +92,7 @@ TEST(PolarBear, CountingAgainStartsOverWithEveryToothAtRestAndTheRightAnswerStop
                               {1.3f, 1.3f, 1.3f}, {1.3f, 1.3f, 1.3f},    {1.3f, 1.3f, 1.3f}};
     // The first tooth of the new count has already begun to pulse; every other one is at rest.
     for (size_t i = 0; i < 7; ++i)
-        if (m.teethObjects[i] != m.teeth[0]) EXPECT_EQ(m.teethObjects[i]->localScale(), rest[i]) << "tooth " << i + 1 << " at rest";
+        if (m.teethObjects[i] != m.teeth[0]) { EXPECT_EQ(m.teethObjects[i]->localScale(), rest[i]) << "tooth " << i + 1 << " at rest"; }
     int pulsing = 0;
     for (auto& t : m.teethTween) pulsing += t->enabled();
     EXPECT_LE(pulsing, 1) << "only the first tooth of the new count pulses";

@@ -45,7 +45,7 @@ TEST(BreakBlock, ThreeTapsBreakABlockAndItsColourIsSpokenWhenItBreaks) {
         if (!steps[tap].texture.empty()) {
             EXPECT_EQ(texture(w, red), steps[tap].texture);
             EXPECT_TRUE(blocks::oneShotsOn(w, "GameController/Narration").empty()) << "no colour before it breaks";
-            if (tap == 1) EXPECT_EQ(w.count("active", "object", dust.path()), 2) << "the dust restarts: off and on";
+            if (tap == 1) { EXPECT_EQ(w.count("active", "object", dust.path()), 2) << "the dust restarts: off and on"; }
         } else {
             EXPECT_FALSE(w.find(red)) << "the third tap breaks it";
             EXPECT_EQ(blocks::oneShotsOn(w, "GameController/Narration"), std::vector<std::string>{"Lines/Colors/red"});
@@ -106,8 +106,9 @@ TEST(BreakByColor, EachDrawnColourHasItsSignAndItsSpokenLine) {
         const zb::Color wanted = w.get("BlockTapColor[id=" + c + "]").get<zb::Picture>()->color();
         for (auto& shown : w.get("UI Root/Sign").children()) {
             EXPECT_EQ(shown->isActive(), shown->name() == c) << "the sign's " << shown->name() << " blocks";
-            if (shown->name() == c)
+            if (shown->name() == c) {
                 for (auto& swatch : shown->children()) EXPECT_EQ(swatch->get<zb::Picture>()->color(), wanted);
+            }
         }
     }
     EXPECT_EQ(seen.size(), signs.size()) << "every colour can be drawn";

@@ -37,7 +37,7 @@ const std::vector<CountingGame>& games() {
     return g;
 }
 
-int asked(zb::test::World& w, const CountingGame& g) {
+int asked(zb::test::World& w, const CountingGame&) {
     zb::Object& gc = w.get("GameController");
     if (auto* s = gc.get<SheepShear_Manager>()) return s->winningNumber;
     return gc.get<Torch_Manager>()->winningNumber;
@@ -92,7 +92,7 @@ TEST_P(CountingTaps, TheAskedNumberOfTapsWinsOnceAndEachItemCountsOnce) {
         auto spoken = blocks::oneShotsOn(w, "GameController/Narration");
         if (g.countSpoken) EXPECT_EQ(spoken, std::vector<std::string>{"Lines/Numbers/" + std::to_string(i)});
         else EXPECT_TRUE(spoken.empty()) << "the count is not spoken";
-        if (!g.countSpoken) EXPECT_EQ(blocks::labelText(w, "UI Root/ScoreBoard/Score"), std::to_string(i));
+        if (!g.countSpoken) { EXPECT_EQ(blocks::labelText(w, "UI Root/ScoreBoard/Score"), std::to_string(i)); }
         EXPECT_EQ(w.count("spawn", "template", "Prefabs/Fireworks"), g.fireworks ? 1 : 0);
         EXPECT_EQ(blocks::chimes(w), 1);
         if (i == 1) {  // a second tap on the same item counts nothing

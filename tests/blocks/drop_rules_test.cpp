@@ -86,8 +86,9 @@ TEST_P(DropRules, WonByRealDropsWithPraiseBelowTheTargetAndOneWinAfterTheDelay) 
     ASSERT_TRUE(w->load(g.scene));
     const int target = targetOf(*w, g);
     ASSERT_GT(target, 0);
-    if (g.scene == "FixHouse")
+    if (g.scene == "FixHouse") {
         EXPECT_EQ(w->get("GameController").get<FixHouse_Manager>()->targetScore, target) << "levelNormal picks the target";
+    }
 
     for (int i = 0; i + 1 < target; ++i) {
         blocks::waitForQuietVoice(*w);

@@ -195,6 +195,21 @@ def json_strings(value):
             yield from json_strings(v)
 
 
+def with_parameters(doc, scan_dirs):
+    """The root of the template a file gives parameters to, with them put in (None when that
+    template is not found)."""
+    for d in [d for s in scan_dirs for d in (s, os.path.join(s, "templates"))]:
+        path = os.path.join(d, doc.get("template", "") + ".json")
+        if os.path.isfile(path):
+            with open(path, encoding="utf-8") as f:
+                base = json.load(f)
+            text = json.dumps(base.get("root", {}))
+            for k, v in doc["with"].items():
+                text = text.replace("{" + k + "}", json.dumps(str(v))[1:-1])
+            return json.loads(text)
+    return None
+
+
 def scan_faults(rows, scan_dirs):
     have = {os.path.splitext(r.output)[0] for r in rows}
     files, templates = [], set()
@@ -215,6 +230,10 @@ def scan_faults(rows, scan_dirs):
         except (OSError, ValueError) as e:
             faults.append(f"{full}: cannot read: {e}")
             continue
+        if isinstance(doc, dict) and "parameters" in doc:
+            continue  # checked through each file that gives its parameters
+        if isinstance(doc, dict) and isinstance(doc.get("with"), dict):
+            doc = with_parameters(doc, scan_dirs) or doc
         for s in json_strings(doc):
             if RESOURCE.match(s) and s not in have and s not in templates:
                 faults.append(f"{full}: names {s!r}, which is no built resource or template")

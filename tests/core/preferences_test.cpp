@@ -100,7 +100,7 @@ TEST(Preferences, AFileNotQuiteRightLosesOnlyWhatIsWrongAndNoSetAsideCopyIsRepla
         EXPECT_EQ(asides, c.asides);
         if (!c.asides.empty()) asideText.emplace(c.asides.back(), c.text);
         for (auto& [name, text] : asideText) EXPECT_EQ(readFile(dir + "/" + name), text) << name;
-        if (c.asides.empty()) EXPECT_TRUE(std::filesystem::exists(dir + "/p.json")) << "nothing set aside";
+        if (c.asides.empty()) { EXPECT_TRUE(std::filesystem::exists(dir + "/p.json")) << "nothing set aside"; }
     }
 }
 

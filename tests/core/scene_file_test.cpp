@@ -67,6 +67,56 @@ TEST(SceneFiles, ATemplateThatUsesItselfIsAnErrorNotACrash) {
     EXPECT_TRUE(w.loggedContaining("nest too deep"));
 }
 
+// A template that takes parameters: each "{name}" in its strings (names and references too) is
+// the value a file that uses it gives; a use that leaves one out or gives a stray one is an
+// error naming the file, and the template cannot be used without them.
+TEST(SceneFiles, ATemplateTakesItsParametersFromTheFileThatUsesIt) {
+    const char* clock = R"({"parameters": ["hour", "answer"], "root": {"name": "Clock_{hour}", "children": [
+        {"name": "Face", "components": [{"type": "Probe", "label": "{hour} o'clock {not a parameter}",
+                                         "other": "Clock_{hour}/answer_{answer}", "words": ["{answer}", "{hour}{hour}"]}]},
+        {"name": "answer_{answer}"}]}})";
+    CoreWorld w("parameters");
+    w.templ("Games/Clock", clock);
+    w.templ("Games/Clock_5", R"({"template": "Games/Clock", "with": {"hour": "5", "answer": "9"}})");
+    w.scene("S", R"({"objects": [{"name": "Board", "children": [{"template": "Games/Clock_5"}]}]})");
+    ASSERT_TRUE(w.engine.loadSceneNow("S"));
+    Object* face = w.engine.findByPath("Board/Clock_5/Face");
+    ASSERT_NE(face, nullptr);
+    auto* probe = face->get<Probe>();
+    EXPECT_EQ(probe->label, "5 o'clock {not a parameter}");
+    EXPECT_EQ(probe->other.get(), w.engine.findByPath("Board/Clock_5/answer_9"));
+    EXPECT_EQ(probe->words, (std::vector<std::string>{"9", "55"}));
+    ASSERT_NE(w.engine.instantiate("Games/Clock_5"), nullptr) << "instantiated by code, as by a scene";
+
+    struct Case {
+        const char* what;
+        const char* use;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"one left out", R"({"template": "Games/Clock", "with": {"hour": "5"}})", "parameter 'answer' is not given"},
+        {"a stray one", R"({"template": "Games/Clock", "with": {"hour": "5", "answer": "9", "minute": "3"}})",
+         "the template has no parameter 'minute'"},
+        {"not text", R"({"template": "Games/Clock", "with": {"hour": 5, "answer": "9"}})", "parameter 'hour' must be text"},
+        {"no such template", R"({"template": "Games/None", "with": {"hour": "5"}})", "template 'Games/None' does not exist"},
+        {"one without parameters", R"({"template": "Games/Plain", "with": {"hour": "5"}})", "takes no parameters"},
+        {"the template itself", nullptr, "this template takes parameters"},
+    };
+    for (const Case& c : cases) {
+        CoreWorld e("parameter_errors");
+        e.templ("Games/Clock", clock);
+        e.templ("Games/Plain", R"({"root": {"name": "Plain"}})");
+        if (c.use) e.templ("Games/Use", c.use);
+        e.scene("S", std::string(R"({"objects": [{"name": "A", "template": ")") + (c.use ? "Games/Use" : "Games/Clock") +
+                         R"("}]})");
+        EXPECT_FALSE(e.engine.loadSceneNow("S")) << c.what;
+        EXPECT_TRUE(e.loggedContaining(c.expected)) << c.what << ": expected a log containing: " << c.expected;
+        if (c.use) {
+            EXPECT_TRUE(e.loggedContaining("Use.json")) << c.what << ": the file that gives them is named";
+        }
+    }
+}
+
 }  // namespace zb::test
 
 namespace zb::test {

@@ -32,19 +32,19 @@ const std::string kGc = "GameController/Narration", kUiGc = "UI Root/GameControl
 const std::string kTasks = "Lines/UserMessages/Count/";
 
 const CountingGame kGames[] = {
-    {"Lamps", "UI Root/Message", "", kGc, "Lines/UserMessages/Halloween_tap number lamps to turn them on_1", {"Lamps_lamp", ""}, "WinDance"},
-    {"Torch", "UI Root/Message", "", kGc, "Lines/UserMessages/3_1_TapOnTorches", {"Torch_On", ""}, "WinDance"},
-    {"SheepShear", "UI Root/Message", "UI Root/ScoreBoard/Score", kGc, "Lines/UserMessages/6_1_TapOnSheep", {"SheepTapped", ""}, "WinDance"},
-    {"FeedBodo", "UI Root/Message", "UI Root/CounterBubble/Counter", kGc, "Lines/UserMessages/4_FeedBodo", {"Custom_Drag", "UI Root/Bodo"}, "WinDance"},
-    {"TapEgg", "UI Root/Message", "", kUiGc, "Lines/UserMessages/1_1_TapEggs", {"TapEgg_EggTapped", ""}, "WinDance"},
-    {"CleanDino", "UI Root/Message", "", kUiGc, "Lines/UserMessages/2_1_TapDinosaurClean", {"CleanDino_Tapped", ""}, "WinDance"},
-    {"CleanKids", "UI Root/Message", "", kUiGc, "Lines/UserMessages/Pirates_Tap_kids to clean them_1", {"CleanKids_Tapped", ""}, "WinDance", true},
-    {"CampFire", "UI Root/UserMessage", "UI Root/ScoreText", kGc, kTasks + "CampFire_1", {"DragFireLog", "UI Root/FirePit"}, "WinDanceWren"},
-    {"FeedSweet", "UI Root/GameMessage", "UI Root/ScoreLabel", kGc, kTasks + "FeedSweet_1", {"Drag_Sweets", "UI Root/Patient"}, "UserCompletedAMiniGame"},
+    {"Lamps", "UI Root/Message", "", kGc, "Lines/UserMessages/Halloween_tap number lamps to turn them on_1", {"Lamps_lamp", "", ""}, "WinDance"},
+    {"Torch", "UI Root/Message", "", kGc, "Lines/UserMessages/3_1_TapOnTorches", {"Torch_On", "", ""}, "WinDance"},
+    {"SheepShear", "UI Root/Message", "UI Root/ScoreBoard/Score", kGc, "Lines/UserMessages/6_1_TapOnSheep", {"SheepTapped", "", ""}, "WinDance"},
+    {"FeedBodo", "UI Root/Message", "UI Root/CounterBubble/Counter", kGc, "Lines/UserMessages/4_FeedBodo", {"Custom_Drag", "UI Root/Bodo", ""}, "WinDance"},
+    {"TapEgg", "UI Root/Message", "", kUiGc, "Lines/UserMessages/1_1_TapEggs", {"TapEgg_EggTapped", "", ""}, "WinDance"},
+    {"CleanDino", "UI Root/Message", "", kUiGc, "Lines/UserMessages/2_1_TapDinosaurClean", {"CleanDino_Tapped", "", ""}, "WinDance"},
+    {"CleanKids", "UI Root/Message", "", kUiGc, "Lines/UserMessages/Pirates_Tap_kids to clean them_1", {"CleanKids_Tapped", "", ""}, "WinDance", true},
+    {"CampFire", "UI Root/UserMessage", "UI Root/ScoreText", kGc, kTasks + "CampFire_1", {"DragFireLog", "UI Root/FirePit", ""}, "WinDanceWren"},
+    {"FeedSweet", "UI Root/GameMessage", "UI Root/ScoreLabel", kGc, kTasks + "FeedSweet_1", {"Drag_Sweets", "UI Root/Patient", ""}, "UserCompletedAMiniGame"},
     {"DizzyStars", "UI Root/GameMessage", "", kGc, kTasks + "DizzyStars_1", {"Button", "", "UI Root/Stars"}, "UserCompletedAMiniGame"},
-    {"MakeDrink", "UI Root/Message", "UI Root/Count", kUiGc, kTasks + "MakeDrink_1", {"Drag_iceCube", "UI Root/Glass"}, "WinDance"},
-    {"Marshmellow", "UI Root/Message", "", kUiGc, kTasks + "Marshmellow_1", {"Drag_Marshmellow", "UI Root/Stick"}, "WinDanceWren"},
-    {"SnowFlake", "UI Root/Message", "", kUiGc, kTasks + "SnowFlake_1", {"DestroySnowFlake", ""}, "WinDance"},
+    {"MakeDrink", "UI Root/Message", "UI Root/Count", kUiGc, kTasks + "MakeDrink_1", {"Drag_iceCube", "UI Root/Glass", ""}, "WinDance"},
+    {"Marshmellow", "UI Root/Message", "", kUiGc, kTasks + "Marshmellow_1", {"Drag_Marshmellow", "UI Root/Stick", ""}, "WinDanceWren"},
+    {"SnowFlake", "UI Root/Message", "", kUiGc, kTasks + "SnowFlake_1", {"DestroySnowFlake", "", ""}, "WinDance"},
 };
 
 class CountingGames : public ::testing::TestWithParam<CountingGame> {};
@@ -109,8 +109,9 @@ TEST_P(CountingGames, OneItemPastTheNumberIsNotCountedAndTheEndComesOnce) {
         } else {
             EXPECT_EQ(left, 0);
         }
-        if (!g.countLabel.empty())
+        if (!g.countLabel.empty()) {
             EXPECT_EQ(counting::numberOn(*w, g.countLabel), asked) << "the count label stops at the number asked for";
+        }
         w->advance(2.0);
         EXPECT_EQ(w->count("call", "op", g.endOp), 1) << "the game ends once";
     }

@@ -64,10 +64,11 @@ TEST_P(CountingQuizzes, TheRightAnswerStopsTheCountAtOnce) {
             EXPECT_NE(e.str("clip").rfind("Lines/Numbers/", 0), 0u) << "a number " << e.t - answered << " s after the answer";
             EXPECT_NE(e.str("clip"), "SoundFx/magic-chime-01") << "a counting chime after the answer";
         }
-        if (e.ev == "active")
+        if (e.ev == "active") {
             EXPECT_TRUE(std::find(q.flashes.begin(), q.flashes.end(), e.str("object")) == q.flashes.end())
                 << "a flash " << e.t - answered << " s after the answer";
-        if (e.ev == "call") EXPECT_FALSE(kCountingOps.count(e.str("op"))) << e.str("op") << " after the answer";
+        }
+        if (e.ev == "call") { EXPECT_FALSE(kCountingOps.count(e.str("op"))) << e.str("op") << " after the answer"; }
     }
     EXPECT_EQ(w->count("call", "op", q.endOp), 1) << "the game ends once";
 }

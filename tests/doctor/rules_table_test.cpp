@@ -212,21 +212,22 @@ TEST(DoctorRules, EachGameEndsOnceAfterItsDelayWithItsOwnFeedback) {
             doctor::waitForQuietVoice(w);
         }
         w.advance(c.delay + 0.5);
-        if (answers > 0) EXPECT_EQ(moves, answers) << "the game ends on the answer that reaches its target";
+        if (answers > 0) { EXPECT_EQ(moves, answers) << "the game ends on the answer that reaches its target"; }
 
         auto endTimes = zb::test::callTimes(w, c.end);
         ASSERT_EQ(endTimes.size(), 1u) << c.end << " exactly once";
         EXPECT_NEAR(endTimes[0] - last, c.delay, 0.02) << "after the game's own delay";
         for (const char* op : kEndOps)
-            if (std::string(op) != c.end && !(std::string(c.end) != "UserCompletedAMiniGame" && std::string(op) == "UserCompletedAMiniGame"))
+            if (std::string(op) != c.end && !(std::string(c.end) != "UserCompletedAMiniGame" && std::string(op) == "UserCompletedAMiniGame")) {
                 EXPECT_EQ(zb::test::callTimes(w, op).size(), 0u) << "no " << op;
+            }
 
         int praises = doctor::praises(w);
         switch (c.praise) {
             case Praise::Every: EXPECT_EQ(praises, moves) << "every right answer is praised, the last included"; break;
             case Praise::LastOnly:
                 EXPECT_EQ(praises, 1);
-                if (moves > 1) EXPECT_EQ(praisesAfter[moves - 2], 0) << "only the last answer is praised";
+                if (moves > 1) { EXPECT_EQ(praisesAfter[moves - 2], 0) << "only the last answer is praised"; }
                 break;
             case Praise::None: EXPECT_EQ(praises, 0) << "this game gives no praise line"; break;
         }
@@ -248,7 +249,7 @@ TEST(DoctorRules, APatientChildHearsThePraiseOfEveryAnswer) {
         while (zb::test::callTimes(w, c.end).empty() && moves < (answers > 0 ? answers : 20) && c.move(w)) ++moves;
         zb::test::stopActingPatiently(w);
         w.advance(c.delay + 3);
-        if (answers > 0) EXPECT_EQ(moves, answers);
+        if (answers > 0) { EXPECT_EQ(moves, answers); }
         ASSERT_EQ(zb::test::callTimes(w, c.end).size(), 1u) << "the game was won";
         const int praised = c.praise == Praise::Every ? moves : c.praise == Praise::LastOnly ? 1 : 0;
         EXPECT_EQ(doctor::praises(w), praised) << "the praise lines asked for";

@@ -42,10 +42,10 @@ TEST(Counting, TheAnswersAreFourDifferentNumbersAndTheRightOneMovesAround) {
     std::set<std::pair<int, int>> house, coaster;
     for (std::uint64_t seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE(seed);
-        zb::test::World a(zb::test::World::Options{seed});
+        zb::test::World a(zb::test::World::Options::seeded(seed));
         ASSERT_TRUE(a.load("HauntedHouse"));
         checkAnswers<HauntedHouse_Manager>(a, "HauntedHouse", 3, house);
-        zb::test::World b(zb::test::World::Options{seed});
+        zb::test::World b(zb::test::World::Options::seeded(seed));
         ASSERT_TRUE(b.load("Rollacoaster"));
         checkAnswers<Rollacoaster_Manager>(b, "Rollacoaster", 4, coaster);
     }

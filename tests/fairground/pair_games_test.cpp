@@ -72,8 +72,9 @@ TEST(PairGames, WrongPairsTurnBackAndTapsDuringAPauseDoNotCount) {
         fair::tapObject(w, *third.o);
         EXPECT_TRUE(isOpen(*third.o)) << "a third item opens during the pause";
         EXPECT_EQ(tapSounds(w, c.tapSource), c.soundWhileShowing ? 3 : 2);
-        if (std::string(c.scene) == "MatchCards")
+        if (std::string(c.scene) == "MatchCards") {
             EXPECT_EQ(zb::test::oneShotsOn(w, "UI Root/GameController/Narration").size(), 2u) << "but says nothing";
+        }
 
         w.advance(c.resetDelay + 0.2);
         auto again = fair::lineTimes(w, "Lines/TryAgain/");

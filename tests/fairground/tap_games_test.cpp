@@ -47,9 +47,9 @@ TEST(Balloon, BrushesRiseToTheirHeightsAndAPaintedBalloonCountsOnce) {
         std::string lower = b.colour;
         for (auto& c : lower) c = char(std::tolower(c));
         EXPECT_NEAR(y(w, "UI Root/Brushes/brush_" + lower), b.raised, 0.01);
-        if (lower != "red") EXPECT_NEAR(y(w, "UI Root/Brushes/brush_red"), -519, 0.01) << "red goes down to -519";
+        if (lower != "red") { EXPECT_NEAR(y(w, "UI Root/Brushes/brush_red"), -519, 0.01) << "red goes down to -519"; }
         for (const char* other : {"blue", "yellow", "pink", "green"})
-            if (lower != other) EXPECT_NEAR(y(w, std::string("UI Root/Brushes/brush_") + other), -519, 0.01) << other << " is back in the row";
+            if (lower != other) { EXPECT_NEAR(y(w, std::string("UI Root/Brushes/brush_") + other), -519, 0.01) << other << " is back in the row"; }
     }
     w.tap("button:BlueBrushPressed");
     w.tap("button:GreenIglooPressed");
@@ -68,7 +68,7 @@ TEST(KnockDuck, TheColourAskedForDecidesTheTargetAndAfterTheWinNoDuckCounts) {
     };
     std::set<std::string> seen;
     for (std::uint64_t seed = 1; seed <= 12 && seen.size() < 3; ++seed) {
-        zb::test::World w(zb::test::World::Options{seed});
+        zb::test::World w(zb::test::World::Options::seeded(seed));
         ASSERT_TRUE(w.load("KnockDuck"));
         auto* m = w.get("GameController").get<KnockDuck_Manager>();
         if (!seen.insert(m->winningColour).second) continue;
@@ -172,8 +172,8 @@ TEST(KnockDuck, EachDuckTakesItsPoseThenWaitsItsOwnTimeBeforeBobbing) {
         for (auto* d : ducks) {
             bool moving = d->object()->get<zb::Animator>()->enabled();
             double waited = w->now() - frozen;
-            if (waited < d->randomTime - 0.05) EXPECT_FALSE(moving) << "still waiting its " << d->randomTime << " s";
-            if (waited > d->randomTime + 0.05) EXPECT_TRUE(moving) << "bobbing after its " << d->randomTime << " s";
+            if (waited < d->randomTime - 0.05) { EXPECT_FALSE(moving) << "still waiting its " << d->randomTime << " s"; }
+            if (waited > d->randomTime + 0.05) { EXPECT_TRUE(moving) << "bobbing after its " << d->randomTime << " s"; }
         }
     }
 }
@@ -181,7 +181,7 @@ TEST(KnockDuck, EachDuckTakesItsPoseThenWaitsItsOwnTimeBeforeBobbing) {
 TEST(WhatTime, OnlyClocksOneToElevenAreShownAndTheRightButtonSaysTheirTime) {
     std::set<int> shown;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        zb::test::World w(zb::test::World::Options{seed});
+        zb::test::World w(zb::test::World::Options::seeded(seed));
         ASSERT_TRUE(w.load("FairgroundWhatTime"));
         auto spawns = w.eventsOf("spawn");
         ASSERT_EQ(spawns.size(), 1u);

@@ -16,7 +16,7 @@ struct Ride {
     Rollacoaster_Manager* game = nullptr;
     Custom_ShowNumberBoxes* boxes = nullptr;
     int n = 0;
-    explicit Ride(std::uint64_t seed) : w(zb::test::World::Options{seed}) {
+    explicit Ride(std::uint64_t seed) : w(zb::test::World::Options::seeded(seed)) {
         EXPECT_TRUE(w.load("Rollacoaster"));
         game = w.get("GameController").get<Rollacoaster_Manager>();
         boxes = w.get("Custom_ShowNumberBoxes").get<Custom_ShowNumberBoxes>();

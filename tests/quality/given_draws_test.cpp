@@ -43,6 +43,10 @@ struct NumberDraw {
     std::string label;  // a label field of the manager whose text shows the number
     std::string pack;   // with `levelOff`: the pack folder of a copy with levelNormal off
     bool levelOff = false;
+    NumberDraw(std::string scene, std::string type, std::string field, int fewest, int most, std::string label = "",
+               std::string pack = "", bool levelOff = false)
+        : scene(std::move(scene)), type(std::move(type)), field(std::move(field)), fewest(fewest), most(most),
+          label(std::move(label)), pack(std::move(pack)), levelOff(levelOff) {}
 };
 
 void PrintTo(const NumberDraw& d, std::ostream* os) { *os << d.scene << (d.levelOff ? " (easy)" : ""); }

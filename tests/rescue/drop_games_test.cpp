@@ -67,7 +67,7 @@ TEST_P(DropGames, WonByDragsAtTheLevelsTargetWithTheGamesOwnFeedback) {
             w.advance(3.0);
             w.waitVoiceQuiet();  // what the drop says, then its praise
         }
-        if (i + 1 < target) EXPECT_TRUE(danceTimes(w).empty()) << "no win before the target, drop " << i + 1;
+        if (i + 1 < target) { EXPECT_TRUE(danceTimes(w).empty()) << "no win before the target, drop " << i + 1; }
     }
     auto drops = callTimes(w, "CorrectMatch");
     ASSERT_EQ(drops.size(), static_cast<size_t>(target)) << "every drag was a correct drop";

@@ -40,7 +40,7 @@ TEST(Lamps, TheTargetIsFourToEightAndTheMessageAndInstructionSayIt) {
     std::set<int> seen;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        zb::test::World w({.seed = seed});
+        zb::test::World w(zb::test::World::Options::seeded(seed));
         ASSERT_TRUE(w.load("Lamps"));
         int t = manager(w).targetScore;
         seen.insert(t);
@@ -82,7 +82,7 @@ TEST(Lamps, EveryTapCountsAloudUntilTheTargetThenTheGameIsWon) {
         EXPECT_EQ(tapgames::chimes(w), 1) << "one chime a frame (the game asks for two on a count below the target)";
         EXPECT_EQ(tapgames::appLines(w, "Lines/Congrats/"), last ? 0 : 1);
         EXPECT_EQ(w.count("call", "op", "WinDance"), last ? 1 : 0);
-        if (last) EXPECT_NEAR(tapgames::callTimes(w, "WinDance")[0] - (w->now() - 0.8), 0.7, 0.02);
+        if (last) { EXPECT_NEAR(tapgames::callTimes(w, "WinDance")[0] - (w->now() - 0.8), 0.7, 0.02); }
     }
     EXPECT_TRUE(manager(w).gameOver);
 

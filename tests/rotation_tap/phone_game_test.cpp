@@ -25,7 +25,7 @@ zb::RotationTween& shake(zb::test::World& w) { return *w.get("UI Root/Phone").ge
 TEST(PhoneGame, SixDifferentNumbersTickOffAndTheDanceFollowsTheRing) {
     for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(seed);
-        zb::test::World w({.seed = seed});
+        zb::test::World w(zb::test::World::Options::seeded(seed));
         ASSERT_TRUE(w.load("PhoneGame"));
         EXPECT_EQ(ticksShown(w), 0);
         EXPECT_FALSE(shake(w).enabled()) << "the phone is still at rest";

@@ -130,7 +130,7 @@ TEST(AlphabetBooks, AnUnknownColourShowsAnEmptyLabel) {
                             bookJson("LightBlue", "lightBlue") +
                             R"(, {"name": "GameController", "tag": "GameController", "components": [
                                  {"type": "MatchBook_Manager", "alphabetGos": ["Red", "Lime", "LightBlue"]}]}]})");
-    zb::test::World w({.sceneFolder = dir});
+    zb::test::World w(zb::test::World::Options::inFolder(dir));
     ASSERT_TRUE(w.load("Books"));
     EXPECT_EQ(letterOn(w.get("Red")).size(), 1u);
     EXPECT_EQ(letterOn(w.get("Lime")), "");

@@ -24,7 +24,7 @@ ToyWord_Manager& manager(zb::test::World& w) { return *w.get("GameController").g
 // The first seed under which the scene picks this toy.
 std::optional<std::uint64_t> seedFor(const Toy& t) {
     for (std::uint64_t seed = 1; seed <= 64; ++seed) {
-        zb::test::World w({.seed = seed});
+        zb::test::World w(zb::test::World::Options::seeded(seed));
         if (w.load(t.scene) && manager(w).Winningtoy == t.toy) return seed;
     }
     return std::nullopt;
@@ -36,7 +36,7 @@ TEST_P(ToyWords, TheWordIsBuiltByDragsAndTheLastLetterSaysTheToy) {
     const Toy& t = GetParam();
     auto seed = seedFor(t);
     ASSERT_TRUE(seed) << "no seed picks " << t.toy;
-    zb::test::World w({.seed = *seed});
+    zb::test::World w(zb::test::World::Options::seeded(*seed));
     ASSERT_TRUE(w.load(t.scene));
     ASSERT_EQ(w.logs(), std::vector<std::string>{});
     const int n = static_cast<int>(t.word.size());

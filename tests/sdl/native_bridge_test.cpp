@@ -50,7 +50,9 @@ TEST(SdlNativeBridge, MailCompletesOnPollWithTheOpenersAnswer) {
         bridge.poll();
         EXPECT_EQ(results.size(), 1u) << "once";
     }
-    SdlNativeBridge noMail(&log, {.mailAvailable = false});
+    zb::sdl::NativeOptions without;
+    without.mailAvailable = false;
+    SdlNativeBridge noMail(&log, without);
     bool opened = false;
     noMail.opener = [&](const std::string&) { opened = true; return 0; };
     MailResult result = MailResult::Sent;

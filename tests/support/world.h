@@ -20,6 +20,17 @@ public:
         std::string sceneFolder;     // defaults to the real scenes
         std::string dataDir;         // defaults to a fresh temporary folder
         bool realContent = true;     // resource roots: built content + templates
+        // The defaults with this seed, or with this scene folder.
+        static Options seeded(std::uint64_t s) {
+            Options o;
+            o.seed = s;
+            return o;
+        }
+        static Options inFolder(std::string folder) {
+            Options o;
+            o.sceneFolder = std::move(folder);
+            return o;
+        }
     };
     World();
     explicit World(Options o);

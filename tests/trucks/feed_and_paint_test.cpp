@@ -72,7 +72,7 @@ TEST(PaintTrucks, APaintedTruckTakesItsColourAfterTheSplashAndBeforeTheChime) {
     w->get("GameController").deliver("CorrectMatch", zb::Arg("teal"));
     EXPECT_EQ(w->get("GameController").get<PaintTrucks_Manager>()->score, 2) << "an unknown colour still counts";
     for (const char* c : kColours)
-        if (std::string(c) != "purple") EXPECT_EQ(truckPicture(*w, c), std::string("Games/PaintTrucks/truck_blank_") + c);
+        if (std::string(c) != "purple") { EXPECT_EQ(truckPicture(*w, c), std::string("Games/PaintTrucks/truck_blank_") + c); }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Rewrites the picture catalogue table in content/README.md from the picture manifests.
+"""Writes the picture catalogue, a Markdown table of every picture the manifests define (its
+resource path, size, what it is made from and its manifest), into the build folder.
 
-    python3 tools/content/catalogue.py
+    python3 tools/content/catalogue.py [--out build/picture-catalogue.md]
 """
+import argparse
 import os
 import sys
 
@@ -10,9 +12,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 import manifest  # noqa: E402
-
-README = os.path.join(ROOT, "content", "README.md")
-BEGIN, END = "<!-- catalogue:begin -->", "<!-- catalogue:end -->"
 
 
 def table(rows):
@@ -24,15 +23,16 @@ def table(rows):
     return "\n".join(out)
 
 
-def main():
-    rows = manifest.read_kind(os.path.join(ROOT, "content", "manifests"), "pictures")
-    with open(README, encoding="utf-8") as f:
-        text = f.read()
-    a, b = text.index(BEGIN) + len(BEGIN), text.index(END)
-    text = text[:a] + "\n" + table(rows) + "\n" + text[b:]
-    with open(README, "w", encoding="utf-8") as f:
-        f.write(text)
-    print(f"catalogue: {len(rows)} pictures")
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", default=os.path.join(ROOT, "build", "picture-catalogue.md"))
+    ap.add_argument("--manifests", default=os.path.join(ROOT, "content", "manifests"))
+    args = ap.parse_args(argv)
+    rows = manifest.read_kind(args.manifests, "pictures")
+    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
+    with open(args.out, "w", encoding="utf-8") as f:
+        f.write("# Picture catalogue\n\nEvery picture the manifests define.\n\n" + table(rows) + "\n")
+    print(f"catalogue: {len(rows)} pictures -> {args.out}")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """One PNG showing every built picture with its resource path, in manifest order.
 
-    python3 tools/content/contact_sheet.py --built build/content [--out docs/content/contact-sheet.png]
+    python3 tools/content/contact_sheet.py --built build/debug/content [--out FILE]
+
+Writes <built>/../contact-sheet.png (in the build folder) unless --out names another file.
 
 Uses ImageMagick's montage. Run the content build first.
 """
@@ -20,10 +22,12 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--built", required=True)
     ap.add_argument("--manifests", default=os.path.join(ROOT, "content", "manifests"))
-    ap.add_argument("--out", default=os.path.join(ROOT, "docs", "content", "contact-sheet.png"))
+    ap.add_argument("--out", help="default: contact-sheet.png in the build folder the content belongs to")
     ap.add_argument("--tile", type=int, default=104, help="thumbnail size in pixels")
     ap.add_argument("--columns", type=int, default=18)
     args = ap.parse_args()
+    if not args.out:
+        args.out = os.path.normpath(os.path.join(args.built, os.pardir, "contact-sheet.png"))
 
     rows = [r for r in manifest.read_kind(args.manifests, "pictures")]
     cmd = ["montage", "-background", "#8f7bb8", "-fill", "#1b1030", "-font", "DejaVu-Sans",
