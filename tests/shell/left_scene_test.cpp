@@ -67,7 +67,7 @@ TEST(LeftScene, TheReminderOfAWrongAnswerJustBeforeLeavingIsNotSaidInTheNextScen
     w.advance(3);
     EXPECT_EQ(shared->wrongAnswerCount, 3) << "the wrong answer still counts";
     for (auto& e : w.events)
-        if (e.t >= menu && e.ev == "call") EXPECT_NE(e.str("op"), "WrongAnswer");
+        if (e.t >= menu && e.ev == "call") { EXPECT_NE(e.str("op"), "WrongAnswer"); }
 }
 
 }  // namespace
