@@ -7,7 +7,9 @@
 // picture covers the game. Screenshots go to build/web-test/. Exits 77 (skipped) when the
 // page, chromium or puppeteer-core is missing.
 //   node page_test.js            the test
-//   node page_test.js --measure  bytes and time to the main menu at 4, 12 and 50 Mbit/s
+//   node page_test.js --measure [downloads] [frames] [frames-cpu]
+//       bytes and time to the main menu at 4, 12 and 50 Mbit/s from a plain server; frame
+//       times on the menu and in a game at tablet and phone shapes, with WebGL and without a GPU
 'use strict';
 const fs = require('fs');
 const zlib = require('zlib');
@@ -86,7 +88,8 @@ const sent = {total: 0, paths: []};
 const held = {pattern: null, release: null, waiting: [], refuse: null};
 // The folder served (the test puts a newer version of the page in its place).
 const served = {dir: pageDir};
-function serve(port = 0) {
+// plain: nothing compressed on the way (as python3 -m http.server serves).
+function serve(port = 0, {plain = false} = {}) {
   const sockets = new Set();
   const server = http.createServer((req, res) => {
     const route = routes[req.url];
@@ -114,7 +117,7 @@ function serve(port = 0) {
       if (err) { res.writeHead(404); res.end(); return; }
       const ext = path.extname(file);
       const headers = {'Content-Type': types[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag};
-      if (zipped.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      if (!plain && zipped.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         body = zlib.gzipSync(body, {level: 6});
         headers['Content-Encoding'] = 'gzip';
       }
@@ -272,10 +275,13 @@ async function checkLinks(page) {
   }
 }
 
-async function launch() {
+// A fresh profile each time; gpu: WebGL through chromium's own rasteriser (SwiftShader), as
+// headless chromium offers it, else no GPU at all.
+async function launch({gpu = false} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zibbleton-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+  const args = ['--headless', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
+  args.push(...(gpu ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'] : ['--disable-gpu']));
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: chromium, headless: true, args});
   browser.done = async () => { await browser.close(); fs.rmSync(profile, {recursive: true, force: true}); };
@@ -603,40 +609,102 @@ async function main() {
 }
 
 // Bytes on the wire before the main menu and the time to it, on a first visit (an empty
-// profile) through chromium's network emulation.
+// profile) through chromium's network emulation, from a plain server (nothing compressed on
+// the way, as python3 -m http.server serves).
 const speeds = [[4, 150], [12, 150], [50, 30]];  // Mbit/s, latency ms
-async function measure() {
-  const server = await serve();
-  const base = 'http://127.0.0.1:' + server.address().port + '/';
+async function measureDownloads(base) {
   const rows = [];
+  for (const [mbit, latency] of speeds) {
+    const browser = await launch();
+    try {
+      const page = await browser.newPage();
+      await page.setViewport({width: 1280, height: 720, hasTouch: true});
+      await page.setBypassServiceWorker(true);
+      const bytesPerSecond = mbit * 1e6 / 8;
+      await page.emulateNetworkConditions({download: bytesPerSecond, upload: bytesPerSecond, latency});
+      sent.total = 0;
+      sent.paths = [];
+      sent.sizes = [];
+      await page.goto(base, {waitUntil: 'load', timeout: 300000});
+      await page.waitForFunction('window.zbMenuAt !== undefined', {timeout: 300000, polling: 50});
+      const at = await page.evaluate('zbMenuAt');
+      // Before the menu: everything but the parts fetched after it (shell, rotation).
+      const files = sent.sizes.filter(([p]) => !/^\/parts\/(?!start-)/.test(p));
+      const before = files.reduce((a, [, n]) => a + n, 0);
+      rows.push({mbit, latency, ms: Math.round(at), bytes: before, files});
+      console.log(`${mbit} Mbit/s, ${latency} ms: main menu after ${(at / 1000).toFixed(1)} s, ${(before / 1e6).toFixed(2)} MB before it`);
+    } finally {
+      await browser.done();
+    }
+  }
+  console.log(JSON.stringify(rows));
+}
+
+// Frames on the main menu and in a game at tablet and phone shapes: the gaps between animation
+// frames over a few seconds (what the child sees), with WebGL where the browser offers it
+// (SwiftShader in headless chromium) and with the GPU switched off (the fallback).
+const shapes = [[2048, 1536, 1], [1280, 800, 2], [1024, 768, 2], [915, 412, 2.625], [1280, 800, 1]];
+async function frameGaps(page, seconds) {
+  return page.evaluate(s => new Promise(resolve => {
+    const gaps = [];
+    let last = null;
+    const end = performance.now() + s * 1000;
+    function step(t) {
+      if (last !== null) gaps.push(t - last);
+      last = t;
+      if (t < end) requestAnimationFrame(step); else resolve(gaps);
+    }
+    requestAnimationFrame(step);
+  }), seconds);
+}
+function summary(gaps) {
+  const sorted = gaps.slice().sort((a, b) => a - b);
+  const total = gaps.reduce((a, b) => a + b, 0);
+  return {fps: +(gaps.length * 1000 / total).toFixed(1), p95: +sorted[Math.floor(sorted.length * 0.95)].toFixed(1),
+          worst: +sorted[sorted.length - 1].toFixed(1)};
+}
+async function measureFrames(base, gpu) {
+  const rows = [];
+  const browser = await launch({gpu});
   try {
-    for (const [mbit, latency] of speeds) {
-      const browser = await launch();
+    for (const [w, h, dpr] of shapes) {
+      const page = await browser.newPage();
       try {
-        const page = await browser.newPage();
-        await page.setViewport({width: 1280, height: 720, hasTouch: true});
-        await page.setBypassServiceWorker(true);
-        const bytesPerSecond = mbit * 1e6 / 8;
-        await page.emulateNetworkConditions({download: bytesPerSecond, upload: bytesPerSecond, latency});
-        sent.total = 0;
-        sent.paths = [];
-        sent.sizes = [];
-        await page.goto(base, {waitUntil: 'load', timeout: 300000});
-        await page.waitForFunction('window.zbMenuAt !== undefined', {timeout: 300000, polling: 50});
-        const at = await page.evaluate('zbMenuAt');
-        // Before the menu: everything but the parts fetched after it (shell, rotation).
-        const before = sent.sizes.filter(([p]) => !/^\/parts\/(?!start-)/.test(p)).reduce((a, [, n]) => a + n, 0);
-        rows.push({mbit, latency, ms: Math.round(at), bytes: before,
-                   files: sent.sizes.filter(([p]) => !/^\/parts\/(?!start-)/.test(p))});
-        console.log(`${mbit} Mbit/s, ${latency} ms: main menu after ${(at / 1000).toFixed(1)} s, ${(before / 1e6).toFixed(2)} MB before it`);
+        let renderer = '';
+        page.on('console', m => { const r = /window renderer: (.*)/.exec(m.text()); if (r) renderer = r[1]; });
+        await page.setViewport({width: w, height: h, deviceScaleFactor: dpr, hasTouch: true});
+        await toMenu(page, base + '?seed=1');
+        await pause(2500);
+        const menu = summary(await frameGaps(page, 5));
+        await page.screenshot({path: path.join(outDir, `frames-${gpu ? 'gpu' : 'cpu'}-menu-${w}x${h}@${dpr}.png`)});
+        const game = await play(page);
+        await pause(3000);
+        const inGame = summary(await frameGaps(page, 5));
+        await page.screenshot({path: path.join(outDir, `frames-${gpu ? 'gpu' : 'cpu'}-${game}-${w}x${h}@${dpr}.png`)});
+        rows.push({w, h, dpr, gpu, renderer, menu, game, inGame});
+        console.log(`${gpu ? 'webgl' : 'no gpu'} ${w}x${h} at ${dpr}x (${renderer || '?'}): menu ${menu.fps} fps ` +
+                    `(p95 ${menu.p95} ms, worst ${menu.worst} ms); ${game} ${inGame.fps} fps (p95 ${inGame.p95} ms, worst ${inGame.worst} ms)`);
       } finally {
-        await browser.done();
+        await page.close();
       }
     }
   } finally {
-    server.close();
+    await browser.done();
   }
   console.log(JSON.stringify(rows));
+}
+
+async function measure() {
+  const server = await serve(0, {plain: true});
+  const base = 'http://127.0.0.1:' + server.address().port + '/';
+  try {
+    const what = process.argv.slice(process.argv.indexOf('--measure') + 1);
+    if (!what.length || what.includes('downloads')) await measureDownloads(base);
+    if (!what.length || what.includes('frames')) await measureFrames(base, true);
+    if (!what.length || what.includes('frames-cpu')) await measureFrames(base, false);
+  } finally {
+    server.close();
+  }
 }
 
 if (process.argv.includes('--measure')) {
