@@ -322,10 +322,19 @@ async function checkInstallable(page) {
   const {data, errors} = await cdp.send('Page.getAppManifest');
   if (errors && errors.length) throw new Error('manifest: ' + JSON.stringify(errors));
   const m = JSON.parse(data);
-  const biggest = Math.max(...m.icons.map(i => parseInt(i.sizes, 10)));
-  if (m.name !== 'Zibbleton' || m.display !== 'fullscreen' || m.orientation !== 'landscape' || !m.theme_color || biggest < 512)
+  if (m.name !== 'Zibbleton' || m.display !== 'fullscreen' || m.orientation !== 'landscape' || !m.theme_color)
     throw new Error('manifest: ' + data);
-  console.log('installable: manifest (' + m.icons.length + ' icons) and service worker in control');
+  // The icons: 192 and 512 pixels for any use and a maskable one, each a picture of its size.
+  const want = [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']];
+  for (const [sizes, purpose] of want)
+    if (!m.icons.some(i => i.sizes === sizes && (i.purpose || 'any').split(' ').includes(purpose)))
+      throw new Error('no ' + purpose + ' icon of ' + sizes + ': ' + JSON.stringify(m.icons));
+  for (const icon of m.icons) {
+    const got = await page.evaluate(src => fetch(src).then(r => r.blob()).then(b => createImageBitmap(b))
+      .then(p => p.width + 'x' + p.height, e => 'not a picture: ' + e), icon.src);
+    if (got !== icon.sizes) throw new Error('the icon ' + icon.src + ' is ' + got + ', not ' + icon.sizes);
+  }
+  console.log('installable: manifest (' + m.icons.map(i => i.sizes + ' ' + i.purpose).join(', ') + ') and service worker in control');
 }
 
 // The parts of the content as the page's index lists them.
@@ -334,7 +343,7 @@ const partsIndex = page => page.evaluate(() => zbParts.index());
 // With the server gone and the browser offline, a reload starts from the device and plays the
 // first game; a pack not yet fetched says so, and closing that leaves the pack picker as it was.
 async function checkOffline(page, server, base, seed, game) {
-  await waitFor(page, 'the rotation kept', () => page.evaluate(() => zbParts.loaded('rotation')), 120);
+  await waitFor(page, 'the page kept on the device', () => page.evaluate(() => !!window.zbOffline), 120);
   await server.cut();
   await page.setOfflineMode(true);
   await toMenu(page, base + '?seed=' + seed);
@@ -360,6 +369,38 @@ async function checkOffline(page, server, base, seed, game) {
     throw new Error('closing the message did not leave the pack picker');
   await page.setOfflineMode(false);
   console.log('offline: a pack not fetched yet says so: "' + words + '"');
+}
+
+// A first visit, from a fresh profile: the page is loaded once and left to fetch what it fetches
+// by itself (the program, the start part, then the shell and the rotation, then the service
+// worker); then the network goes, and a reload starts from the device and plays a rotation game.
+async function checkFirstVisitOffline(seed, game) {
+  const server = await serve();
+  const base = 'http://127.0.0.1:' + server.address().port + '/';
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({width: 1280, height: 720, hasTouch: true});
+    await toMenu(page, base + '?seed=' + seed);
+    await waitFor(page, 'the page kept on the device', () => page.evaluate(() => !!window.zbOffline), 120);
+    const kept = await page.evaluate(() => caches.open(zbFiles.cacheName).then(c => c.keys()).then(ks => ks.map(k => new URL(k.url).pathname)));
+    const ix = await partsIndex(page);
+    const need = [ix.program.js.url, ix.program.wasm.url, ix.parts.start.url, ix.parts.shell.url, ix.parts.rotation.url, ''];
+    const missing = need.filter(u => !kept.includes('/' + u));
+    if (missing.length) throw new Error('after the first visit the device lacks ' + JSON.stringify(missing));
+    await server.cut();
+    await page.setOfflineMode(true);
+    await toMenu(page, base + '?seed=' + seed);
+    const first = await play(page);
+    if (first !== game) throw new Error('offline after one visit, play opened ' + first + ' instead of ' + game);
+    const next = await win(page, game, solvers[game]);
+    if (['MainMenu', 'FirstScene', ''].includes(next)) throw new Error('offline after one visit, ' + game + ' ended in ' + next);
+    await page.screenshot({path: path.join(outDir, 'first-visit-offline.png')});
+    console.log('first visit: ' + kept.length + ' files kept; offline a reload played ' + game + ' (won, next ' + next + ')');
+  } finally {
+    await browser.done();
+    server.close();
+  }
 }
 
 // A pack's content starts coming when its tile is touched (while the pack's name is said) and
@@ -439,6 +480,7 @@ async function checkPack(page) {
     const asked = fetched(before);
     if (asked.length !== 3) throw new Error('refused twice, then ' + JSON.stringify(asked));
     console.log('pack ' + other + ': a refused download says "' + words + '"; trying again opened ' + (await scene(page)));
+    return played;
   } finally {
     held.pattern = null;
     held.refuse = null;
@@ -498,33 +540,51 @@ async function checkPortrait(page) {
   console.log('portrait: the turn-me picture at 412x915');
 }
 
-// A newer version on the server: the page in use goes on with its own until it is on the main
-// menu, then starts again on the new one, and the older version's cache is gone.
-async function checkUpdate(page, base) {
+// A newer version on the server: the page in use, started from the device, finds it at once
+// (no minute's wait); while the child is on the menu and in a game the page goes on with its
+// own version; back on the main menu it starts again on the new one, only the new version's
+// cache is left, and the pack opened before is in it.
+async function checkUpdate(page, base, pack) {
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'zibbleton-page-'));
   try {
-    const names = ['index.html', 'index.js', 'index.wasm', 'parts.json', 'sw.js', 'manifest.webmanifest', 'turn.svg', 'icons', 'parts'];
-    for (const n of names) fs.cpSync(path.join(pageDir, n), path.join(tmp, n), {recursive: true});
-    const old = JSON.parse(fs.readFileSync(path.join(tmp, 'parts.json'), 'utf8')).version;
+    for (const n of fs.readdirSync(pageDir)) fs.cpSync(path.join(pageDir, n), path.join(tmp, n), {recursive: true});
+    const old = await page.evaluate(() => zbIndex.version);
     const fresh = old.split('').reverse().join('');
-    for (const n of ['index.html', 'parts.json', 'sw.js']) {
+    for (const n of ['index.html', 'sw.js']) {
       const f = path.join(tmp, n);
       fs.writeFileSync(f, fs.readFileSync(f, 'utf8').split(old).join(fresh));
     }
     served.dir = tmp;
-    await toMenu(page, base);
+    const t0 = Date.now();
+    await toMenu(page, base + '?seed=1');
     const first = await page.evaluate(() => document.documentElement.dataset.version);
     if (first !== old) throw new Error('the page in use changed version at once: ' + first);
+    await waitFor(page, 'the new version installed', () => page.evaluate(() =>
+      !!(window.zbWorker && window.zbWorker.waiting)), 60);
+    const found = (Date.now() - t0) / 1000;
+    await pause(1500);
+    if (await page.evaluate(() => document.documentElement.dataset.version) !== old || (await scene(page)) !== 'MainMenu')
+      throw new Error('the page changed version under the child on the main menu');
+    const game = await play(page);
+    await pause(3000);
+    if (await page.evaluate(() => document.documentElement.dataset.version) !== old || (await scene(page)) !== game)
+      throw new Error('the page changed version in a game');
+    const t1 = Date.now();
+    await page.goBack();
     await waitFor(page, 'the new version on the main menu', async () => {
       try {
         return await page.evaluate(() => document.documentElement.dataset.version) === fresh && (await scene(page)) === 'MainMenu';
       } catch (e) { return false; }  // between the two pages
-    }, 120);
+    }, 60);
+    const shown = (Date.now() - t1) / 1000;
     const caches = await page.evaluate(() => caches.keys());
     const ix = await partsIndex(page);
     if (JSON.stringify(caches) !== JSON.stringify(['zibbleton-' + fresh]) || ix.version !== fresh)
       throw new Error('after the update: caches ' + JSON.stringify(caches) + ', parts of ' + ix.version);
-    console.log('update: the page moved from ' + old + ' to ' + fresh + ' on the main menu; only its cache is left');
+    const kept = await page.evaluate(() => caches.open(zbFiles.cacheName).then(c => c.keys()).then(ks => ks.map(k => new URL(k.url).pathname)));
+    if (pack && !kept.includes('/' + ix.parts[pack].url)) throw new Error('the pack ' + pack + ' opened before is not kept by the new version');
+    console.log(`update: found and installed ${found.toFixed(1)} s after the visit; kept through the menu and ${game}; ` +
+                `on the main menu again the page moved from ${old} to ${fresh} in ${shown.toFixed(1)} s; only its cache is left, the ${pack} pack in it`);
   } finally {
     served.dir = pageDir;
     fs.rmSync(tmp, {recursive: true, force: true});
@@ -585,10 +645,11 @@ async function main() {
     if (['MainMenu', 'FirstScene', ''].includes(next)) throw new Error(game + ' ended in ' + next + ', not in another game');
     console.log('won ' + game + ' with touches; the next game ' + next + ' loaded');
 
+    await checkFirstVisitOffline(seed, game);
     await checkOffline(page, server, base, seed, game);
     server = await serve(port);
-    await checkPack(page);
-    await checkUpdate(page, base);
+    const pack = await checkPack(page);
+    await checkUpdate(page, base, pack);
     await checkEarlyPlay(browser, base);
 
     // The browser's back gesture is the back key: from a game to the main menu, and from the
