@@ -1,11 +1,14 @@
 // The page in a real headless chromium (Debian's), driven by puppeteer-core: loads build/web
 // from a loopback server, waits for the main menu, taps play, wins the first mini-game with real
-// touches on the canvas and sees the next game load. Then the page as an app: the manifest and
-// the service worker make it installable; with the server gone and the network cut a reload
-// still plays the first game (and a pack not yet fetched says so); a pack's content is fetched
-// on its first tile (the bar on that tile) and the pack is played; at 412 x 915 the turn-me
-// picture covers the game. Screenshots go to build/web-test/. Exits 77 (skipped) when the
-// page, chromium or puppeteer-core is missing.
+// touches on the canvas and sees the next game load. Then the page as an app: the manifest (its
+// icons of 192 and 512 pixels and a maskable one) and the service worker make it installable; a
+// first visit from a fresh profile, left to fetch what it fetches by itself, plays a rotation game
+// offline after a reload; with the server gone and the network cut a reload still plays the
+// first game (and a pack not yet fetched says so); a pack's content is fetched on its first tile
+// (the bar on that tile) and the pack is played; at 412 x 915 the turn-me picture covers the
+// game; a new version is found at once and taken on the next return to the main menu, never in
+// a game. Screenshots go to build/web-test/. Exits 77 (skipped) when the page, chromium or
+// puppeteer-core is missing.
 //   node page_test.js            the test
 //   node page_test.js --measure [downloads] [frames] [frames-cpu]
 //       bytes and time to the main menu at 4, 12 and 50 Mbit/s from a plain server; frame
