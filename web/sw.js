@@ -23,15 +23,19 @@ function keep(cache, file) {
 }
 
 // The packs this device holds in older versions' caches, in this version's form.
-function packsHeld(cache) {
-  return caches.keys().then(names => Promise.all(names.filter(n => n.startsWith('zibbleton-') && n !== CACHE)
-    .map(n => caches.open(n).then(old => old.keys().then(reqs => Promise.all(reqs.map(req => {
+async function packsHeld(cache) {
+  for (const name of await caches.keys()) {
+    if (!name.startsWith('zibbleton-') || name === CACHE) continue;
+    const old = await caches.open(name);
+    for (const req of await old.keys()) {
       const pack = packOf(req.url);
-      if (!pack || !PACKS[pack]) return null;
+      if (!pack || !PACKS[pack]) continue;
       const mine = new URL(PACKS[pack], self.registration.scope).href;
-      if (mine === req.url) return old.match(req).then(res => res && cache.put(mine, res));
-      return keep(cache, PACKS[pack]);
-    }))))))));
+      const same = mine === req.url && await old.match(req);
+      if (same) await cache.put(mine, same);
+      else await keep(cache, PACKS[pack]);
+    }
+  }
 }
 
 self.addEventListener('install', event => {

@@ -23,7 +23,7 @@ const path = require('path');
 const SKIP = 77;
 const root = path.resolve(__dirname, '../..');
 const pageDir = process.env.ZIB_WEB_DIR || path.join(root, 'build/web');
-const outDir = path.join(root, 'build/web-test');
+const outDir = process.env.ZIB_WEB_TEST_OUT || path.join(root, 'build/web-test');
 
 function skip(why) {
   console.log('skipped: ' + why);
@@ -759,6 +759,7 @@ async function measureFrames(base, gpu) {
 }
 
 async function measure() {
+  fs.mkdirSync(outDir, {recursive: true});
   const server = await serve(0, {plain: true});
   const base = 'http://127.0.0.1:' + server.address().port + '/';
   try {
