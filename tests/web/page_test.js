@@ -558,13 +558,19 @@ async function checkUpdate(page, base, pack) {
       fs.writeFileSync(f, fs.readFileSync(f, 'utf8').split(old).join(fresh));
     }
     served.dir = tmp;
+    // The new version's page comes halfway until the game has started (on a loopback server it
+    // would otherwise be in before the old one starts, and taken over then, as it should).
+    held.pattern = /^\/index\.html$/;
     const t0 = Date.now();
     await toMenu(page, base + '?seed=1');
     const first = await page.evaluate(() => document.documentElement.dataset.version);
     if (first !== old) throw new Error('the page in use changed version at once: ' + first);
+    await waitFor(page, 'the new version asked for', async () => !!held.release, 30);
+    const found = (Date.now() - t0) / 1000;
+    held.pattern = null;
+    held.release();
     await waitFor(page, 'the new version installed', () => page.evaluate(() =>
       !!(window.zbWorker && window.zbWorker.waiting)), 60);
-    const found = (Date.now() - t0) / 1000;
     await pause(1500);
     if (await page.evaluate(() => document.documentElement.dataset.version) !== old || (await scene(page)) !== 'MainMenu')
       throw new Error('the page changed version under the child on the main menu');
@@ -586,9 +592,11 @@ async function checkUpdate(page, base, pack) {
       throw new Error('after the update: caches ' + JSON.stringify(caches) + ', parts of ' + ix.version);
     const kept = await page.evaluate(() => caches.open(zbFiles.cacheName).then(c => c.keys()).then(ks => ks.map(k => new URL(k.url).pathname)));
     if (pack && !kept.includes('/' + ix.parts[pack].url)) throw new Error('the pack ' + pack + ' opened before is not kept by the new version');
-    console.log(`update: found and installed ${found.toFixed(1)} s after the visit; kept through the menu and ${game}; ` +
+    console.log(`update: asked for ${found.toFixed(1)} s after the visit; kept through the menu and ${game}; ` +
                 `on the main menu again the page moved from ${old} to ${fresh} in ${shown.toFixed(1)} s; only its cache is left, the ${pack} pack in it`);
   } finally {
+    held.pattern = null;
+    if (held.release) held.release();
     served.dir = pageDir;
     fs.rmSync(tmp, {recursive: true, force: true});
   }
