@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Lighthouse's performance and best-practices scores for the page in build/web, served by a plain
+# Lighthouse's performance and best-practices scores for the page in build/web ($ZIB_WEB_DIR), served by a plain
 # static server (python3 -m http.server: nothing compressed on the way), as a phone in landscape
 # (915 x 412 at 2.625) with Lighthouse's own mobile throttling, in Debian's chromium.
 # Installs lighthouse (tests/web/lighthouse/) the first time.
@@ -17,13 +17,14 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-[ -f build/web/index.html ] || { echo "no page in build/web (scripts/web.sh --build-only)"; exit 1; }
+page="${ZIB_WEB_DIR:-build/web}"
+[ -f "$page/index.html" ] || { echo "no page in $page (scripts/web.sh --build-only)"; exit 1; }
 chromium=$(command -v chromium || command -v chromium-browser) || { echo "no chromium"; exit 1; }
 if [ ! -x tests/web/lighthouse/node_modules/.bin/lighthouse ]; then
   (cd tests/web/lighthouse && npm install --no-audit --no-fund --silent)
 fi
 mkdir -p "$out"
-python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web >/dev/null 2>&1 &
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$page" >/dev/null 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null' EXIT
 sleep 1
