@@ -89,6 +89,9 @@ void frameThunk(void* self) {
     double dt = last > 0 ? std::clamp(now - last, 0.0, 0.1) : 1.0 / 60;
     last = now;
     p->frame(dt);
+    // For the page's measurements: the time the page's own work took this frame.
+    EM_ASM({ var f = window.zbFrames || (window.zbFrames = {drawn: 0, unchanged: 0, share: 0, rects: 0});
+             f.work = (f.work || 0) + $0; f.frames = (f.frames || 0) + 1; }, emscripten_get_now() - now * 1000.0);
 }
 }  // namespace
 
