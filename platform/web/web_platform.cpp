@@ -149,10 +149,16 @@ bool WebPlatform::open(std::string& error) {
     SDL_RendererInfo info{};
     if (SDL_Renderer* r = SDL_GetRenderer(window_.handle()); r && SDL_GetRendererInfo(r, &info) == 0 && info.name) {
         std::string name = info.name;
-        keepsPicture_ = name == "software" || (name == "opengles2" && zb_canvas_keeps_picture());
-        EM_ASM({ window.zbRenderer = UTF8ToString($0) + ($1 ? ', drawing what changed' : ''); }, info.name, keepsPicture_);
+        // SDL's software renderer keeps its own surface, but lays a turned picture's pixels out by
+        // the clip: there a changed frame is drawn whole.
+        partial_ = name == "opengles2" && zb_canvas_keeps_picture();
+        keepsPicture_ = partial_ || name == "software";
+        EM_ASM({ window.zbRenderer = UTF8ToString($0) + ($1 ? ', drawing what changed' : $2 ? ', drawing changed frames' : ''); },
+               info.name, partial_, keepsPicture_);
     }
-    engine_.log().info(std::string("window: ") + (keepsPicture_ ? "each frame draws only what changed" : "each frame drawn whole"));
+    engine_.log().info(std::string("window: ") + (partial_ ? "each frame draws only what changed"
+                                                  : keepsPicture_ ? "a frame that changed nothing is not drawn"
+                                                                  : "each frame drawn whole"));
     return true;
 }
 
@@ -220,6 +226,7 @@ void WebPlatform::present(DrawList list) {
     FrameDamage d;
     if (!anyShown_ || incomplete_ || ow != shownW_ || oh != shownH_) d.whole = true;
     else d = frameDamage(shown_, list, sdl::fitCanvas(ow, oh), ow, oh);
+    if (!partial_ && !d.none()) d = {true, {}};
     if (d.none()) {  // the canvas shows this frame already
         ++unchanged_;
         EM_ASM({ var f = window.zbFrames || (window.zbFrames = {drawn: 0, unchanged: 0, share: 0, rects: 0}); f.unchanged++; });

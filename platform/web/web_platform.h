@@ -71,6 +71,7 @@ private:
     bool backHeld_ = false;
     bool quitBeforeBack_ = false;
     bool keepsPicture_ = false;  // the canvas holds the last frame (a surface, or WebGL told to preserve it)
+    bool partial_ = false;       // and a frame may draw only the rectangles that changed (WebGL)
     DrawList shown_;             // the last frame drawn
     bool anyShown_ = false, incomplete_ = false;
     int shownW_ = 0, shownH_ = 0, heldInARow_ = 0;

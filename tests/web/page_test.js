@@ -717,6 +717,7 @@ async function measureDownloads(base) {
 // (SwiftShader in headless chromium) and with the GPU switched off (the fallback).
 const shapes = [[2048, 1536, 1], [1280, 800, 2], [1024, 768, 2], [915, 412, 2.625], [1280, 800, 1]];
 async function frameGaps(page, seconds) {
+  await page.evaluate(() => { window.zbFrames = {drawn: 0, unchanged: 0, share: 0, rects: 0}; });
   return page.evaluate(s => new Promise(resolve => {
     const gaps = [];
     let last = null;
@@ -724,17 +725,26 @@ async function frameGaps(page, seconds) {
     function step(t) {
       if (last !== null) gaps.push(t - last);
       last = t;
-      if (t < end) requestAnimationFrame(step); else resolve(gaps);
+      if (t < end) requestAnimationFrame(step); else resolve({gaps, drawn: Object.assign({}, window.zbFrames)});
     }
     requestAnimationFrame(step);
   }), seconds);
 }
-function summary(gaps) {
+// Frames a second, the 95th percentile and the worst gap; with the page's own counts (where it
+// keeps them): the share of the canvas drawn a frame, frames that drew nothing, its own work a frame.
+function summary({gaps, drawn}) {
   const sorted = gaps.slice().sort((a, b) => a - b);
   const total = gaps.reduce((a, b) => a + b, 0);
-  return {fps: +(gaps.length * 1000 / total).toFixed(1), p95: +sorted[Math.floor(sorted.length * 0.95)].toFixed(1),
-          worst: +sorted[sorted.length - 1].toFixed(1)};
+  const s = {fps: +(gaps.length * 1000 / total).toFixed(1), p95: +sorted[Math.floor(sorted.length * 0.95)].toFixed(1),
+             worst: +sorted[sorted.length - 1].toFixed(1)};
+  if (drawn && drawn.frames) {
+    s.drawnShare = +(drawn.share / Math.max(1, drawn.drawn)).toFixed(2);
+    s.unchanged = drawn.unchanged;
+    s.workMs = +(drawn.work / drawn.frames).toFixed(2);
+  }
+  return s;
 }
+const extra = s => s.drawnShare === undefined ? '' : `, ${Math.round(s.drawnShare * 100)} % of the canvas drawn a frame, ${s.unchanged} frames unchanged, own work ${s.workMs} ms`;
 async function measureFrames(base, gpu) {
   const rows = [];
   const browser = await launch({gpu});
@@ -755,7 +765,7 @@ async function measureFrames(base, gpu) {
         await page.screenshot({path: path.join(outDir, `frames-${gpu ? 'gpu' : 'cpu'}-${game}-${w}x${h}@${dpr}.png`)});
         rows.push({w, h, dpr, gpu, renderer, menu, game, inGame});
         console.log(`${gpu ? 'webgl' : 'no gpu'} ${w}x${h} at ${dpr}x (${renderer || '?'}): menu ${menu.fps} fps ` +
-                    `(p95 ${menu.p95} ms, worst ${menu.worst} ms); ${game} ${inGame.fps} fps (p95 ${inGame.p95} ms, worst ${inGame.worst} ms)`);
+                    `(p95 ${menu.p95} ms, worst ${menu.worst} ms${extra(menu)}); ${game} ${inGame.fps} fps (p95 ${inGame.p95} ms, worst ${inGame.worst} ms${extra(inGame)})`);
       } finally {
         await page.close();
       }
