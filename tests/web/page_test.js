@@ -7,7 +7,8 @@
 // first game (and a pack not yet fetched says so); a pack's content is fetched on its first tile
 // (the bar on that tile) and the pack is played; at 412 x 915 the turn-me picture covers the
 // game; a new version is found at once and taken on the next return to the main menu, never in
-// a game. Screenshots go to build/web-test/. Exits 77 (skipped) when the page, chromium or
+// a game; on a first visit the program and the start part come side by side under one bar.
+// Screenshots go to build/web-test/. Exits 77 (skipped) when the page, chromium or
 // puppeteer-core is missing.
 //   node page_test.js            the test
 //   node page_test.js --measure [downloads] [frames] [frames-cpu]
@@ -491,6 +492,34 @@ async function checkPack(page) {
   }
 }
 
+// A first visit: the program and the start part are asked for side by side, and the bar counts
+// the program too (held halfway here, the start part in: the bar stands between).
+async function checkFirstBar(browser, base) {
+  const context = await browser.createBrowserContext();
+  held.pattern = /^\/program-[0-9a-f]+\.wasm\.gz$/;
+  try {
+    const page = await context.newPage();
+    await page.setViewport({width: 1280, height: 720, hasTouch: true});
+    const before = sent.paths.length;
+    page.goto(base + '?seed=1').catch(() => {});
+    await waitFor(page, 'half of the program', async () => !!held.release, 60);
+    await waitFor(page, 'the start part', async () => sent.paths.slice(before).some(p => p.startsWith('/parts/start-')), 30);
+    await pause(1000);
+    const bar = await page.evaluate(() => document.getElementById('fill').style.width);
+    if (!/^[1-9][0-9]?%$/.test(bar)) throw new Error('with half the program here the bar shows ' + bar);
+    const asked = sent.paths.slice(before).filter(p => /^\/(program-|parts\/)/.test(p));
+    await page.screenshot({path: path.join(outDir, 'loading.png')});
+    held.pattern = null;
+    held.release();
+    await page.waitForFunction('window.zbMenuAt !== undefined', {timeout: 120000});
+    console.log('first bar: ' + bar + ' with half the program here; asked side by side: ' + asked.join(', '));
+  } finally {
+    held.pattern = null;
+    if (held.release) held.release();
+    await context.close();
+  }
+}
+
 // A first visit where play is tapped before the games' parts are there: the bar in the middle
 // of the main menu until they are, then the game.
 async function checkEarlyPlay(browser, base) {
@@ -662,6 +691,7 @@ async function main() {
     const pack = await checkPack(page);
     await checkUpdate(page, base, pack);
     await checkEarlyPlay(browser, base);
+    await checkFirstBar(browser, base);
 
     // The browser's back gesture is the back key: from a game to the main menu, and from the
     // main menu out of the page.
