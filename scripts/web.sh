@@ -157,7 +157,7 @@ done
 [ ${#content[@]} -eq 0 ] && content=(-DZIB_BUILD_CONTENT=ON -UZIB_WEB_CONTENT_DIR)
 cmake --preset web "${content[@]}" >"$deps/logs/configure.log" 2>&1 || { tail -40 "$deps/logs/configure.log"; exit 1; }
 cmake --build --preset web -j "$jobs"
-echo "The page: build/web/ ($(du -ch build/web/index.* build/web/parts | tail -n1 | cut -f1) with its content parts)"
+echo "The page: build/web/ ($(du -ch build/web/index.html build/web/program-*.gz build/web/parts | tail -n1 | cut -f1) with its content parts, as served)"
 # The page test's driver (tests/web): puppeteer-core from npm, with Debian's chromium.
 if [ ! -d tests/web/node_modules/puppeteer-core ]; then
   (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent) || echo "puppeteer-core not installed; the page test is skipped"

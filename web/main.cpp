@@ -65,7 +65,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_start(int storageOk) {
     po.native.extraSchemes = {"market", "amzn", "samsungapps", "appmarket"};
     page->platform = std::make_unique<web::WebPlatform>(e, po);
     page->parts = std::make_unique<web::ContentParts>(e);
-    page->platform->setAfterFrame([] { page->parts->lookAtTouches(); });
+    page->platform->setAfterFrame([] {
+        page->parts->lookAtTouches();
+        // The page hears of each new scene (a new version takes over as the main menu comes back).
+        static std::string shown;
+        const std::string& now = page->game.engine->sceneName();
+        if (now != shown) {
+            shown = now;
+            EM_ASM({ if (Module.zbSceneChanged) Module.zbSceneChanged(UTF8ToString($0)); }, now.c_str());
+        }
+    });
     std::string err;
     if (!page->platform->open(err)) {
         e.log().error("cannot start on this page: " + err);

@@ -17,9 +17,17 @@ resource path, a folder or a name prefix of it ("Lines/Numbers/", "Games/Arctic/
 shell/, framework/, online/, app/ and platform/ counts for the shell, minigames/<folder>/ for
 the rotation or the pack of that folder name.
 
-Writes into --out: parts/<name>-<hash>.zbp, parts.json (which part each scene needs, each
-part's files), manifest.webmanifest, icons/, sw.js (from web/sw.js with the version filled in)
-and the version into index.html. Prints each part's size.
+Each part unpacks to "ZBP1", the length of its list of files (4 bytes, little end first), the
+list as JSON ([[page path, offset, size], ...]) and the files laid end to end.
+
+The program (index.js and index.wasm as emscripten wrote them) is written gzip-compressed under
+names of its content too, so a host that compresses nothing still sends it small: the page
+unpacks it itself.
+
+Writes into --out: parts/<name>-<hash>.zbp, program-<hash>.js.gz and .wasm.gz, the page's index
+(which part each scene needs, each part's and the program's file and size) into index.html,
+manifest.webmanifest, icons/ and sw.js (from web/sw.js with the version and its files filled
+in). Prints each part's size.
 """
 import argparse
 import gzip
@@ -28,7 +36,10 @@ import json
 import os
 import re
 import shutil
+import struct
+import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools", "content"))
 import scene_files  # noqa: E402
@@ -38,7 +49,11 @@ START_SCENES = ["FirstScene", "MainMenu"]
 START_CODE = ["shell/my_app_singleton.cpp", "framework/shared_feedback.cpp"]
 ORDER = ["start", "shell", "rotation"]  # each needs the ones before it; a pack needs all three
 SOURCE_EXT = (".cpp", ".h")
-ICON_SIZES = [48, 64, 128, 256, 512]
+FAVICON = "Desktop/icon_64.png"
+# The installed app's icons (tools/content builds them from the mascot's art): [file, size, purpose].
+APP_ICONS = [["Web/icon_192.png", 192, "any"], ["Web/icon_512.png", 512, "any"],
+             ["Web/icon_maskable_192.png", 192, "maskable"], ["Web/icon_maskable_512.png", 512, "maskable"]]
+NOT_IN_PARTS = ("Desktop/", "Web/")  # icons of the desktop and of the installed page
 
 
 def read_order(path):
@@ -130,7 +145,7 @@ def split(args):
         for name in files:
             full = os.path.join(d, name)
             rel = os.path.relpath(full, args.built).replace(os.sep, "/")
-            if rel.startswith(".") or rel.startswith("Desktop/"):
+            if rel.startswith(".") or rel.startswith(NOT_IN_PARTS):
                 continue
             built[os.path.splitext(rel)[0]] = rel
     claims = Claims(built.keys())
@@ -181,6 +196,45 @@ def split(args):
     return built, owner, scene_part, packs
 
 
+# The letters the page's font keeps: Latin with its accents, punctuation and common symbols, and
+# every character the scenes, templates and code write (what the game shows, and the names a
+# more-apps list of this publisher's apps would give).
+FONT_RANGES = ["U+0000-024F", "U+02B0-036F", "U+1E00-1EFF", "U+2000-206F", "U+20A0-20CF", "U+2100-214F",
+               "U+2190-21FF", "U+2200-22FF", "U+25A0-25FF", "U+2600-26FF", "U+FB00-FB06", "U+FFFD"]
+
+
+def used_characters(args):
+    chars = set()
+    for folder in ("scenes", "templates"):
+        for d, _, files in os.walk(os.path.join(args.content, folder)):
+            for name in files:
+                with open(os.path.join(d, name), encoding="utf-8", errors="replace") as f:
+                    chars.update(f.read())
+    for folder in CORE_CODE + ["minigames"]:
+        for s in code_strings(os.path.join(args.source, folder)):
+            chars.update(s)
+    return {c for c in chars if ord(c) > 0x7e}
+
+
+WORK = tempfile.TemporaryDirectory(prefix="zb-page-")
+
+
+def font_for_page(src, used):
+    """The font made smaller for the page (fontTools' subsetter, Debian's python3-fonttools):
+    only the letters above, with all its layout features. The whole font when there is no
+    subsetter."""
+    dst = os.path.join(WORK.name, os.path.basename(src))
+    unicodes = ",".join(FONT_RANGES + [f"U+{ord(c):04X}" for c in sorted(used)])
+    for python in ("/usr/bin/python3", sys.executable):
+        r = subprocess.run([python, "-m", "fontTools.subset", src, "--unicodes=" + unicodes, "--layout-features=*",
+                            "--output-file=" + dst], capture_output=True, text=True)
+        if r.returncode == 0 and os.path.isfile(dst):
+            return dst
+    print(f"pack_page: the font is not made smaller (python3-fonttools missing?): {r.stderr.strip()[-200:]}",
+          file=sys.stderr)
+    return src
+
+
 def entry_bytes(page_path, src):
     """A file as the page holds it: scene and template files without their layout (the part is
     compressed as a whole, which packs them smaller than each compressed on its own)."""
@@ -191,20 +245,28 @@ def entry_bytes(page_path, src):
     return data
 
 
+def write_packed(out_dir, stem, suffix, data):
+    """data gzip-compressed into out_dir/<stem>-<hash><suffix>; its record for the index."""
+    packed = gzip.compress(bytes(data), compresslevel=9, mtime=0)
+    digest = hashlib.sha256(packed).hexdigest()[:16]
+    file_name = f"{stem}-{digest}{suffix}"
+    with open(os.path.join(out_dir, file_name), "wb") as f:
+        f.write(packed)
+    return {"url": file_name, "bytes": len(packed), "unpacked": len(data)}, digest
+
+
 def write_part(out_dir, name, entries):
-    """entries: [(page path, source file)]. Returns the part's record for parts.json."""
+    """entries: [(page path, source file)]. Returns the part's record for the index and its files."""
     blob = bytearray()
     files = []
     for page_path, src in entries:
         data = entry_bytes(page_path, src)
         files.append([page_path, len(blob), len(data)])
         blob += data
-    packed = gzip.compress(bytes(blob), compresslevel=9, mtime=0)
-    digest = hashlib.sha256(packed).hexdigest()[:16]
-    file_name = f"parts/{name}-{digest}.zbp"
-    with open(os.path.join(out_dir, file_name), "wb") as f:
-        f.write(packed)
-    return {"url": file_name, "bytes": len(packed), "unpacked": len(blob), "files": files}, digest
+    listing = json.dumps(files, separators=(",", ":")).encode("utf-8")
+    whole = b"ZBP1" + struct.pack("<I", len(listing)) + listing + bytes(blob)
+    record, digest = write_packed(out_dir, "parts/" + name, ".zbp", whole)
+    return record, files, digest
 
 
 def main():
@@ -232,19 +294,21 @@ def main():
                 full = os.path.join(d, name)
                 rel = os.path.relpath(full, base).replace(os.sep, "/")
                 entries["start"].append((f"/content/{folder}/{rel}", full))
+    used = used_characters(args)
     for font in args.font:
         src, page_path = font.split("@", 1)
-        entries["start"].append((page_path, src))
+        entries["start"].append((page_path, font_for_page(src, used)))
     for r, rel in sorted(built.items()):
         entries[owner[r]].append(("/assets/" + rel, os.path.join(args.built, rel)))
 
     index = {"parts": {}, "scenes": {}, "needs": {}}
+    listed = {}
     digests = []
     kinds = {}
     for name, files in entries.items():
         if not files:
             continue
-        record, digest = write_part(args.out, name, files)
+        record, listed[name], digest = write_part(args.out, name, files)
         index["parts"][name] = record
         digests.append(digest)
         k = kinds.setdefault(name, {})
@@ -257,34 +321,45 @@ def main():
     for name in index["parts"]:
         index["needs"][name] = ORDER[:ORDER.index(name) + 1] if name in ORDER else ORDER + [name]
 
-    # The page's own files, hashed with the parts: the version names the cache.
-    page_files = ["index.js", "index.wasm"]
+    # The program, compressed; the older program files of this folder go.
+    for old in os.listdir(args.out):
+        if re.fullmatch(r"program-[0-9a-f]{16}\.(js|wasm)\.gz", old):
+            os.remove(os.path.join(args.out, old))
+    index["program"] = {}
+    for kind in ("js", "wasm"):
+        with open(os.path.join(args.out, "index." + kind), "rb") as fh:
+            index["program"][kind], digest = write_packed(args.out, "program", f".{kind}.gz", fh.read())
+        digests.append(digest)
+
+    # The page's own files, hashed with the parts and the program: the version names the cache.
     h = hashlib.sha256()
     for d in digests:
         h.update(d.encode())
-    for f in page_files:
-        with open(os.path.join(args.out, f), "rb") as fh:
-            h.update(hashlib.sha256(fh.read()).digest())
     for f in ("sw.js", "shell.html", "turn.svg"):
         with open(os.path.join(args.web, f), "rb") as fh:
             h.update(hashlib.sha256(fh.read()).digest())
 
-    # Icons from the built desktop pictures, and the manifest naming them.
+    # Icons from the built pictures, and the manifest naming them.
     icons_dir = os.path.join(args.out, "icons")
-    os.makedirs(icons_dir, exist_ok=True)
+    if os.path.isdir(icons_dir):
+        shutil.rmtree(icons_dir)
+    os.makedirs(icons_dir)
     icons = []
-    for size in ICON_SIZES:
-        src = os.path.join(args.built, "Desktop", f"icon_{size}.png")
-        if os.path.isfile(src):
-            shutil.copyfile(src, os.path.join(icons_dir, f"icon_{size}.png"))
-            with open(src, "rb") as fh:
-                h.update(hashlib.sha256(fh.read()).digest())
-            icons.append({"src": f"icons/icon_{size}.png", "sizes": f"{size}x{size}", "type": "image/png",
-                          "purpose": "any"})
+    page_icons = []
+    for rel, size, purpose in [[FAVICON, 64, None]] + APP_ICONS:
+        src = os.path.join(args.built, rel)
+        if not os.path.isfile(src):
+            print(f"pack_page: no icon {rel} in {args.built}", file=sys.stderr)
+            return 1
+        name = "icons/" + os.path.basename(rel)
+        shutil.copyfile(src, os.path.join(args.out, name))
+        page_icons.append(name)
+        with open(src, "rb") as fh:
+            h.update(hashlib.sha256(fh.read()).digest())
+        if purpose:
+            icons.append({"src": name, "sizes": f"{size}x{size}", "type": "image/png", "purpose": purpose})
     version = h.hexdigest()[:16]
     index["version"] = version
-    with open(os.path.join(args.out, "parts.json"), "w", encoding="utf-8") as f:
-        json.dump(index, f, separators=(",", ":"))
 
     manifest = {
         "name": "Zibbleton",
@@ -303,30 +378,44 @@ def main():
     with open(os.path.join(args.out, "manifest.webmanifest"), "w", encoding="utf-8") as f:
         json.dump(manifest, f, indent=1)
 
-    # The service worker: the list of files a version keeps from the start, and its name.
-    shell_files = ["./", "index.js", "index.wasm", "parts.json", "manifest.webmanifest",
-                   "turn.svg", index["parts"]["start"]["url"]] + [i["src"] for i in icons]
+    # The service worker: the files a version keeps from the start, its packs, and its name.
+    shell_files = (["./", index["program"]["js"]["url"], index["program"]["wasm"]["url"], "manifest.webmanifest",
+                    "turn.svg"] + page_icons + [index["parts"][p]["url"] for p in ORDER if p in index["parts"]])
+    packs_files = {p: index["parts"][p]["url"] for p in packs if p in index["parts"]}
     with open(os.path.join(args.web, "sw.js"), encoding="utf-8") as f:
         sw = f.read()
-    sw = sw.replace("@VERSION@", version).replace("@SHELL_FILES@", json.dumps(shell_files))
+    sw = (sw.replace("@VERSION@", version).replace("@SHELL_FILES@", json.dumps(shell_files))
+          .replace("@PACKS@", json.dumps(packs_files)))
     with open(os.path.join(args.out, "sw.js"), "w", encoding="utf-8") as f:
         f.write(sw)
     shutil.copyfile(os.path.join(args.web, "turn.svg"), os.path.join(args.out, "turn.svg"))
+    # The index into the page itself: the page starts every download at once, without asking for
+    # a list first.
     html_path = os.path.join(args.out, "index.html")
     with open(html_path, encoding="utf-8") as f:
         html = f.read()
     html = re.sub(r'data-version="[^"]*"', f'data-version="{version}"', html)
+    index_json = json.dumps(index, separators=(",", ":")).replace("</", "<\\/")
+    html, n = re.subn(r'(<script id="zb-index" type="application/json">).*?(</script>)',
+                      lambda m: m.group(1) + index_json + m.group(2), html, flags=re.S)
+    if n != 1:
+        print("pack_page: the page has no place for its index", file=sys.stderr)
+        return 1
+    html = re.sub(r"<!--<script[^>]*src=\"index\.js\"[^>]*></script>-->\n?", "", html)
     with open(html_path, "w", encoding="utf-8") as f:
         f.write(html)
 
     for name, record in index["parts"].items():
-        print(f"part {name}: {record['bytes'] / 1e6:.2f} MB ({len(record['files'])} files, "
+        print(f"part {name}: {record['bytes'] / 1e6:.2f} MB ({len(listed[name])} files, "
               f"{record['unpacked'] / 1e6:.2f} MB unpacked)")
+    for kind, record in index["program"].items():
+        print(f"program {kind}: {record['bytes'] / 1e6:.2f} MB ({record['unpacked'] / 1e6:.2f} MB unpacked)")
     print(f"page version {version}")
     if args.report:
         with open(args.report, "w", encoding="utf-8") as f:
-            json.dump({"parts": {n: {"bytes": r["bytes"], "unpacked": r["unpacked"], "files": len(r["files"])}
-                                 for n, r in index["parts"].items()}, "kinds": kinds}, f, indent=1)
+            json.dump({"parts": {n: {"bytes": r["bytes"], "unpacked": r["unpacked"], "files": len(listed[n])}
+                                 for n, r in index["parts"].items()},
+                       "program": index["program"], "kinds": kinds}, f, indent=1)
     return 0
 
 

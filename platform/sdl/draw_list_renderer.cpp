@@ -32,7 +32,7 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Log* log, PictureDeco
 
 DrawListRenderer::~DrawListRenderer() = default;
 
-bool DrawListRenderer::draw(const DrawList& list, int outW, int outH, bool mayHold) {
+bool DrawListRenderer::draw(const DrawList& list, int outW, int outH, bool mayHold, const std::vector<SDL_Rect>* only) {
     bool pending = false;
     for (const DrawItem& item : list.items)  // uploads what has been decoded meanwhile
         if (item.texture && pictures_.prepare(*item.texture) == PictureCache::State::Pending) pending = true;
@@ -49,22 +49,27 @@ bool DrawListRenderer::draw(const DrawList& list, int outW, int outH, bool mayHo
         }
         sized_.forgetUnused();
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
-    SDL_SetRenderDrawColor(renderer_, channel(list.clear.r), channel(list.clear.g), channel(list.clear.b), 255);
-    SDL_RenderFillRect(renderer_, &vp);
-    SDL_RenderSetClipRect(renderer_, &vp);
-
     float scale = viewport_.camera().scale();
-    for (const DrawItem& item : list.items) {
-        if (item.color.a <= 0 || item.scaleX == 0 || item.scaleY == 0) continue;
-        if (item.texture) {
-            if (SDL_Texture* tex = pictures_.get(*item.texture)) drawPicture(item, tex);
-        } else if (!item.text.empty()) {
-            drawText(item, scale);
+    const std::vector<SDL_Rect> whole{SDL_Rect{0, 0, outW, outH}};
+    for (const SDL_Rect& area : only ? *only : whole) {
+        SDL_RenderSetClipRect(renderer_, only ? &area : nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        if (only) SDL_RenderFillRect(renderer_, &area);
+        else SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, channel(list.clear.r), channel(list.clear.g), channel(list.clear.b), 255);
+        SDL_Rect inside{};
+        if (!SDL_IntersectRect(&vp, &area, &inside)) continue;
+        SDL_RenderFillRect(renderer_, &inside);
+        SDL_RenderSetClipRect(renderer_, &inside);
+        for (const DrawItem& item : list.items) {
+            if (item.color.a <= 0 || item.scaleX == 0 || item.scaleY == 0) continue;
+            if (item.texture) {
+                if (SDL_Texture* tex = pictures_.get(*item.texture)) drawPicture(item, tex);
+            } else if (!item.text.empty()) {
+                drawText(item, scale);
+            }
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -7,6 +7,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -25,8 +26,9 @@ public:
     DrawListRenderer(SDL_Renderer* renderer, Log* log, PictureDecoder* decoder = nullptr);
     // Draws into an output of outW x outH pixels; the caller presents (or reads) it. With
     // mayHold, a list whose pictures are still being decoded is not drawn (false): the caller
-    // keeps showing its last frame; otherwise it waits for them.
-    bool draw(const DrawList& list, int outW, int outH, bool mayHold = false);
+    // keeps showing its last frame; otherwise it waits for them. With only, just those
+    // rectangles of the output are drawn again (the rest keeps what the output holds).
+    bool draw(const DrawList& list, int outW, int outH, bool mayHold = false, const std::vector<SDL_Rect>* only = nullptr);
     PictureCache& pictures() { return pictures_; }
     // Copies at the shown size made so far (software renderer).
     long long sizedCopies() const { return sized_.made(); }

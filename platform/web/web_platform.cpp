@@ -2,10 +2,13 @@
 #include "platform/web/web_platform.h"
 
 #include <algorithm>
+#include <string>
 
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
+
+#include "platform/web/frame_damage.h"
 
 // The back gesture: the page keeps one extra history entry of its own. Going back from it is
 // counted here as a back key; the entry is put back unless the game quit on that key (the
@@ -65,6 +68,17 @@ EM_JS(int, zb_open_link, (const char* urlPtr), {
     }
 });
 
+// Whether the canvas' WebGL context keeps its picture from frame to frame (the page asks for it,
+// web/shell.html): only then may a frame draw just what changed.
+EM_JS(int, zb_canvas_keeps_picture, (), {
+    try {
+        var c = GL.currentContext;
+        return c && c.GLctx.getContextAttributes().preserveDrawingBuffer ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
+
 namespace zb::web {
 
 namespace {
@@ -75,6 +89,9 @@ void frameThunk(void* self) {
     double dt = last > 0 ? std::clamp(now - last, 0.0, 0.1) : 1.0 / 60;
     last = now;
     p->frame(dt);
+    // For the page's measurements: the time the page's own work took this frame.
+    EM_ASM({ var f = window.zbFrames || (window.zbFrames = {drawn: 0, unchanged: 0, share: 0, rects: 0});
+             f.work = (f.work || 0) + $0; f.frames = (f.frames || 0) + 1; }, emscripten_get_now() - now * 1000.0);
 }
 }  // namespace
 
@@ -129,6 +146,19 @@ bool WebPlatform::open(std::string& error) {
     }
     zb_back_install();
     updateGeometry();
+    SDL_RendererInfo info{};
+    if (SDL_Renderer* r = SDL_GetRenderer(window_.handle()); r && SDL_GetRendererInfo(r, &info) == 0 && info.name) {
+        std::string name = info.name;
+        // SDL's software renderer keeps its own surface, but lays a turned picture's pixels out by
+        // the clip: there a changed frame is drawn whole.
+        partial_ = name == "opengles2" && zb_canvas_keeps_picture();
+        keepsPicture_ = partial_ || name == "software";
+        EM_ASM({ window.zbRenderer = UTF8ToString($0) + ($1 ? ', drawing what changed' : $2 ? ', drawing changed frames' : ''); },
+               info.name, partial_, keepsPicture_);
+    }
+    engine_.log().info(std::string("window: ") + (partial_ ? "each frame draws only what changed"
+                                                  : keepsPicture_ ? "a frame that changed nothing is not drawn"
+                                                                  : "each frame drawn whole"));
     return true;
 }
 
@@ -181,7 +211,52 @@ void WebPlatform::frame(double dt) {
     if (afterFrame_) afterFrame_();
     if (released) zb_back_rearm(!quitBeforeBack_ && engine_.quitRequested());
     native_.poll();
-    window_.draw(drawList_ ? drawList_() : DrawList{});
+    present(drawList_ ? drawList_() : DrawList{});
+}
+
+void WebPlatform::present(DrawList list) {
+    sdl::DrawListRenderer* drawer = window_.drawer();
+    SDL_Renderer* renderer = window_.handle() ? SDL_GetRenderer(window_.handle()) : nullptr;
+    if (!keepsPicture_ || !drawer || !renderer) {
+        if (window_.draw(list)) ++drawn_;
+        return;
+    }
+    int ow = 0, oh = 0;
+    window_.outputSize(ow, oh);
+    FrameDamage d;
+    if (!anyShown_ || incomplete_ || ow != shownW_ || oh != shownH_) d.whole = true;
+    else d = frameDamage(shown_, list, sdl::fitCanvas(ow, oh), ow, oh);
+    if (!partial_ && !d.none()) d = {true, {}};
+    if (d.none()) {  // the canvas shows this frame already
+        ++unchanged_;
+        EM_ASM({ var f = window.zbFrames || (window.zbFrames = {drawn: 0, unchanged: 0, share: 0, rects: 0}); f.unchanged++; });
+        return;
+    }
+    bool mayHold = anyShown_ && heldInARow_ < sdl::SdlWindow::kMaxHeldFrames;
+    if (!drawer->draw(list, ow, oh, mayHold, d.whole ? nullptr : &d.rects)) {
+        ++heldInARow_;
+        return;
+    }
+    heldInARow_ = 0;
+    // A picture still on its way was left out: the next frame is drawn whole again.
+    incomplete_ = false;
+    for (const DrawItem& item : list.items)
+        if (item.texture && drawer->pictures().prepare(*item.texture) == sdl::PictureCache::State::Pending) incomplete_ = true;
+    SDL_RenderPresent(renderer);
+    ++drawn_;
+    // For the page's measurements: frames drawn and the share of the canvas they drew.
+    double share = 1;
+    if (!d.whole) {
+        double area = 0;
+        for (const SDL_Rect& r : d.rects) area += double(r.w) * r.h;
+        share = area / (double(ow) * oh);
+    }
+    EM_ASM({ var f = window.zbFrames || (window.zbFrames = {drawn: 0, unchanged: 0, share: 0, rects: 0});
+             f.drawn++; f.share += $0; f.rects += $1; }, share, int(d.whole ? 1 : d.rects.size()));
+    anyShown_ = true;
+    shownW_ = ow;
+    shownH_ = oh;
+    shown_ = std::move(list);
 }
 
 void WebPlatform::start(std::function<DrawList()> drawList) {

@@ -47,9 +47,16 @@ public:
     sdl::SdlWindow& window() { return window_; }
     FetchWebClient& webClient() { return web_; }
 
+    // Frames drawn, and frames that changed nothing and were not drawn at all.
+    long long framesDrawn() const { return drawn_; }
+    long long framesUnchanged() const { return unchanged_; }
+
 private:
     void handle(const sdl::InputOutcome& out);
     void updateGeometry();
+    // Draws what changed since the last frame shown, where the canvas keeps its picture between
+    // frames; the whole frame otherwise.
+    void present(DrawList list);
 
     Engine& engine_;
     WebPlatformOptions options_;
@@ -63,6 +70,12 @@ private:
     std::function<void()> afterFrame_;
     bool backHeld_ = false;
     bool quitBeforeBack_ = false;
+    bool keepsPicture_ = false;  // the canvas holds the last frame (a surface, or WebGL told to preserve it)
+    bool partial_ = false;       // and a frame may draw only the rectangles that changed (WebGL)
+    DrawList shown_;             // the last frame drawn
+    bool anyShown_ = false, incomplete_ = false;
+    int shownW_ = 0, shownH_ = 0, heldInARow_ = 0;
+    long long drawn_ = 0, unchanged_ = 0;
 };
 
 }  // namespace zb::web

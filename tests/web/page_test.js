@@ -1,13 +1,19 @@
 // The page in a real headless chromium (Debian's), driven by puppeteer-core: loads build/web
 // from a loopback server, waits for the main menu, taps play, wins the first mini-game with real
-// touches on the canvas and sees the next game load. Then the page as an app: the manifest and
-// the service worker make it installable; with the server gone and the network cut a reload
-// still plays the first game (and a pack not yet fetched says so); a pack's content is fetched
-// on its first tile (the bar on that tile) and the pack is played; at 412 x 915 the turn-me
-// picture covers the game. Screenshots go to build/web-test/. Exits 77 (skipped) when the
-// page, chromium or puppeteer-core is missing.
+// touches on the canvas and sees the next game load. Then the page as an app: the manifest (its
+// icons of 192 and 512 pixels and a maskable one) and the service worker make it installable; a
+// first visit from a fresh profile, left to fetch what it fetches by itself, plays a rotation game
+// offline after a reload; with the server gone and the network cut a reload still plays the
+// first game (and a pack not yet fetched says so); a pack's content is fetched on its first tile
+// (the bar on that tile) and the pack is played; at 412 x 915 the turn-me picture covers the
+// game; a new version is found at once and taken on the next return to the main menu, never in
+// a game; on a first visit the program and the start part come side by side under one bar.
+// Screenshots go to build/web-test/. Exits 77 (skipped) when the page, chromium or
+// puppeteer-core is missing.
 //   node page_test.js            the test
-//   node page_test.js --measure  bytes and time to the main menu at 4, 12 and 50 Mbit/s
+//   node page_test.js --measure [downloads] [frames] [frames-cpu]
+//       bytes and time to the main menu at 4, 12 and 50 Mbit/s from a plain server; frame
+//       times on the menu and in a game at tablet and phone shapes, with WebGL and without a GPU
 'use strict';
 const fs = require('fs');
 const zlib = require('zlib');
@@ -18,7 +24,7 @@ const path = require('path');
 const SKIP = 77;
 const root = path.resolve(__dirname, '../..');
 const pageDir = process.env.ZIB_WEB_DIR || path.join(root, 'build/web');
-const outDir = path.join(root, 'build/web-test');
+const outDir = process.env.ZIB_WEB_TEST_OUT || path.join(root, 'build/web-test');
 
 function skip(why) {
   console.log('skipped: ' + why);
@@ -86,7 +92,8 @@ const sent = {total: 0, paths: []};
 const held = {pattern: null, release: null, waiting: [], refuse: null};
 // The folder served (the test puts a newer version of the page in its place).
 const served = {dir: pageDir};
-function serve(port = 0) {
+// plain: nothing compressed on the way (as python3 -m http.server serves).
+function serve(port = 0, {plain = false} = {}) {
   const sockets = new Set();
   const server = http.createServer((req, res) => {
     const route = routes[req.url];
@@ -114,7 +121,7 @@ function serve(port = 0) {
       if (err) { res.writeHead(404); res.end(); return; }
       const ext = path.extname(file);
       const headers = {'Content-Type': types[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag};
-      if (zipped.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      if (!plain && zipped.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         body = zlib.gzipSync(body, {level: 6});
         headers['Content-Encoding'] = 'gzip';
       }
@@ -272,10 +279,13 @@ async function checkLinks(page) {
   }
 }
 
-async function launch() {
+// A fresh profile each time; gpu: WebGL through chromium's own rasteriser (SwiftShader), as
+// headless chromium offers it, else no GPU at all.
+async function launch({gpu = false} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zibbleton-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+  const args = ['--headless', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
+  args.push(...(gpu ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'] : ['--disable-gpu']));
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: chromium, headless: true, args});
   browser.done = async () => { await browser.close(); fs.rmSync(profile, {recursive: true, force: true}); };
@@ -316,10 +326,19 @@ async function checkInstallable(page) {
   const {data, errors} = await cdp.send('Page.getAppManifest');
   if (errors && errors.length) throw new Error('manifest: ' + JSON.stringify(errors));
   const m = JSON.parse(data);
-  const biggest = Math.max(...m.icons.map(i => parseInt(i.sizes, 10)));
-  if (m.name !== 'Zibbleton' || m.display !== 'fullscreen' || m.orientation !== 'landscape' || !m.theme_color || biggest < 512)
+  if (m.name !== 'Zibbleton' || m.display !== 'fullscreen' || m.orientation !== 'landscape' || !m.theme_color)
     throw new Error('manifest: ' + data);
-  console.log('installable: manifest (' + m.icons.length + ' icons) and service worker in control');
+  // The icons: 192 and 512 pixels for any use and a maskable one, each a picture of its size.
+  const want = [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']];
+  for (const [sizes, purpose] of want)
+    if (!m.icons.some(i => i.sizes === sizes && (i.purpose || 'any').split(' ').includes(purpose)))
+      throw new Error('no ' + purpose + ' icon of ' + sizes + ': ' + JSON.stringify(m.icons));
+  for (const icon of m.icons) {
+    const got = await page.evaluate(src => fetch(src).then(r => r.blob()).then(b => createImageBitmap(b))
+      .then(p => p.width + 'x' + p.height, e => 'not a picture: ' + e), icon.src);
+    if (got !== icon.sizes) throw new Error('the icon ' + icon.src + ' is ' + got + ', not ' + icon.sizes);
+  }
+  console.log('installable: manifest (' + m.icons.map(i => i.sizes + ' ' + i.purpose).join(', ') + ') and service worker in control');
 }
 
 // The parts of the content as the page's index lists them.
@@ -328,7 +347,7 @@ const partsIndex = page => page.evaluate(() => zbParts.index());
 // With the server gone and the browser offline, a reload starts from the device and plays the
 // first game; a pack not yet fetched says so, and closing that leaves the pack picker as it was.
 async function checkOffline(page, server, base, seed, game) {
-  await waitFor(page, 'the rotation kept', () => page.evaluate(() => zbParts.loaded('rotation')), 120);
+  await waitFor(page, 'the page kept on the device', () => page.evaluate(() => !!window.zbOffline), 120);
   await server.cut();
   await page.setOfflineMode(true);
   await toMenu(page, base + '?seed=' + seed);
@@ -354,6 +373,38 @@ async function checkOffline(page, server, base, seed, game) {
     throw new Error('closing the message did not leave the pack picker');
   await page.setOfflineMode(false);
   console.log('offline: a pack not fetched yet says so: "' + words + '"');
+}
+
+// A first visit, from a fresh profile: the page is loaded once and left to fetch what it fetches
+// by itself (the program, the start part, then the shell and the rotation, then the service
+// worker); then the network goes, and a reload starts from the device and plays a rotation game.
+async function checkFirstVisitOffline(seed, game) {
+  const server = await serve();
+  const base = 'http://127.0.0.1:' + server.address().port + '/';
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({width: 1280, height: 720, hasTouch: true});
+    await toMenu(page, base + '?seed=' + seed);
+    await waitFor(page, 'the page kept on the device', () => page.evaluate(() => !!window.zbOffline), 120);
+    const kept = await page.evaluate(() => caches.open(zbFiles.cacheName).then(c => c.keys()).then(ks => ks.map(k => new URL(k.url).pathname)));
+    const ix = await partsIndex(page);
+    const need = [ix.program.js.url, ix.program.wasm.url, ix.parts.start.url, ix.parts.shell.url, ix.parts.rotation.url, ''];
+    const missing = need.filter(u => !kept.includes('/' + u));
+    if (missing.length) throw new Error('after the first visit the device lacks ' + JSON.stringify(missing));
+    await server.cut();
+    await page.setOfflineMode(true);
+    await toMenu(page, base + '?seed=' + seed);
+    const first = await play(page);
+    if (first !== game) throw new Error('offline after one visit, play opened ' + first + ' instead of ' + game);
+    const next = await win(page, game, solvers[game]);
+    if (['MainMenu', 'FirstScene', ''].includes(next)) throw new Error('offline after one visit, ' + game + ' ended in ' + next);
+    await page.screenshot({path: path.join(outDir, 'first-visit-offline.png')});
+    console.log('first visit: ' + kept.length + ' files kept; offline a reload played ' + game + ' (won, next ' + next + ')');
+  } finally {
+    await browser.done();
+    server.close();
+  }
 }
 
 // A pack's content starts coming when its tile is touched (while the pack's name is said) and
@@ -433,10 +484,39 @@ async function checkPack(page) {
     const asked = fetched(before);
     if (asked.length !== 3) throw new Error('refused twice, then ' + JSON.stringify(asked));
     console.log('pack ' + other + ': a refused download says "' + words + '"; trying again opened ' + (await scene(page)));
+    return played;
   } finally {
     held.pattern = null;
     held.refuse = null;
     if (held.release) held.release();
+  }
+}
+
+// A first visit: the program and the start part are asked for side by side, and the bar counts
+// the program too (held halfway here, the start part in: the bar stands between).
+async function checkFirstBar(browser, base) {
+  const context = await browser.createBrowserContext();
+  held.pattern = /^\/program-[0-9a-f]+\.wasm\.gz$/;
+  try {
+    const page = await context.newPage();
+    await page.setViewport({width: 1280, height: 720, hasTouch: true});
+    const before = sent.paths.length;
+    page.goto(base + '?seed=1').catch(() => {});
+    await waitFor(page, 'half of the program', async () => !!held.release, 60);
+    await waitFor(page, 'the start part', async () => sent.paths.slice(before).some(p => p.startsWith('/parts/start-')), 30);
+    await pause(1000);
+    const bar = await page.evaluate(() => document.getElementById('fill').style.width);
+    if (!/^[1-9][0-9]?%$/.test(bar)) throw new Error('with half the program here the bar shows ' + bar);
+    const asked = sent.paths.slice(before).filter(p => /^\/(program-|parts\/)/.test(p));
+    await page.screenshot({path: path.join(outDir, 'loading.png')});
+    held.pattern = null;
+    held.release();
+    await page.waitForFunction('window.zbMenuAt !== undefined', {timeout: 120000});
+    console.log('first bar: ' + bar + ' with half the program here; asked side by side: ' + asked.join(', '));
+  } finally {
+    held.pattern = null;
+    if (held.release) held.release();
+    await context.close();
   }
 }
 
@@ -492,34 +572,60 @@ async function checkPortrait(page) {
   console.log('portrait: the turn-me picture at 412x915');
 }
 
-// A newer version on the server: the page in use goes on with its own until it is on the main
-// menu, then starts again on the new one, and the older version's cache is gone.
-async function checkUpdate(page, base) {
+// A newer version on the server: the page in use, started from the device, finds it at once
+// (no minute's wait); while the child is on the menu and in a game the page goes on with its
+// own version; back on the main menu it starts again on the new one, only the new version's
+// cache is left, and the pack opened before is in it.
+async function checkUpdate(page, base, pack) {
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'zibbleton-page-'));
   try {
-    const names = ['index.html', 'index.js', 'index.wasm', 'parts.json', 'sw.js', 'manifest.webmanifest', 'turn.svg', 'icons', 'parts'];
-    for (const n of names) fs.cpSync(path.join(pageDir, n), path.join(tmp, n), {recursive: true});
-    const old = JSON.parse(fs.readFileSync(path.join(tmp, 'parts.json'), 'utf8')).version;
+    for (const n of fs.readdirSync(pageDir)) fs.cpSync(path.join(pageDir, n), path.join(tmp, n), {recursive: true});
+    const old = await page.evaluate(() => zbIndex.version);
     const fresh = old.split('').reverse().join('');
-    for (const n of ['index.html', 'parts.json', 'sw.js']) {
+    for (const n of ['index.html', 'sw.js']) {
       const f = path.join(tmp, n);
       fs.writeFileSync(f, fs.readFileSync(f, 'utf8').split(old).join(fresh));
     }
     served.dir = tmp;
-    await toMenu(page, base);
+    // The new version's page comes halfway until the game has started (on a loopback server it
+    // would otherwise be in before the old one starts, and taken over then, as it should).
+    held.pattern = /^\/index\.html$/;
+    const t0 = Date.now();
+    await toMenu(page, base + '?seed=1');
     const first = await page.evaluate(() => document.documentElement.dataset.version);
     if (first !== old) throw new Error('the page in use changed version at once: ' + first);
+    await waitFor(page, 'the new version asked for', async () => !!held.release, 30);
+    const found = (Date.now() - t0) / 1000;
+    held.pattern = null;
+    held.release();
+    await waitFor(page, 'the new version installed', () => page.evaluate(() =>
+      !!(window.zbWorker && window.zbWorker.waiting)), 60);
+    await pause(1500);
+    if (await page.evaluate(() => document.documentElement.dataset.version) !== old || (await scene(page)) !== 'MainMenu')
+      throw new Error('the page changed version under the child on the main menu');
+    const game = await play(page);
+    await pause(3000);
+    if (await page.evaluate(() => document.documentElement.dataset.version) !== old || (await scene(page)) !== game)
+      throw new Error('the page changed version in a game');
+    const t1 = Date.now();
+    await page.goBack();
     await waitFor(page, 'the new version on the main menu', async () => {
       try {
         return await page.evaluate(() => document.documentElement.dataset.version) === fresh && (await scene(page)) === 'MainMenu';
       } catch (e) { return false; }  // between the two pages
-    }, 120);
+    }, 60);
+    const shown = (Date.now() - t1) / 1000;
     const caches = await page.evaluate(() => caches.keys());
     const ix = await partsIndex(page);
     if (JSON.stringify(caches) !== JSON.stringify(['zibbleton-' + fresh]) || ix.version !== fresh)
       throw new Error('after the update: caches ' + JSON.stringify(caches) + ', parts of ' + ix.version);
-    console.log('update: the page moved from ' + old + ' to ' + fresh + ' on the main menu; only its cache is left');
+    const kept = await page.evaluate(() => caches.open(zbFiles.cacheName).then(c => c.keys()).then(ks => ks.map(k => new URL(k.url).pathname)));
+    if (pack && !kept.includes('/' + ix.parts[pack].url)) throw new Error('the pack ' + pack + ' opened before is not kept by the new version');
+    console.log(`update: asked for ${found.toFixed(1)} s after the visit; kept through the menu and ${game}; ` +
+                `on the main menu again the page moved from ${old} to ${fresh} in ${shown.toFixed(1)} s; only its cache is left, the ${pack} pack in it`);
   } finally {
+    held.pattern = null;
+    if (held.release) held.release();
     served.dir = pageDir;
     fs.rmSync(tmp, {recursive: true, force: true});
   }
@@ -579,11 +685,13 @@ async function main() {
     if (['MainMenu', 'FirstScene', ''].includes(next)) throw new Error(game + ' ended in ' + next + ', not in another game');
     console.log('won ' + game + ' with touches; the next game ' + next + ' loaded');
 
+    await checkFirstVisitOffline(seed, game);
     await checkOffline(page, server, base, seed, game);
     server = await serve(port);
-    await checkPack(page);
-    await checkUpdate(page, base);
+    const pack = await checkPack(page);
+    await checkUpdate(page, base, pack);
     await checkEarlyPlay(browser, base);
+    await checkFirstBar(browser, base);
 
     // The browser's back gesture is the back key: from a game to the main menu, and from the
     // main menu out of the page.
@@ -603,40 +711,113 @@ async function main() {
 }
 
 // Bytes on the wire before the main menu and the time to it, on a first visit (an empty
-// profile) through chromium's network emulation.
+// profile) through chromium's network emulation, from a plain server (nothing compressed on
+// the way, as python3 -m http.server serves).
 const speeds = [[4, 150], [12, 150], [50, 30]];  // Mbit/s, latency ms
-async function measure() {
-  const server = await serve();
-  const base = 'http://127.0.0.1:' + server.address().port + '/';
+async function measureDownloads(base) {
   const rows = [];
+  for (const [mbit, latency] of speeds) {
+    const browser = await launch();
+    try {
+      const page = await browser.newPage();
+      await page.setViewport({width: 1280, height: 720, hasTouch: true});
+      await page.setBypassServiceWorker(true);
+      const bytesPerSecond = mbit * 1e6 / 8;
+      await page.emulateNetworkConditions({download: bytesPerSecond, upload: bytesPerSecond, latency});
+      sent.total = 0;
+      sent.paths = [];
+      sent.sizes = [];
+      await page.goto(base, {waitUntil: 'load', timeout: 300000});
+      await page.waitForFunction('window.zbMenuAt !== undefined', {timeout: 300000, polling: 50});
+      const at = await page.evaluate('zbMenuAt');
+      // Before the menu: everything but the parts fetched after it (shell, rotation).
+      const files = sent.sizes.filter(([p]) => !/^\/parts\/(?!start-)/.test(p));
+      const before = files.reduce((a, [, n]) => a + n, 0);
+      rows.push({mbit, latency, ms: Math.round(at), bytes: before, files});
+      console.log(`${mbit} Mbit/s, ${latency} ms: main menu after ${(at / 1000).toFixed(1)} s, ${(before / 1e6).toFixed(2)} MB before it`);
+    } finally {
+      await browser.done();
+    }
+  }
+  console.log(JSON.stringify(rows));
+}
+
+// Frames on the main menu and in a game at tablet and phone shapes: the gaps between animation
+// frames over a few seconds (what the child sees), with WebGL where the browser offers it
+// (SwiftShader in headless chromium) and with the GPU switched off (the fallback).
+const shapes = [[2048, 1536, 1], [1280, 800, 2], [1024, 768, 2], [915, 412, 2.625], [1280, 800, 1]];
+async function frameGaps(page, seconds) {
+  await page.evaluate(() => { window.zbFrames = {drawn: 0, unchanged: 0, share: 0, rects: 0}; });
+  return page.evaluate(s => new Promise(resolve => {
+    const gaps = [];
+    let last = null;
+    const end = performance.now() + s * 1000;
+    function step(t) {
+      if (last !== null) gaps.push(t - last);
+      last = t;
+      if (t < end) requestAnimationFrame(step); else resolve({gaps, drawn: Object.assign({}, window.zbFrames)});
+    }
+    requestAnimationFrame(step);
+  }), seconds);
+}
+// Frames a second, the 95th percentile and the worst gap; with the page's own counts (where it
+// keeps them): the share of the canvas drawn a frame, frames that drew nothing, its own work a frame.
+function summary({gaps, drawn}) {
+  const sorted = gaps.slice().sort((a, b) => a - b);
+  const total = gaps.reduce((a, b) => a + b, 0);
+  const s = {fps: +(gaps.length * 1000 / total).toFixed(1), p95: +sorted[Math.floor(sorted.length * 0.95)].toFixed(1),
+             worst: +sorted[sorted.length - 1].toFixed(1)};
+  if (drawn && drawn.frames) {
+    s.drawnShare = +(drawn.share / Math.max(1, drawn.drawn)).toFixed(2);
+    s.unchanged = drawn.unchanged;
+    s.workMs = +(drawn.work / drawn.frames).toFixed(2);
+  }
+  return s;
+}
+const extra = s => s.drawnShare === undefined ? '' : `, ${Math.round(s.drawnShare * 100)} % of the canvas drawn a frame, ${s.unchanged} frames unchanged, own work ${s.workMs} ms`;
+async function measureFrames(base, gpu) {
+  const rows = [];
+  const browser = await launch({gpu});
   try {
-    for (const [mbit, latency] of speeds) {
-      const browser = await launch();
+    for (const [w, h, dpr] of shapes) {
+      const page = await browser.newPage();
       try {
-        const page = await browser.newPage();
-        await page.setViewport({width: 1280, height: 720, hasTouch: true});
-        await page.setBypassServiceWorker(true);
-        const bytesPerSecond = mbit * 1e6 / 8;
-        await page.emulateNetworkConditions({download: bytesPerSecond, upload: bytesPerSecond, latency});
-        sent.total = 0;
-        sent.paths = [];
-        sent.sizes = [];
-        await page.goto(base, {waitUntil: 'load', timeout: 300000});
-        await page.waitForFunction('window.zbMenuAt !== undefined', {timeout: 300000, polling: 50});
-        const at = await page.evaluate('zbMenuAt');
-        // Before the menu: everything but the parts fetched after it (shell, rotation).
-        const before = sent.sizes.filter(([p]) => !/^\/parts\/(?!start-)/.test(p)).reduce((a, [, n]) => a + n, 0);
-        rows.push({mbit, latency, ms: Math.round(at), bytes: before,
-                   files: sent.sizes.filter(([p]) => !/^\/parts\/(?!start-)/.test(p))});
-        console.log(`${mbit} Mbit/s, ${latency} ms: main menu after ${(at / 1000).toFixed(1)} s, ${(before / 1e6).toFixed(2)} MB before it`);
+        let renderer = '';
+        page.on('console', m => { const r = /window renderer: (.*)/.exec(m.text()); if (r) renderer = r[1]; });
+        await page.setViewport({width: w, height: h, deviceScaleFactor: dpr, hasTouch: true});
+        await toMenu(page, base + '?seed=1');
+        await pause(2500);
+        const menu = summary(await frameGaps(page, 5));
+        await page.screenshot({path: path.join(outDir, `frames-${gpu ? 'gpu' : 'cpu'}-menu-${w}x${h}@${dpr}.png`)});
+        const game = await play(page);
+        await pause(3000);
+        const inGame = summary(await frameGaps(page, 5));
+        await page.screenshot({path: path.join(outDir, `frames-${gpu ? 'gpu' : 'cpu'}-${game}-${w}x${h}@${dpr}.png`)});
+        rows.push({w, h, dpr, gpu, renderer, menu, game, inGame});
+        console.log(`${gpu ? 'webgl' : 'no gpu'} ${w}x${h} at ${dpr}x (${renderer || '?'}): menu ${menu.fps} fps ` +
+                    `(p95 ${menu.p95} ms, worst ${menu.worst} ms${extra(menu)}); ${game} ${inGame.fps} fps (p95 ${inGame.p95} ms, worst ${inGame.worst} ms${extra(inGame)})`);
       } finally {
-        await browser.done();
+        await page.close();
       }
     }
   } finally {
-    server.close();
+    await browser.done();
   }
   console.log(JSON.stringify(rows));
+}
+
+async function measure() {
+  fs.mkdirSync(outDir, {recursive: true});
+  const server = await serve(0, {plain: true});
+  const base = 'http://127.0.0.1:' + server.address().port + '/';
+  try {
+    const what = process.argv.slice(process.argv.indexOf('--measure') + 1);
+    if (!what.length || what.includes('downloads')) await measureDownloads(base);
+    if (!what.length || what.includes('frames')) await measureFrames(base, true);
+    if (!what.length || what.includes('frames-cpu')) await measureFrames(base, false);
+  } finally {
+    server.close();
+  }
 }
 
 if (process.argv.includes('--measure')) {
