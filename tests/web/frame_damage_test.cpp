@@ -103,7 +103,9 @@ TEST(FrameDamage, TheChangedRectanglesHoldTheChangeAndDrawnOverTheLastFrameGiveT
         whole.draw(after);
         zb::web::FrameDamage d = zb::web::frameDamage(before, after, zb::sdl::fitCanvas(kW, kH), kW, kH);
         ASSERT_FALSE(d.none()) << what;
-        if (what != "the one behind moved under the others") EXPECT_FALSE(d.whole) << what << ": a small change is not the whole frame";
+        if (what != "the one behind moved under the others") {
+            EXPECT_FALSE(d.whole) << what << ": a small change is not the whole frame";
+        }
         if (d.whole) continue;
         // Every pixel the change changes is inside a rectangle.
         int outside = 0;
