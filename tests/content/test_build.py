@@ -229,7 +229,7 @@ class VoiceLines(Fixture):
                           (1.5, 1.55, 1.0, 0.0)])
         plain = voices._delivery(segs, 0.18, 1.55, set(), 0.08)
         self.assertEqual([(round(a, 2), round(p, 2)) for a, _, _, p in plain], [(0.18, 0.0), (0.9, 0.08)])
-        self.assertEqual(voices.key_words({"key": "Blocks, sign's"}), {"blocks", "sign's"})
+        self.assertEqual(voices.key_words({"key": "Blocks, sign's"}), {"blocks", "sign"})
 
     @unittest.skipUnless(FESTIVAL, "Festival with the us-slt voice is not installed")
     def test_key_words_paced_and_named_when_the_line_lacks_them(self):

@@ -238,7 +238,7 @@ def _run(cmd, where):
 def _clean(raw, out, extra, where):
     """Trim silence at both ends (reverse trick), apply extra effects, 44.1 kHz mono."""
     trim = ["silence", "1", "0.02", "0.5%"]
-    _run(["sox", raw, out, "channels", "1", "highpass", "70", *extra, *trim, "reverse",
+    _run(["sox", "-D", raw, out, "channels", "1", "highpass", "70", *extra, *trim, "reverse",
           *trim, "reverse", "rate", "44100"], where)
 
 
@@ -283,9 +283,10 @@ def _paced(take, start, limits, opts, count, clean, where):
 
 
 def _word(name):
-    """A word as the key= option and Festival's words are compared: lower case, letters,
-    digits and apostrophes only."""
-    return re.sub(r"[^a-z0-9']", "", name.lower().replace("\u2019", "'"))
+    """A word as the key= option and Festival's words are compared: lower case, letters and
+    digits only, a possessive's "'s" gone (Festival's word for "colour's" is "colour")."""
+    w = name.lower().replace("\u2019", "'")
+    return re.sub(r"[^a-z0-9]", "", re.sub(r"'s$", "", w))
 
 
 def key_words(opts):
@@ -345,9 +346,9 @@ def _cut_and_join(raw, pieces, effects, clean, where):
         fx += ["fade", "t", "0.005" if n else "0", "-0", "0.005" if n < len(pieces) - 1 else "0"]
         if pause > 0:
             fx += ["pad", f"{pause:.3f}", "0"]
-        _run(["sox", raw, part, "channels", "1", *fx], where)
+        _run(["sox", "-D", raw, part, "channels", "1", *fx], where)
         files.append(part)
-    _run(["sox", *files, clean, "highpass", "70", *effects, "rate", "44100"], where)
+    _run(["sox", "-D", *files, clean, "highpass", "70", *effects, "rate", "44100"], where)
 
 
 def _take(text, rate, shift, comma, raw, clean, where, keys=frozenset(), gap=0.0):
@@ -368,7 +369,7 @@ def _take(text, rate, shift, comma, raw, clean, where, keys=frozenset(), gap=0.0
     voiced = [i for i, s in enumerate(segs) if s[0] != "pau"]
     effects = list(shift)
     if not voiced:
-        _run(["sox", raw, clean, "channels", "1", "highpass", "70", *effects, "rate", "44100"], where)
+        _run(["sox", "-D", raw, clean, "channels", "1", "highpass", "70", *effects, "rate", "44100"], where)
         return segs, spelled, clipped
     first = segs[voiced[0] - 1][1] if voiced[0] > 0 else 0.0
     start = max(0.0, first - 0.02)
@@ -389,7 +390,7 @@ def _take(text, rate, shift, comma, raw, clean, where, keys=frozenset(), gap=0.0
     pads = _pauses([(n, e - start, b) for n, e, b, _ in segs], comma, HOUSE["stop"])
     if pads:
         effects += ["pad", *pads]
-    _run(["sox", raw, clean, "channels", "1", "highpass", "70", *effects, "rate", "44100"],
+    _run(["sox", "-D", raw, clean, "channels", "1", "highpass", "70", *effects, "rate", "44100"],
          where)
     return segs, spelled, clipped
 
@@ -436,7 +437,7 @@ def render(words, options, dest, where="?", engine="festival"):
             if info["seconds"] > MAX_SECONDS * 1.02:
                 notes.append(f"sped up {info['seconds'] / MAX_SECONDS:.2f}x to fit {MAX_SECONDS} s")
         shaped = os.path.join(tmp, "shaped.wav")
-        _run(["sox", clean, "-b", "24", shaped, *tempo, "fade", "t", "0.01", "-0", "0.03",
+        _run(["sox", "-D", clean, "-b", "24", shaped, *tempo, "fade", "t", "0.01", "-0", "0.03",
               "pad", "0.05", "0.12"], where)
         tmp_opus = os.path.join(tmp, "out.opus")
         _level(shaped, os.path.join(tmp, "level.wav"), tmp_opus, where)
@@ -496,7 +497,7 @@ def _level(src, work, opus, where):
 
 def _write(samples, rate, wav, where):
     try:
-        r = subprocess.run(["sox", "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1",
+        r = subprocess.run(["sox", "-D", "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1",
                             "-r", str(rate), "-", "-b", "24", wav], input=samples.tobytes(),
                            capture_output=True, timeout=120)
     except (OSError, subprocess.SubprocessError) as e:
