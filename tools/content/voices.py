@@ -50,6 +50,11 @@ RATE_LIMITS = (0.35, 1.2)   # the HTS rate is kept within these
 # still paced as a whole, so the pause is paid for by the rest of it.
 KEY_TEMPO = 1.4
 KEY_PAUSE = 0.15
+# Seconds of the take kept before the first sound as Festival times it. A lone letter, number
+# or colour (BRISK_FOLDERS) keeps more: its first consonant starts before that time, and a
+# letter is little more than that consonant ("B", "D", "P" and "T" differ in it alone).
+LEAD = 0.02
+BRISK_LEAD = 0.08
 ESPEAK_SPEEDS = (80, 260)   # and espeak-ng's -s within these
 
 # Options of the third manifest column (key=value, values with spaces in quotes).
@@ -351,7 +356,7 @@ def _cut_and_join(raw, pieces, effects, clean, where):
     _run(["sox", "-D", *files, clean, "highpass", "70", *effects, "rate", "44100"], where)
 
 
-def _take(text, rate, shift, comma, raw, clean, where, keys=frozenset(), gap=0.0):
+def _take(text, rate, shift, comma, raw, clean, where, keys=frozenset(), gap=0.0, lead=LEAD):
     """One take at about this rate, trimmed to the voice by Festival's own timing (a
     threshold would cut the weak end of "F" or "bus"), pauses lengthened. The voice now
     and then overflows on a loud vowel ("F", "N" alone); such a take is spoken again at a
@@ -372,7 +377,7 @@ def _take(text, rate, shift, comma, raw, clean, where, keys=frozenset(), gap=0.0
         _run(["sox", "-D", raw, clean, "channels", "1", "highpass", "70", *effects, "rate", "44100"], where)
         return segs, spelled, clipped
     first = segs[voiced[0] - 1][1] if voiced[0] > 0 else 0.0
-    start = max(0.0, first - 0.02)
+    start = max(0.0, first - lead)
     end = segs[voiced[-1]][1] + 0.05
     if keys or gap > 0:
         pieces = _delivery(segs, start, end, keys, gap)
@@ -417,8 +422,9 @@ def render(words, options, dest, where="?", engine="festival"):
                 f in dest.replace(os.sep, "/") for f in BRISK_FOLDERS)
             keys = key_words(opts)
             gap = float(opts.get("gap", 0)) / 100
+            lead = BRISK_LEAD if brisk else LEAD
             wpm, (segs, spelled, clipped) = _paced(
-                lambda rate: _take(text, rate, shift, comma, raw, clean, where, keys, gap),
+                lambda rate: _take(text, rate, shift, comma, raw, clean, where, keys, gap, lead),
                 BRISK_RATE if brisk else HOUSE["rate"], RATE_LIMITS, opts, count, clean, where)
             notes += clipped
             if spelled:

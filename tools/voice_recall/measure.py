@@ -141,22 +141,28 @@ def load_pronunciations(dict_path):
 def match(expected, heard, pron=None):
     """For each expected word, True when a recognised word accounts for it. Each recognised
     word is used once (multiset). With pron, a word spelled otherwise but said the same
-    ("colour" heard as "color") counts too, after every exact match has been taken."""
-    left = Counter(heard)
+    ("colour" heard as "color"), or two recognised words said as the one ("onto" heard as
+    "on to"), count too, after every exact match has been taken."""
+    used = [False] * len(heard)
     found = [False] * len(expected)
+
+    def take(i, test, width=1):
+        for j in range(len(heard) - width + 1):
+            if not any(used[j:j + width]) and test(heard[j:j + width]):
+                used[j:j + width] = [True] * width
+                found[i] = True
+                return
+
     for i, w in enumerate(expected):
-        if left[w] > 0:
-            left[w] -= 1
-            found[i] = True
+        take(i, lambda h: h[0] == w)
     if pron is not None:
         for i, w in enumerate(expected):
-            if found[i] or w not in pron:
-                continue
-            for h in list(left):
-                if left[h] > 0 and pron.get(h, set()) & pron[w]:
-                    left[h] -= 1
-                    found[i] = True
-                    break
+            if not found[i] and w in pron:
+                take(i, lambda h: bool(pron.get(h[0], set()) & pron[w]))
+        for i, w in enumerate(expected):
+            if not found[i] and w in pron:
+                take(i, lambda h: any(f"{x} {y}" in pron[w] for x in pron.get(h[0], ())
+                                      for y in pron.get(h[1], ())), 2)
     return found
 
 
@@ -299,11 +305,13 @@ def _hear_file(ogg, grammar=None):
 def scored(path, text, where, expected, heard_text, stream_text, seconds, sound, pron):
     """A measured row: what each decoder heard of the expected words."""
     heard, streamed = words(heard_text), words(stream_text)
-    exact, alike, in_stream = match(expected, heard), match(expected, heard, pron), match(expected, streamed)
+    exact, alike = match(expected, heard), match(expected, heard, pron)
+    in_stream, stream_alike = match(expected, streamed), match(expected, streamed, pron)
     return {"path": path, "text": text, "where": where, "heard": heard_text,
             "heard_stream": stream_text, "words": expected, "found": exact,
-            "found_alike": alike, "found_stream": in_stream, "recall": recall(exact),
-            "recall_alike": recall(alike), "recall_stream": recall(in_stream),
+            "found_alike": alike, "found_stream": in_stream, "found_stream_alike": stream_alike,
+            "recall": recall(exact), "recall_alike": recall(alike), "recall_stream": recall(in_stream),
+            "recall_stream_alike": recall(stream_alike),
             "seconds": seconds, "heard_seconds": sound}
 
 
@@ -520,18 +528,23 @@ def _tally(t):
 
 
 def print_watched(run, before, names, paths, md):
-    """The named words (heard / said) and rows (recall), by each decoder, before -> after."""
+    """The named words (heard / said, and in brackets with same-sounding spellings counted)
+    and rows (recall), by each decoder, before -> after."""
     runs = ([("before", before)] if before else []) + [("after" if before else "now", run)]
     if names:
-        cols = [(f"{label} {dec}", watched(r["rows"], names, "found" if dec == "whole" else "found_stream"))
-                for label, r in runs for dec in DECODERS]
+        cols = []
+        for label, r in runs:
+            for dec in DECODERS:
+                key = "found" if dec == "whole" else "found_stream"
+                alike = key + "_alike" if all(key + "_alike" in x for x in r["rows"]) else key
+                cols.append((f"{label} {dec}", watched(r["rows"], names, key), watched(r["rows"], names, alike)))
         if md:
-            print("| word | " + " | ".join(c for c, _ in cols) + " |\n|---|" + "---|" * len(cols))
+            print("| word | " + " | ".join(c for c, _, _ in cols) + " |\n|---|" + "---|" * len(cols))
         else:
-            print("words, heard / said: " + ", ".join(c for c, _ in cols))
+            print("words, heard / said (same-sounding spellings counted): " + ", ".join(c for c, _, _ in cols))
         for i, w in enumerate(names):
-            cells = [_tally(t[i][1:]) for _, t in cols]
-            print(f"| {w} | " + " | ".join(cells) + " |" if md else f"  {w:12} " + "   ".join(f"{c:>7}" for c in cells))
+            cells = [f"{_tally(t[i][1:])} ({t2[i][1]})" for _, t, t2 in cols]
+            print(f"| {w} | " + " | ".join(cells) + " |" if md else f"  {w:12} " + "   ".join(f"{c:>11}" for c in cells))
         print()
     if paths:
         cols = [f"{label} {dec}" for label, _ in runs for dec in DECODERS]

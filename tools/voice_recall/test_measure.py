@@ -76,6 +76,14 @@ class Matching(unittest.TestCase):
         # "two" was heard once: it belongs to the "two" that was said, not to "to".
         self.assertEqual(measure.match(["to", "two"], ["two"], self.PRON), [False, True])
 
+    def test_two_heard_words_said_as_one(self):
+        pron = {"onto": {"AA N T UW"}, "on": {"AA N"}, "to": {"T UW"}, "drag": {"D R AE G"}}
+        self.assertEqual(measure.match(["drag", "onto"], ["drag", "on", "to"]), [True, False])
+        self.assertEqual(measure.match(["drag", "onto"], ["drag", "on", "to"], pron), [True, True])
+        # the two must follow each other, and a word already taken is not used again
+        self.assertEqual(measure.match(["onto"], ["to", "on"], pron), [False])
+        self.assertEqual(measure.match(["on", "onto"], ["on", "to"], pron), [True, False])
+
     def test_nothing_heard(self):
         self.assertEqual(measure.recall(measure.match(["tap"], [])), 0.0)
 
@@ -241,7 +249,7 @@ class Scored(unittest.TestCase):
         with contextlib.redirect_stdout(out):
             measure.print_watched(after, before, ["put"], ["Lines/UserMessages/IceTray"], True)
         text = out.getvalue()
-        self.assertIn("| put | 0 / 1 | 0 / 1 | 1 / 1 | 1 / 1 |", text)
+        self.assertIn("| put | 0 / 1 (0) | 0 / 1 (0) | 1 / 1 (1) | 1 / 1 (1) |", text)
         self.assertIn("| IceTray | Put the cup down! | 0.75 | 0.50 | 1.00 | 0.75 |", text)
 
 
