@@ -42,6 +42,7 @@ PEAK_CEILING = -1.5     # dBFS; peaks that would pass it are limited (the codec 
 # rows up as down; the band up to 16 kHz kept) in three quarters of its bytes.
 OPUS_BITRATE = "24"
 RATE_LIMITS = (0.35, 1.2)   # the HTS rate is kept within these
+ESPEAK_SPEEDS = (80, 260)   # and espeak-ng's -s within these
 # A key word (option key=) is said this much quicker than the rest of its line (sox tempo on
 # the word alone, pitch kept), after a pause of KEY_PAUSE seconds. At the house's slow rate a
 # word's sounds are drawn out until they no longer sound like the word ("blocks" heard as
@@ -55,7 +56,6 @@ KEY_PAUSE = 0.15
 # letter is little more than that consonant ("B", "D", "P" and "T" differ in it alone).
 LEAD = 0.02
 BRISK_LEAD = 0.08
-ESPEAK_SPEEDS = (80, 260)   # and espeak-ng's -s within these
 
 # Options of the third manifest column (key=value, values with spaces in quotes).
 OPTIONS = {
