@@ -536,6 +536,8 @@ def print_watched(run, before, names, paths, md):
         for label, r in runs:
             for dec in DECODERS:
                 key = "found" if dec == "whole" else "found_stream"
+                if not all(key in x for x in r["rows"]):
+                    continue    # a run saved before the streaming decoder was measured
                 alike = key + "_alike" if all(key + "_alike" in x for x in r["rows"]) else key
                 cols.append((f"{label} {dec}", watched(r["rows"], names, key), watched(r["rows"], names, alike)))
         if md:
@@ -547,16 +549,18 @@ def print_watched(run, before, names, paths, md):
             print(f"| {w} | " + " | ".join(cells) + " |" if md else f"  {w:12} " + "   ".join(f"{c:>11}" for c in cells))
         print()
     if paths:
-        cols = [f"{label} {dec}" for label, _ in runs for dec in DECODERS]
+        have = [(label, r, dec) for label, r in runs for dec in DECODERS
+                if dec == "whole" or all("recall_stream" in x for x in r["rows"])]
+        cols = [f"{label} {dec}" for label, _, dec in have]
         if md:
             print("| row | said | " + " | ".join(cols) + " |\n|---|---|" + "---|" * len(cols))
         else:
             print("rows, recall: " + ", ".join(cols))
         for p in paths:
-            got = [{x["path"]: x for x in r["rows"]}.get(p) for _, r in runs]
-            text = next((g["text"] for g in reversed(got) if g), "?")
+            got = [({x["path"]: x for x in r["rows"]}.get(p), dec) for _, r, dec in have]
+            text = next((g["text"] for g, _ in reversed(got) if g), "?")
             cells = [f"{g['recall' if dec == 'whole' else 'recall_stream']:.2f}" if g else "-"
-                     for g in got for dec in DECODERS]
+                     for g, dec in got]
             if md:
                 print(f"| {short(p)} | {text} | " + " | ".join(cells) + " |")
             else:

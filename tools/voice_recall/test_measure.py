@@ -251,6 +251,14 @@ class Scored(unittest.TestCase):
         text = out.getvalue()
         self.assertIn("| put | 0 / 1 (0) | 0 / 1 (0) | 1 / 1 (1) | 1 / 1 (1) |", text)
         self.assertIn("| IceTray | Put the cup down! | 0.75 | 0.50 | 1.00 | 0.75 |", text)
+        # a run saved before the streaming decoder has only its whole-clip columns
+        for r in before["rows"]:
+            del r["found_stream"], r["recall_stream"]
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            measure.print_watched(after, before, ["put"], ["Lines/UserMessages/IceTray"], True)
+        self.assertIn("| put | 0 / 1 (0) | 1 / 1 (1) | 1 / 1 (1) |", out.getvalue())
+        self.assertIn("| IceTray | Put the cup down! | 0.75 | 1.00 | 0.75 |", out.getvalue())
 
 
 if __name__ == "__main__":
