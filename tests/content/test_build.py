@@ -216,6 +216,36 @@ class VoiceLines(Fixture):
         rc, log = self.run_build()
         self.assertIn("voices/a.tsv:1: option column: No closing quotation", log)
 
+    def test_key_words_and_gaps_cut_the_take_where_the_words_are(self):
+        # "Tap the | blocks" with Festival's timing: a pause after "Tap", "the" runs into "blocks".
+        segs = [("pau", 0.20, "", "0"), ("t", 0.30, "", "tap"), ("ae", 0.45, "", "tap"), ("p", 0.50, "", "tap"),
+                ("pau", 0.70, "B", "0"), ("dh", 0.80, "", "the"), ("ax", 0.90, "", "the"),
+                ("b", 1.00, "", "blocks"), ("l", 1.10, "", "blocks"), ("aa", 1.30, "", "blocks"),
+                ("k", 1.40, "", "blocks"), ("s", 1.50, "", "blocks"), ("pau", 1.80, "", "0")]
+        pieces = voices._delivery(segs, 0.18, 1.55, {"blocks"}, 0.08)
+        self.assertEqual([(round(a, 2), round(b, 2), t, round(p, 2)) for a, b, t, p in pieces],
+                         [(0.18, 0.9, 1.0, 0.0),                       # "Tap", its pause, "the": no gap after a pause
+                          (0.9, 1.5, voices.KEY_TEMPO, voices.KEY_PAUSE),  # the key word, quicker, after a pause
+                          (1.5, 1.55, 1.0, 0.0)])
+        plain = voices._delivery(segs, 0.18, 1.55, set(), 0.08)
+        self.assertEqual([(round(a, 2), round(p, 2)) for a, _, _, p in plain], [(0.18, 0.0), (0.9, 0.08)])
+        self.assertEqual(voices.key_words({"key": "Blocks, sign's"}), {"blocks", "sign"})
+
+    @unittest.skipUnless(FESTIVAL, "Festival with the us-slt voice is not installed")
+    def test_key_words_paced_and_named_when_the_line_lacks_them(self):
+        self.write("pictures", "")
+        self.write("sounds", "")
+        self.write("voices", "Lines/a\tTap the red blocks to break them!\tkey=blocks gap=8\n"
+                             "Lines/b\tTap the red blocks!\tkey=bricks\n")
+        rc, log = self.run_build()
+        self.assertEqual(rc, 1)
+        self.assertIn("voices/a.tsv:2: key=bricks is not a word the line says", log)
+        path = os.path.join(self.out, "Lines/a.opus")
+        info = audio.stats(path)
+        self.assertTrue(112 <= 7 * 60 / info["heard"] <= 128, 7 * 60 / info["heard"])
+        self.assertAlmostEqual(audio.loudness(path), voices.LOUDNESS, delta=0.6)
+        self.assertLess(info["peak"], 0.95)
+
     def test_words_counted_for_the_pace(self):
         for text, n in (("[[m::::]] Yum!", 1), ("Let's count! Tap", 3), ("Tap the x-ray, then go!", 5),
                         ("One o'clock!", 2), ("- !", 0)):

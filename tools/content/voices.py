@@ -43,6 +43,19 @@ PEAK_CEILING = -1.5     # dBFS; peaks that would pass it are limited (the codec 
 OPUS_BITRATE = "24"
 RATE_LIMITS = (0.35, 1.2)   # the HTS rate is kept within these
 ESPEAK_SPEEDS = (80, 260)   # and espeak-ng's -s within these
+# A key word (option key=) is said this much quicker than the rest of its line (sox tempo on
+# the word alone, pitch kept), after a pause of KEY_PAUSE seconds. At the house's slow rate a
+# word's sounds are drawn out until they no longer sound like the word ("blocks" heard as
+# "blah bucks", "letter" as "led chair"); said at about the brisk rate of a lone word, with
+# the pause marking where it starts, it is heard (tools/voice_recall/measure.py). The line is
+# still paced as a whole, so the pause is paid for by the rest of it.
+KEY_TEMPO = 1.4
+KEY_PAUSE = 0.15
+# Seconds of the take kept before the first sound as Festival times it. A lone letter, number
+# or colour (BRISK_FOLDERS) keeps more: its first consonant starts before that time, and a
+# letter is little more than that consonant ("B", "D", "P" and "T" differ in it alone).
+LEAD = 0.02
+BRISK_LEAD = 0.08
 
 # Options of the third manifest column (key=value, values with spaces in quotes).
 OPTIONS = {
@@ -51,8 +64,9 @@ OPTIONS = {
     "pause": "least pause at a comma, seconds (Festival)",
     "festival": "words Festival says instead of the row's words",
     "espeak": "words espeak-ng says instead of the row's words",
+    "key": "words said briskly after a short pause, to be heard (Festival)",
     "voice": "espeak-ng voice (fallback only)",
-    "gap": "espeak-ng pause between words, 10 ms units (fallback only)",
+    "gap": "pause between words, 10 ms units (both engines)",
 }
 
 _PHONEMES = re.compile(r"\[\[.*?\]\]")
@@ -81,7 +95,7 @@ def check_options(options, where="?"):
                 raise VoiceError(f"{where}: {k}={v!r} is not a number")
         out[k] = v
     for k, lo, hi, unit in (("speed", 60, 200, "words a minute"), ("pitch", -12, 12, "semitones"),
-                            ("pause", 0, 2, "seconds")):
+                            ("pause", 0, 2, "seconds"), ("gap", 0, 50, "10 ms units")):
         if k in out and not lo <= float(out[k]) <= hi:
             raise VoiceError(f"{where}: {k}={out[k]} is outside {lo}..{hi} {unit}")
     return out
@@ -143,8 +157,9 @@ _SCRIPT = """
 (utt.save.wave zb_utt {wav} 'riff)
 (mapcar
  (lambda (s)
-   (format t "SEG %s %.3f %s\\n" (item.name s) (item.feat s 'end)
-           (item.feat s 'p.R:SylStructure.parent.parent.pbreak)))
+   (format t "SEG %s %.3f %s %s\\n" (item.name s) (item.feat s 'end)
+           (item.feat s 'p.R:SylStructure.parent.parent.pbreak)
+           (item.feat s 'R:SylStructure.parent.parent.name)))
  (utt.relation.items zb_utt 'Segment))
 (mapcar
  (lambda (tk)
@@ -155,7 +170,7 @@ _SCRIPT = """
 
 
 def _festival(text, rate, wav, where):
-    """Speaks text into wav. -> (segments [(phone, end, break)], spelled tokens)."""
+    """Speaks text into wav. -> (segments [(phone, end, break, word)], spelled tokens)."""
     letter = ""
     m = _LETTER.match(text.strip())
     if m:
@@ -178,8 +193,8 @@ def _festival(text, rate, wav, where):
     segs, spelled = [], []
     for line in r.stdout.splitlines():
         if line.startswith("SEG "):
-            _, name, end, brk = line.split(" ", 3)
-            segs.append((name, float(end), brk))
+            _, name, end, brk, word = (line + " ").split(" ", 4)
+            segs.append((name, float(end), brk, word.strip()))
         elif line.startswith("TOKEN "):
             name, _, parts = line[6:].partition("\t")
             letters = [p for p in parts.strip("()").replace('"', "").split() if p.isalpha()]
@@ -193,7 +208,7 @@ def _pauses(segs, comma, stop):
     seconds, inserted in the middle of the voice's own pause."""
     pads = []
     start = 0.0
-    for i, (name, end, brk) in enumerate(segs):
+    for i, (name, end, brk, *_) in enumerate(segs):
         if name == "pau" and 0 < i < len(segs) - 1:
             want = comma if brk == "B" else stop
             extra = want - (end - start)
@@ -228,7 +243,7 @@ def _run(cmd, where):
 def _clean(raw, out, extra, where):
     """Trim silence at both ends (reverse trick), apply extra effects, 44.1 kHz mono."""
     trim = ["silence", "1", "0.02", "0.5%"]
-    _run(["sox", raw, out, "channels", "1", "highpass", "70", *extra, *trim, "reverse",
+    _run(["sox", "-D", raw, out, "channels", "1", "highpass", "70", *extra, *trim, "reverse",
           *trim, "reverse", "rate", "44100"], where)
 
 
@@ -272,28 +287,115 @@ def _paced(take, start, limits, opts, count, clean, where):
     return wpm, got
 
 
-def _take(text, rate, shift, comma, raw, clean, where):
+def _word(name):
+    """A word as the key= option and Festival's words are compared: lower case, letters and
+    digits only, a possessive's "'s" gone (Festival's word for "colour's" is "colour")."""
+    w = name.lower().replace("\u2019", "'")
+    return re.sub(r"[^a-z0-9]", "", re.sub(r"'s$", "", w))
+
+
+def key_words(opts):
+    """The words of the key= option."""
+    return {w for w in (_word(x) for x in re.split(r"[\s,]+", opts.get("key", ""))) if w}
+
+
+def _spans(segs):
+    """[(word, start, end)] of the words said, in order, from Festival's segments."""
+    spans, start, last = [], 0.0, None
+    for name, end, _, word in segs:
+        if name == "pau":
+            last = None
+        elif last is not None and word == last:
+            spans[-1][2] = end
+        else:
+            spans.append([word, start, end])
+            last = word
+        start = end
+    return spans
+
+
+def _delivery(segs, start, end, keys, gap):
+    """Where the line is cut and what each piece gets: -> [(from, to, tempo, silence before)]
+    in the take's own time. A key word is a piece of its own at KEY_TEMPO after KEY_PAUSE;
+    gap seconds of silence go in at every word boundary the voice runs through."""
+    spans = _spans(segs)
+    cuts = {}   # time -> silence (s) inserted there
+    fast = []
+    for i, (word, a, b) in enumerate(spans):
+        joined = i > 0 and abs(spans[i - 1][2] - a) < 1e-6   # no pause between the two words
+        if _word(word) in keys:
+            fast.append((a, b))
+            cuts[a] = max(cuts.get(a, 0.0), KEY_PAUSE if i > 0 else 0.0)
+            cuts.setdefault(b, 0.0)
+        elif joined and gap > 0:
+            cuts[a] = max(cuts.get(a, 0.0), gap)
+    points = sorted(t for t in cuts if start < t < end)
+    pieces, prev, pause = [], start, 0.0
+    for t in points + [end]:
+        tempo = KEY_TEMPO if any(a - 1e-6 <= prev and t <= b + 1e-6 for a, b in fast) else 1.0
+        pieces.append((prev, t, tempo, pause))
+        prev, pause = t, cuts.get(t, 0.0)
+    return pieces
+
+
+def _cut_and_join(raw, pieces, effects, clean, where):
+    """Cuts raw into pieces, each given its tempo and the silence before it, with 5 ms fades
+    at the cuts (no click), and joins them into clean with the line's effects."""
+    d = os.path.dirname(clean)
+    files = []
+    for n, (a, b, tempo, pause) in enumerate(pieces):
+        part = os.path.join(d, f"piece{n}.wav")
+        fx = ["trim", f"{a:.3f}", f"={b:.3f}"]
+        if abs(tempo - 1.0) > 1e-3:
+            fx += ["tempo", "-s", f"{tempo:.3f}"]
+        fx += ["fade", "t", "0.005" if n else "0", "-0", "0.005" if n < len(pieces) - 1 else "0"]
+        if pause > 0:
+            fx += ["pad", f"{pause:.3f}", "0"]
+        _run(["sox", "-D", raw, part, "channels", "1", *fx], where)
+        files.append(part)
+    _run(["sox", "-D", *files, clean, "highpass", "70", *effects, "rate", "44100"], where)
+
+
+def _take(text, rate, shift, comma, raw, clean, where, keys=frozenset(), gap=0.0, lead=LEAD):
     """One take at about this rate, trimmed to the voice by Festival's own timing (a
     threshold would cut the weak end of "F" or "bus"), pauses lengthened. The voice now
     and then overflows on a loud vowel ("F", "N" alone); such a take is spoken again at a
-    rate a few per cent off, which moves the overflow away."""
+    rate a few per cent off, which moves the overflow away. keys: words said briskly after a
+    short pause; gap: seconds of silence between words that run together."""
     for nudge in (1.0, 1.06, 0.94, 1.12):
         segs, spelled = _festival(text, rate * nudge, raw, where)
         if audio.stats(raw)["peak"] < 0.999:
             break
     clipped = [] if audio.stats(raw)["peak"] < 0.999 else [
         "the voice clips on this line at every rate tried; other words may help (festival=)"]
-    voiced = [i for i, (name, _, _) in enumerate(segs) if name != "pau"]
+    missing = keys - {_word(w) for w, _, _ in _spans(segs)}
+    if missing:
+        raise VoiceError(f"{where}: key={' '.join(sorted(missing))} is not a word the line says")
+    voiced = [i for i, s in enumerate(segs) if s[0] != "pau"]
     effects = list(shift)
-    if voiced:
-        first = segs[voiced[0] - 1][1] if voiced[0] > 0 else 0.0
-        start = max(0.0, first - 0.02)
-        end = segs[voiced[-1]][1] + 0.05
-        effects += ["trim", f"{start:.3f}", f"={end:.3f}"]
-        pads = _pauses([(n, e - start, b) for n, e, b in segs], comma, HOUSE["stop"])
-        if pads:
-            effects += ["pad", *pads]
-    _run(["sox", raw, clean, "channels", "1", "highpass", "70", *effects, "rate", "44100"],
+    if not voiced:
+        _run(["sox", "-D", raw, clean, "channels", "1", "highpass", "70", *effects, "rate", "44100"], where)
+        return segs, spelled, clipped
+    first = segs[voiced[0] - 1][1] if voiced[0] > 0 else 0.0
+    start = max(0.0, first - lead)
+    end = segs[voiced[-1]][1] + 0.05
+    if keys or gap > 0:
+        pieces = _delivery(segs, start, end, keys, gap)
+        # The pauses at punctuation: lengthened as in any line, at the middle of each pause.
+        for pad in _pauses([(n, e, b) for n, e, b, _ in segs], comma, HOUSE["stop"]):
+            extra, _, at = pad.partition("@")
+            at = float(at)
+            for i, (a, b, tempo, pause) in enumerate(pieces):
+                if a < at < b:
+                    pieces[i:i + 1] = [(a, at, tempo, pause), (at, b, tempo, float(extra))]
+                    break
+        _cut_and_join(raw, pieces, effects, clean, where)
+        return segs, spelled, clipped
+    effects += ["trim", f"{start:.3f}", f"={end:.3f}"]
+    pads = _pauses([(n, e - start, b) for n, e, b, _ in segs], comma, HOUSE["stop"])
+    if pads:
+        effects += ["pad", *pads]
+    _run(["sox", "-D", raw, clean, "channels", "1", "highpass", "70", *effects, "rate", "44100"],
          where)
     return segs, spelled, clipped
 
@@ -318,8 +420,11 @@ def render(words, options, dest, where="?", engine="festival"):
             comma = float(opts.get("pause", HOUSE["comma"]))
             brisk = len(count) < PACED_WORDS and "speed" not in opts and any(
                 f in dest.replace(os.sep, "/") for f in BRISK_FOLDERS)
+            keys = key_words(opts)
+            gap = float(opts.get("gap", 0)) / 100
+            lead = BRISK_LEAD if brisk else LEAD
             wpm, (segs, spelled, clipped) = _paced(
-                lambda rate: _take(text, rate, shift, comma, raw, clean, where),
+                lambda rate: _take(text, rate, shift, comma, raw, clean, where, keys, gap, lead),
                 BRISK_RATE if brisk else HOUSE["rate"], RATE_LIMITS, opts, count, clean, where)
             notes += clipped
             if spelled:
@@ -338,7 +443,7 @@ def render(words, options, dest, where="?", engine="festival"):
             if info["seconds"] > MAX_SECONDS * 1.02:
                 notes.append(f"sped up {info['seconds'] / MAX_SECONDS:.2f}x to fit {MAX_SECONDS} s")
         shaped = os.path.join(tmp, "shaped.wav")
-        _run(["sox", clean, "-b", "24", shaped, *tempo, "fade", "t", "0.01", "-0", "0.03",
+        _run(["sox", "-D", clean, "-b", "24", shaped, *tempo, "fade", "t", "0.01", "-0", "0.03",
               "pad", "0.05", "0.12"], where)
         tmp_opus = os.path.join(tmp, "out.opus")
         _level(shaped, os.path.join(tmp, "level.wav"), tmp_opus, where)
@@ -398,7 +503,7 @@ def _level(src, work, opus, where):
 
 def _write(samples, rate, wav, where):
     try:
-        r = subprocess.run(["sox", "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1",
+        r = subprocess.run(["sox", "-D", "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1",
                             "-r", str(rate), "-", "-b", "24", wav], input=samples.tobytes(),
                            capture_output=True, timeout=120)
     except (OSError, subprocess.SubprocessError) as e:
@@ -417,7 +522,7 @@ def phones(text):
     """What Festival says for text: phones, '|' at pauses."""
     with tempfile.TemporaryDirectory() as tmp:
         segs, spelled = _festival(text, HOUSE["rate"], os.path.join(tmp, "p.wav"), "?")
-    out = " ".join("|" if n == "pau" else n for n, _, _ in segs[1:-1])
+    out = " ".join("|" if s[0] == "pau" else s[0] for s in segs[1:-1])
     return out + (f"   (spelled: {', '.join(spelled)})" if spelled else "")
 
 

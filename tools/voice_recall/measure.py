@@ -5,15 +5,20 @@
     python3 tools/voice_recall/measure.py --load FILE.json [--compare OTHER] [--markdown]
 
 Each instruction row of content/manifests/voices/*.tsv is decoded from its built clip
-(<built>/<path>.ogg, 16 kHz mono through sox), recognised by pocketsphinx with the US English
-model, and scored by word recall: the share of the row's words (lower case, no punctuation,
-counted as a multiset) found in what was recognised. Prints every row, the mean, the worst ten
-rows, the words heard least often and the clips longer than 4.5 s.
+(<built>/<path>.opus, 16 kHz mono through opusdec and sox), recognised by pocketsphinx with the
+US English model, and scored by word recall: the share of the row's words (lower case, no
+punctuation, counted as a multiset) found in what was recognised. Every clip is heard twice: by
+a decoder given the whole clip at once, and by a streaming decoder fed it in small chunks as a
+live decoder is (its feature normalisation learns as the audio comes). The letter clips
+(Lines/Alphabet/<letter>) are heard under a grammar of the 26 letter names. Prints every row,
+the means, the worst ten rows, the words heard least often, the letters, and the clips longer
+than 4.5 s.
 
 --out FILE.json writes everything (and FILE.tsv beside it, one row a line); --compare OTHER
 (a .json written by --out) sets this run against that one row by row, matched by path.
 --load prints a saved run without measuring; --markdown prints the figures as Markdown.
 --manifests DIR names the voice manifests (default: the checkout the build belongs to).
+--words W,W,... also prints those words (and --rows PATH,PATH,... those rows), word by word.
 Not part of the test suite: the packages it needs are in tools/voice_recall/deps.txt.
 """
 import argparse
@@ -38,6 +43,14 @@ HEARD_DB = -48.0            # a 10 ms frame louder than this (dBFS, mean power) 
 WORST_ROWS = 10
 WORST_WORDS = 15
 WORD_MIN_COUNT = 3          # a word must occur this often to be ranked among the worst
+# The streaming decoder is fed this many samples at a time (64 ms), as a live recogniser is
+# fed from a microphone, and normalises its features as it goes, not over the whole clip.
+CHUNK = 1024
+DECODERS = ("whole", "stream")   # the keys: "recall" (whole clip) and "recall_stream"
+LETTERS = "abcdefghijklmnopqrstuvwxyz"
+LETTER_PATH = "Lines/Alphabet/"
+LETTER_GRAMMAR = ("#JSGF V1.0;\ngrammar letters;\npublic <letter> = "
+                  + " | ".join(LETTERS) + ";\n")
 
 # A row outside Lines/UserMessages/ instructs when it has this many words or more and one of
 # its sentences starts with one of these verbs (after an optional "let's").
@@ -101,6 +114,15 @@ def is_instruction(path, text):
     return False
 
 
+def letter_of(path):
+    """"Lines/Alphabet/q" -> "q"; None for any other row."""
+    if path.startswith(LETTER_PATH):
+        rest = path[len(LETTER_PATH):]
+        if len(rest) == 1 and rest.lower() in LETTERS:
+            return rest.lower()
+    return None
+
+
 # ---- scoring ---------------------------------------------------------------------------
 
 def load_pronunciations(dict_path):
@@ -119,22 +141,28 @@ def load_pronunciations(dict_path):
 def match(expected, heard, pron=None):
     """For each expected word, True when a recognised word accounts for it. Each recognised
     word is used once (multiset). With pron, a word spelled otherwise but said the same
-    ("colour" heard as "color") counts too, after every exact match has been taken."""
-    left = Counter(heard)
+    ("colour" heard as "color"), or two recognised words said as the one ("onto" heard as
+    "on to"), count too, after every exact match has been taken."""
+    used = [False] * len(heard)
     found = [False] * len(expected)
+
+    def take(i, test, width=1):
+        for j in range(len(heard) - width + 1):
+            if not any(used[j:j + width]) and test(heard[j:j + width]):
+                used[j:j + width] = [True] * width
+                found[i] = True
+                return
+
     for i, w in enumerate(expected):
-        if left[w] > 0:
-            left[w] -= 1
-            found[i] = True
+        take(i, lambda h: h[0] == w)
     if pron is not None:
         for i, w in enumerate(expected):
-            if found[i] or w not in pron:
-                continue
-            for h in list(left):
-                if left[h] > 0 and pron.get(h, set()) & pron[w]:
-                    left[h] -= 1
-                    found[i] = True
-                    break
+            if not found[i] and w in pron:
+                take(i, lambda h: bool(pron.get(h[0], set()) & pron[w]))
+        for i, w in enumerate(expected):
+            if not found[i] and w in pron:
+                take(i, lambda h: any(f"{x} {y}" in pron[w] for x in pron.get(h[0], ())
+                                      for y in pron.get(h[1], ())), 2)
     return found
 
 
@@ -206,13 +234,24 @@ class Recogniser:
         config.set_string("-logfn", os.devnull)
         self.ps, self.config = ps, config
 
-    def hear(self, pcm):
+    def hear(self, pcm, stream=False, grammar=None):
+        """What the recogniser makes of a clip. stream: fed CHUNK samples at a time, as a live
+        decoder is; otherwise the whole clip at once. grammar: a JSGF grammar in place of the
+        language model (the letter names)."""
         # A fresh decoder for every clip: one decoder carries what it learnt of the previous
         # clips (the cepstral mean) into the next, so a row's result would depend on the rows
         # before it, and two runs with different rows could not be compared.
         d = self.ps.Decoder(self.config)
+        if grammar:
+            d.set_jsgf_string("grammar", grammar)
+            d.set_search("grammar")
         d.start_utt()
-        d.process_raw(pcm, False, True)
+        if stream:
+            step = CHUNK * 2
+            for i in range(0, len(pcm), step):
+                d.process_raw(pcm[i:i + step], False, False)
+        else:
+            d.process_raw(pcm, False, True)
         d.end_utt()
         h = d.hyp()
         return h.hypstr if h is not None else ""
@@ -252,45 +291,58 @@ def git_head(folder):
 _worker = None
 
 
-def _hear_file(ogg):
-    """(recognised text, pcm length, sound length) of one clip, in a worker process."""
+def _hear_file(ogg, grammar=None):
+    """(whole-clip text, streamed text, pcm length, sound length) of one clip, in a worker
+    process."""
     global _worker
     if _worker is None:
         _worker = Recogniser()
     pcm = decode_pcm(ogg)
-    return _worker.hear(pcm), len(pcm) / (2 * RATE), heard_seconds(pcm)
+    return (_worker.hear(pcm, False, grammar), _worker.hear(pcm, True, grammar),
+            len(pcm) / (2 * RATE), heard_seconds(pcm))
+
+
+def scored(path, text, where, expected, heard_text, stream_text, seconds, sound, pron):
+    """A measured row: what each decoder heard of the expected words."""
+    heard, streamed = words(heard_text), words(stream_text)
+    exact, alike = match(expected, heard), match(expected, heard, pron)
+    in_stream, stream_alike = match(expected, streamed), match(expected, streamed, pron)
+    return {"path": path, "text": text, "where": where, "heard": heard_text,
+            "heard_stream": stream_text, "words": expected, "found": exact,
+            "found_alike": alike, "found_stream": in_stream, "found_stream_alike": stream_alike,
+            "recall": recall(exact), "recall_alike": recall(alike), "recall_stream": recall(in_stream),
+            "recall_stream_alike": recall(stream_alike),
+            "seconds": seconds, "heard_seconds": sound}
 
 
 def measure(built, manifest_dir, pron, jobs=1):
+    """-> (instruction rows, letter rows, rows without a clip)."""
     todo, missing = [], []
     for path, text, where in read_rows(manifest_dir):
-        if not is_instruction(path, text) or not words(text):
+        letter = letter_of(path)
+        if letter is None and (not is_instruction(path, text) or not words(text)):
             continue
         # A voice line is Opus (.opus) since the content build moved to it; older builds hold .ogg.
         ogg = next((f for f in (os.path.join(built, path + ext) for ext in (".opus", ".ogg")) if os.path.isfile(f)), "")
         if ogg:
-            todo.append((path, text, where, ogg))
+            todo.append((path, text, where, ogg, letter))
         else:
             missing.append({"path": path, "text": text, "where": where})
     # Every clip has a decoder of its own, so the result is the same however many run at once.
     with ProcessPoolExecutor(max_workers=max(1, jobs)) as pool:
-        futures = [pool.submit(_hear_file, t[3]) for t in todo]
-        rows = []
-        for (path, text, where, ogg), fut in zip(todo, futures):
+        futures = [pool.submit(_hear_file, t[3], LETTER_GRAMMAR if t[4] else None) for t in todo]
+        rows, letters = [], []
+        for (path, text, where, ogg, letter), fut in zip(todo, futures):
             try:
-                heard_text, seconds, sound = fut.result()
+                heard_text, stream_text, seconds, sound = fut.result()
             except (RuntimeError, subprocess.TimeoutExpired) as e:
                 print(f"{where}: {e}", file=sys.stderr)
                 missing.append({"path": path, "text": text, "where": where})
                 continue
-            expected, heard = words(text), words(heard_text)
-            exact = match(expected, heard)
-            alike = match(expected, heard, pron)
-            rows.append({"path": path, "text": text, "where": where, "heard": heard_text,
-                         "words": expected, "found": exact, "found_alike": alike,
-                         "recall": recall(exact), "recall_alike": recall(alike),
-                         "seconds": seconds, "heard_seconds": sound})
-    return rows, missing
+            expected = [letter] if letter else words(text)
+            r = scored(path, text, where, expected, heard_text, stream_text, seconds, sound, pron)
+            (letters if letter else rows).append(r)
+    return rows, letters, missing
 
 
 def word_table(rows, key="found"):
@@ -333,10 +385,25 @@ def summary(rows):
             "part_rows": len(parts), "mean_recall_parts": mean(r["recall"] for r in parts),
             "mean_recall": mean(r["recall"] for r in rows),
             "mean_recall_alike": mean(r["recall_alike"] for r in rows),
+            "mean_recall_stream": mean(r.get("recall_stream", 0.0) for r in rows),
+            "mean_recall_full_stream": mean(r.get("recall_stream", 0.0) for r in full),
             "words": sum(len(r["words"]) for r in rows),
             "words_heard": sum(sum(r["found"]) for r in rows),
             "long": sum(1 for r in rows if r["seconds"] > LONG_SECONDS),
             "longest": max((r["seconds"] for r in rows), default=0.0)}
+
+
+def letter_summary(letters):
+    """Letters heard as themselves, by each decoder."""
+    return {"letters": len(letters),
+            "heard": sum(1 for r in letters if r["recall"] == 1.0),
+            "heard_stream": sum(1 for r in letters if r.get("recall_stream") == 1.0)}
+
+
+def watched(rows, names, key="found"):
+    """word -> [heard, said] for the named words only (every one of them, said or not)."""
+    table = word_table(rows, key)
+    return [(w, *table.get(w, [0, 0])) for w in names]
 
 
 # ---- printing --------------------------------------------------------------------------
@@ -348,15 +415,18 @@ def print_report(run):
     print(f"manifests: {run['manifests']}  ({run['checkout_head']})")
     print(f"recogniser: pocketsphinx, model {MODEL} ({', '.join(f'{k} {v}' for k, v in run['versions'].items())})")
     print()
-    print(f"{'recall':>6} {'alike':>5} {'secs':>5} {'sound':>5}  path | said -> heard")
+    print(f"{'recall':>6} {'alike':>5} {'stream':>6} {'secs':>5} {'sound':>5}  path | said -> heard | streamed")
     for r in sorted(rows, key=lambda r: r["path"]):
         flag = " LONG" if r["seconds"] > LONG_SECONDS else ""
-        print(f"{r['recall']:6.2f} {r['recall_alike']:5.2f} {r['seconds']:5.2f} {r.get('heard_seconds', 0):5.2f}{flag:5} "
-              f"{r['path']} | {r['text']} -> {r['heard']}")
+        print(f"{r['recall']:6.2f} {r['recall_alike']:5.2f} {r.get('recall_stream', 0):6.2f} {r['seconds']:5.2f} "
+              f"{r.get('heard_seconds', 0):5.2f}{flag:5} "
+              f"{r['path']} | {r['text']} -> {r['heard']} | {r.get('heard_stream', '')}")
     print()
     print(f"rows: {s['rows']}   words: {s['words_heard']} of {s['words']} heard")
-    print(f"mean recall: {s['mean_recall']:.3f}   (same-sounding spellings counted: {s['mean_recall_alike']:.3f})")
-    print(f"  whole instructions: {s['full_rows']} rows, mean {s['mean_recall_full']:.3f}")
+    print(f"mean recall: {s['mean_recall']:.3f}   (same-sounding spellings counted: {s['mean_recall_alike']:.3f})"
+          f"   streaming decoder: {s['mean_recall_stream']:.3f}")
+    print(f"  whole instructions: {s['full_rows']} rows, mean {s['mean_recall_full']:.3f}"
+          f"   streaming: {s['mean_recall_full_stream']:.3f}")
     print(f"  parts said before or after a number: {s['part_rows']} rows, mean {s['mean_recall_parts']:.3f}")
     print()
     print(f"worst {WORST_ROWS} whole instructions:")
@@ -376,6 +446,15 @@ def print_report(run):
           f"   clip / sound without the silence at its ends:")
     for r in long_rows:
         print(f"  {r['seconds']:.2f} / {r.get('heard_seconds', 0):.2f}  {r['path']}  \"{r['text']}\"")
+    letters = run.get("letters", [])
+    if letters:
+        ls = letter_summary(letters)
+        print()
+        print(f"letters under a grammar of the {len(LETTERS)} letter names: {ls['heard']} of {ls['letters']}"
+              f" heard as themselves, streaming decoder {ls['heard_stream']}")
+        for r in letters:
+            if r["recall"] < 1 or r.get("recall_stream", 0) < 1:
+                print(f"  {r['path']}  heard \"{r['heard']}\", streamed \"{r.get('heard_stream', '')}\"")
     if run["missing"]:
         print()
         print(f"rows without a built clip: {len(run['missing'])}")
@@ -415,6 +494,13 @@ def print_compare(before, after):
     print(f"whole instructions in both: mean recall {fb:.3f} -> {fa:.3f}")
     print(f"same-sounding spellings counted: {before['summary']['mean_recall_alike']:.3f}"
           f" -> {after['summary']['mean_recall_alike']:.3f}")
+    sb = mean(b[p].get("recall_stream", 0.0) for p in common)
+    sa = mean(a[p].get("recall_stream", 0.0) for p in common)
+    print(f"streaming decoder, rows in both: mean recall {sb:.3f} -> {sa:.3f}")
+    lb, la = letter_summary(before.get("letters", [])), letter_summary(after.get("letters", []))
+    if lb["letters"] or la["letters"]:
+        print(f"letters heard: {lb['heard']} / {lb['letters']} -> {la['heard']} / {la['letters']}"
+              f"   streaming: {lb['heard_stream']} / {lb['letters']} -> {la['heard_stream']} / {la['letters']}")
     print(f"clips over {LONG_SECONDS} s: {before['summary']['long']} -> {after['summary']['long']}"
           f"   longest {before['summary']['longest']:.2f} -> {after['summary']['longest']:.2f} s")
     only_b, only_a = sorted(set(b) - set(a)), sorted(set(a) - set(b))
@@ -437,6 +523,51 @@ def short(path):
     return path.replace("Lines/UserMessages/", "")
 
 
+def _tally(t):
+    return f"{t[0]} / {t[1]}"
+
+
+def print_watched(run, before, names, paths, md):
+    """The named words (heard / said, and in brackets with same-sounding spellings counted)
+    and rows (recall), by each decoder, before -> after."""
+    runs = ([("before", before)] if before else []) + [("after" if before else "now", run)]
+    if names:
+        cols = []
+        for label, r in runs:
+            for dec in DECODERS:
+                key = "found" if dec == "whole" else "found_stream"
+                if not all(key in x for x in r["rows"]):
+                    continue    # a run saved before the streaming decoder was measured
+                alike = key + "_alike" if all(key + "_alike" in x for x in r["rows"]) else key
+                cols.append((f"{label} {dec}", watched(r["rows"], names, key), watched(r["rows"], names, alike)))
+        if md:
+            print("| word | " + " | ".join(c for c, _, _ in cols) + " |\n|---|" + "---|" * len(cols))
+        else:
+            print("words, heard / said (same-sounding spellings counted): " + ", ".join(c for c, _, _ in cols))
+        for i, w in enumerate(names):
+            cells = [f"{_tally(t[i][1:])} ({t2[i][1]})" for _, t, t2 in cols]
+            print(f"| {w} | " + " | ".join(cells) + " |" if md else f"  {w:12} " + "   ".join(f"{c:>11}" for c in cells))
+        print()
+    if paths:
+        have = [(label, r, dec) for label, r in runs for dec in DECODERS
+                if dec == "whole" or all("recall_stream" in x for x in r["rows"])]
+        cols = [f"{label} {dec}" for label, _, dec in have]
+        if md:
+            print("| row | said | " + " | ".join(cols) + " |\n|---|---|" + "---|" * len(cols))
+        else:
+            print("rows, recall: " + ", ".join(cols))
+        for p in paths:
+            got = [({x["path"]: x for x in r["rows"]}.get(p), dec) for _, r, dec in have]
+            text = next((g["text"] for g, _ in reversed(got) if g), "?")
+            cells = [f"{g['recall' if dec == 'whole' else 'recall_stream']:.2f}" if g else "-"
+                     for g, dec in got]
+            if md:
+                print(f"| {short(p)} | {text} | " + " | ".join(cells) + " |")
+            else:
+                print(f"  {short(p)} \"{text}\"  " + "  ".join(cells))
+        print()
+
+
 def print_markdown(run, before=None):
     """The figures of a run (and its change from before) as Markdown, for docs/VOICE_RECALL.md."""
     rows, s = run["rows"], run["summary"]
@@ -444,54 +575,61 @@ def print_markdown(run, before=None):
     parts = [r for r in rows if not is_full(r)]
     head = run.get("checkout_head", "").split(" ")[0]
     dirty = " with manifest changes not committed" if "not committed" in run.get("checkout_head", "") else ""
-    print(f"Measured {run.get('when', '?')} on `{run['built']}` (checkout at {head}{dirty}).\n")
-    print("| | rows | mean recall | same-sounding spellings counted |\n|---|---|---|---|")
+    print(f"Measured {run.get('when', '?')} (checkout at {head}{dirty}).\n")
+    print("| | rows | whole clip | streaming | whole clip, same-sounding spellings counted |\n|---|---|---|---|---|")
     for name, group in (("all instruction rows", rows), ("whole instructions", full),
                         ("parts said around a number", parts)):
         print(f"| {name} | {len(group)} | {mean(r['recall'] for r in group):.3f} "
+              f"| {mean(r.get('recall_stream', 0.0) for r in group):.3f} "
               f"| {mean(r['recall_alike'] for r in group):.3f} |")
+    ls = letter_summary(run.get("letters", []))
+    if ls["letters"]:
+        print(f"| letters under the letter-name grammar | {ls['letters']} | {ls['heard']} | {ls['heard_stream']} | |")
     over = sum(1 for r in rows if r.get("heard_seconds", 0) > LONG_SECONDS)
     print(f"\nWords: {s['words_heard']} of {s['words']} heard. Clips longer than {LONG_SECONDS} s: "
           f"{s['long']} of {s['rows']} (longest {s['longest']:.2f} s; {over} are over {LONG_SECONDS} s "
           f"even without the silence at their ends).\n")
-    for title, group in (("Worst ten whole instructions", full),
-                         ("Worst ten rows of all (the parts are one or two words heard alone)", rows)):
-        print(f"{title}:\n\n| recall | row | said | heard |\n|---|---|---|---|")
-        for r in worst_rows(group):
-            print(f"| {r['recall']:.2f} | {short(r['path'])} | {r['text']} | {r['heard']} |")
-        print()
-    print(f"Worst words (said {WORD_MIN_COUNT} times or more):\n\n| word | heard / said |\n|---|---|")
+    print("Worst ten whole instructions:\n\n| recall | streaming | row | said | heard |\n|---|---|---|---|---|")
+    for r in worst_rows(full):
+        print(f"| {r['recall']:.2f} | {r.get('recall_stream', 0.0):.2f} | {short(r['path'])} | {r['text']} | {r['heard']} |")
+    print()
+    print(f"Worst words (said {WORD_MIN_COUNT} times or more), whole clip:\n\n| word | heard / said | streaming |\n|---|---|---|")
+    ws = word_table(rows, "found_stream") if all("found_stream" in r for r in rows) else {}
     for w, h, n in worst_words(word_table(rows)):
-        print(f"| {w} | {h} / {n} |")
+        print(f"| {w} | {h} / {n} | {_tally(ws[w]) if w in ws else '-'} |")
+    letters = run.get("letters", [])
+    missed = [r for r in letters if r["recall"] < 1 or r.get("recall_stream", 0) < 1]
+    if missed:
+        print("\nLetters not heard as themselves:\n\n| letter | whole clip heard | streaming heard |\n|---|---|---|")
+        for r in missed:
+            print(f"| {r['text']} | {r['heard'] or '(nothing)'} | {r.get('heard_stream') or '(nothing)'} |")
     if before is None:
         return
     b = {r["path"]: r for r in before["rows"]}
     a = {r["path"]: r for r in rows}
     common = sorted(set(b) & set(a))
     whole = [p for p in common if is_full(b[p]) and is_full(a[p])]
-    print(f"\nAgainst `{before['built']}` ({before.get('checkout_head', '').split(' ')[0]}), "
-          f"rows matched by path:\n")
-    print("| | rows | before | after |\n|---|---|---|---|")
-    print(f"| rows in both | {len(common)} | {mean(b[p]['recall'] for p in common):.3f} "
-          f"| {mean(a[p]['recall'] for p in common):.3f} |")
-    print(f"| whole instructions in both | {len(whole)} | {mean(b[p]['recall'] for p in whole):.3f} "
-          f"| {mean(a[p]['recall'] for p in whole):.3f} |")
-    lb = sum(1 for p in common if b[p]["seconds"] > LONG_SECONDS)
-    la = sum(1 for p in common if a[p]["seconds"] > LONG_SECONDS)
-    print(f"| clips over {LONG_SECONDS} s | {len(common)} | {lb} | {la} |")
+    print(f"\nAgainst the run of {before.get('when', '?')} (checkout at "
+          f"{before.get('checkout_head', '').split(' ')[0]}), rows matched by path:\n")
+    print("| | rows | before, whole clip | after, whole clip | before, streaming | after, streaming |"
+          "\n|---|---|---|---|---|---|")
+    for name, group in (("rows in both", common), ("whole instructions in both", whole)):
+        print(f"| {name} | {len(group)} | {mean(b[p]['recall'] for p in group):.3f} "
+              f"| {mean(a[p]['recall'] for p in group):.3f} "
+              f"| {mean(b[p].get('recall_stream', 0.0) for p in group):.3f} "
+              f"| {mean(a[p].get('recall_stream', 0.0) for p in group):.3f} |")
+    lb = letter_summary(before.get("letters", []))
+    if lb["letters"] or ls["letters"]:
+        print(f"| letters | {ls['letters']} | {lb['heard']} | {ls['heard']} | {lb['heard_stream']} | {ls['heard_stream']} |")
+    cb = sum(1 for p in common if b[p]["seconds"] > LONG_SECONDS)
+    ca = sum(1 for p in common if a[p]["seconds"] > LONG_SECONDS)
+    print(f"| clips over {LONG_SECONDS} s | {len(common)} | {cb} | {ca} | | |")
     changed = [p for p in common if b[p]["text"] != a[p]["text"]]
-    print(f"\nReworded rows ({len(changed)}):\n\n| row | before | after | said before | said after |"
-          f"\n|---|---|---|---|---|")
-    for p in sorted(changed, key=lambda p: a[p]["recall"] - b[p]["recall"]):
-        print(f"| {short(p)} | {b[p]['recall']:.2f} | {a[p]['recall']:.2f} | {b[p]['text']} | {a[p]['text']} |")
-    wb, wa = word_table(before["rows"]), word_table(rows)
-    names = [w for w, _, _ in worst_words(wb)]
-    names += [w for w, _, _ in worst_words(wa) if w not in names]
-    print("\nWords, heard / said:\n\n| word | before | after |\n|---|---|---|")
-    for w in names:
-        hb, sb = wb.get(w, [0, 0])
-        ha, sa = wa.get(w, [0, 0])
-        print(f"| {w} | {hb} / {sb} | {ha} / {sa} |")
+    if changed:
+        print(f"\nReworded rows ({len(changed)}):\n\n| row | before | after | said before | said after |"
+              f"\n|---|---|---|---|---|")
+        for p in sorted(changed, key=lambda p: a[p]["recall"] - b[p]["recall"]):
+            print(f"| {short(p)} | {b[p]['recall']:.2f} | {a[p]['recall']:.2f} | {b[p]['text']} | {a[p]['text']} |")
     only_b, only_a = sorted(set(b) - set(a)), sorted(set(a) - set(b))
     if only_b or only_a:
         print(f"\nOnly before: {', '.join(map(short, only_b)) or 'none'}. "
@@ -506,11 +644,11 @@ def write_out(run, out):
         json.dump(run, f, indent=1, ensure_ascii=False)
         f.write("\n")
     with open(stem + ".tsv", "w", encoding="utf-8") as f:
-        f.write("path\trecall\trecall_alike\tseconds\theard_seconds\ttext\theard\n")
-        for r in sorted(run["rows"], key=lambda r: r["path"]):
-            f.write(f"{r['path']}\t{r['recall']:.3f}\t{r['recall_alike']:.3f}\t{r['seconds']:.2f}"
-                    f"\t{r.get('heard_seconds', 0):.2f}"
-                    f"\t{r['text']}\t{r['heard']}\n")
+        f.write("path\trecall\trecall_alike\trecall_stream\tseconds\theard_seconds\ttext\theard\theard_stream\n")
+        for r in sorted(run["rows"] + run.get("letters", []), key=lambda r: r["path"]):
+            f.write(f"{r['path']}\t{r['recall']:.3f}\t{r['recall_alike']:.3f}\t{r.get('recall_stream', 0):.3f}"
+                    f"\t{r['seconds']:.2f}\t{r.get('heard_seconds', 0):.2f}"
+                    f"\t{r['text']}\t{r['heard']}\t{r.get('heard_stream', '')}\n")
     return stem + ".json", stem + ".tsv"
 
 
@@ -518,6 +656,7 @@ def load_run(path):
     with open(path, encoding="utf-8") as f:
         run = json.load(f)
     run["summary"] = summary(run["rows"])    # figures added since the file was written show too
+    run.setdefault("letters", [])
     return run
 
 
@@ -531,6 +670,8 @@ def main(argv=None):
     ap.add_argument("--jobs", type=int, default=2, help="clips recognised at once (default 2)")
     ap.add_argument("--markdown", action="store_true",
                     help="print the figures (and the comparison) as Markdown only")
+    ap.add_argument("--words", default="", help="words to print word by word (comma separated)")
+    ap.add_argument("--rows", default="", help="row paths to print row by row (comma separated)")
     args = ap.parse_args(argv)
     if args.load:
         run = load_run(args.load)
@@ -543,14 +684,14 @@ def main(argv=None):
     manifest_dir = args.manifests or default_manifests(args.built)
     rec = Recogniser()      # fails early, with the install line, when the model is missing
     pron = load_pronunciations(rec.dict)
-    rows, missing = measure(args.built, manifest_dir, pron, args.jobs)
+    rows, letters, missing = measure(args.built, manifest_dir, pron, args.jobs)
     if not rows:
         raise SystemExit(f"no instruction clips found under {args.built}")
     run = {"built": os.path.abspath(args.built), "manifests": os.path.abspath(manifest_dir),
            "checkout_head": git_head(manifest_dir),
            "when": datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC"),
            "versions": versions(), "model": MODEL, "summary": summary(rows),
-           "rows": rows, "missing": missing}
+           "rows": rows, "letters": letters, "missing": missing}
     if args.out:
         j, t = write_out(run, args.out)
         print(f"wrote {j} and {t}\n", file=sys.stderr)
@@ -560,13 +701,20 @@ def main(argv=None):
 
 def show(run, args):
     before = load_run(args.compare) if args.compare else None
+    names = [w for w in (x.strip().lower() for x in args.words.split(",")) if w]
+    paths = [p for p in (x.strip() for x in args.rows.split(",")) if p]
     if args.markdown:
         print_markdown(run, before)
+        print()
+        print_watched(run, before, names, paths, True)
         return
     print_report(run)
     if before is not None:
         print()
         print_compare(before, run)
+    if names or paths:
+        print()
+        print_watched(run, before, names, paths, False)
 
 
 if __name__ == "__main__":

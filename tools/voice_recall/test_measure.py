@@ -5,6 +5,7 @@
 """
 import contextlib
 import io
+import json
 import os
 import sys
 import tempfile
@@ -75,6 +76,14 @@ class Matching(unittest.TestCase):
         # "two" was heard once: it belongs to the "two" that was said, not to "to".
         self.assertEqual(measure.match(["to", "two"], ["two"], self.PRON), [False, True])
 
+    def test_two_heard_words_said_as_one(self):
+        pron = {"onto": {"AA N T UW"}, "on": {"AA N"}, "to": {"T UW"}, "drag": {"D R AE G"}}
+        self.assertEqual(measure.match(["drag", "onto"], ["drag", "on", "to"]), [True, False])
+        self.assertEqual(measure.match(["drag", "onto"], ["drag", "on", "to"], pron), [True, True])
+        # the two must follow each other, and a word already taken is not used again
+        self.assertEqual(measure.match(["onto"], ["to", "on"], pron), [False])
+        self.assertEqual(measure.match(["on", "onto"], ["on", "to"], pron), [True, False])
+
     def test_nothing_heard(self):
         self.assertEqual(measure.recall(measure.match(["tap"], [])), 0.0)
 
@@ -136,6 +145,120 @@ class Tallies(unittest.TestCase):
         self.assertIn("rows in both: 2   mean recall 0.833 -> 1.000", text)
         self.assertIn("clips over 4.5 s: 1 -> 0", text)
         self.assertIn("only after: Lines/UserMessages/C", text)
+
+
+class FakeDecoder:
+    """Records how a clip is fed; hears "a b" (or, under a grammar, the grammar's name)."""
+    calls = []
+
+    def __init__(self, config):
+        self.search = None
+
+    def set_jsgf_string(self, name, text):
+        FakeDecoder.calls.append(("jsgf", name, text))
+
+    def set_search(self, name):
+        self.search = name
+
+    def start_utt(self):
+        FakeDecoder.calls.append(("start",))
+
+    def process_raw(self, data, no_search, full_utt):
+        FakeDecoder.calls.append(("raw", len(data), no_search, full_utt))
+
+    def end_utt(self):
+        FakeDecoder.calls.append(("end",))
+
+    def hyp(self):
+        class H:
+            hypstr = "q" if self.search else "a b"
+        return H()
+
+
+class Decoders(unittest.TestCase):
+    def recogniser(self):
+        r = measure.Recogniser.__new__(measure.Recogniser)
+        r.ps = type("ps", (), {"Decoder": FakeDecoder})
+        r.config = None
+        FakeDecoder.calls = []
+        return r
+
+    def test_whole_clip_is_one_full_utterance(self):
+        r = self.recogniser()
+        pcm = bytes(2 * 5000)
+        self.assertEqual(r.hear(pcm), "a b")
+        self.assertEqual(FakeDecoder.calls, [("start",), ("raw", 10000, False, True), ("end",)])
+
+    def test_streaming_feeds_small_chunks_as_a_live_decoder(self):
+        r = self.recogniser()
+        samples = 2 * measure.CHUNK + 100
+        r.hear(bytes(2 * samples), stream=True)
+        raws = [c for c in FakeDecoder.calls if c[0] == "raw"]
+        self.assertEqual([c[1] for c in raws], [2 * measure.CHUNK, 2 * measure.CHUNK, 200])
+        self.assertTrue(all(c[3] is False for c in raws))     # never told it has the whole clip
+        self.assertLess(measure.CHUNK / measure.RATE, 0.1)     # chunks of a live microphone's size
+
+    def test_letters_are_heard_under_the_letter_grammar(self):
+        r = self.recogniser()
+        self.assertEqual(r.hear(bytes(200), grammar=measure.LETTER_GRAMMAR), "q")
+        jsgf = [c for c in FakeDecoder.calls if c[0] == "jsgf"][0][2]
+        self.assertIn("public <letter> = a | b | c", jsgf)
+        self.assertEqual(jsgf.count("|"), 25)
+
+    def test_letter_rows(self):
+        for path, want in [("Lines/Alphabet/q", "q"), ("Lines/Alphabet/A", "a"),
+                           ("Lines/Alphabet/ab", None), ("Lines/Numbers/1", None)]:
+            self.assertEqual(measure.letter_of(path), want, path)
+
+
+class Scored(unittest.TestCase):
+    def test_each_decoder_scored_on_the_rows_own_words(self):
+        r = measure.scored("Lines/UserMessages/A", "Pick a colour!", "a.tsv:1",
+                           measure.words("Pick a colour!"), "pick a color", "tick a colour",
+                           2.0, 1.8, {"colour": {"K AH L ER"}, "color": {"K AH L ER"}})
+        self.assertEqual(r["found"], [True, True, False])
+        self.assertEqual(r["found_alike"], [True, True, True])
+        self.assertEqual(r["found_stream"], [False, True, True])
+        self.assertAlmostEqual(r["recall_stream"], 2 / 3)
+
+    def test_letters_counted_by_each_decoder(self):
+        letters = [measure.scored(f"Lines/Alphabet/{c}", f"{c.upper()}.", "", [c], h, st, 0.5, 0.4, {})
+                   for c, h, st in [("a", "a", "k"), ("b", "d", "b"), ("c", "c", "c")]]
+        self.assertEqual(measure.letter_summary(letters), {"letters": 3, "heard": 2, "heard_stream": 2})
+
+    def test_a_run_saved_before_the_streaming_decoder_still_loads(self):
+        old = row("Lines/UserMessages/A", "Tap it!", [True, False])
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "old.json")
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump({"built": "x", "rows": [old], "missing": []}, f)
+            run = measure.load_run(path)
+        self.assertEqual(run["letters"], [])
+        self.assertEqual(run["summary"]["mean_recall_stream"], 0.0)
+
+    def test_watched_words_and_rows_by_both_decoders(self):
+        def run(found, stream):
+            r = row("Lines/UserMessages/IceTray", "Put the cup down!", found)
+            r["found_stream"] = stream
+            r["recall_stream"] = measure.recall(stream)
+            return {"rows": [r]}
+        before = run([False, True, True, True], [False, False, True, True])
+        after = run([True, True, True, True], [True, False, True, True])
+        self.assertEqual(measure.watched(after["rows"], ["put", "zebra"]), [("put", 1, 1), ("zebra", 0, 0)])
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            measure.print_watched(after, before, ["put"], ["Lines/UserMessages/IceTray"], True)
+        text = out.getvalue()
+        self.assertIn("| put | 0 / 1 (0) | 0 / 1 (0) | 1 / 1 (1) | 1 / 1 (1) |", text)
+        self.assertIn("| IceTray | Put the cup down! | 0.75 | 0.50 | 1.00 | 0.75 |", text)
+        # a run saved before the streaming decoder has only its whole-clip columns
+        for r in before["rows"]:
+            del r["found_stream"], r["recall_stream"]
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            measure.print_watched(after, before, ["put"], ["Lines/UserMessages/IceTray"], True)
+        self.assertIn("| put | 0 / 1 (0) | 1 / 1 (1) | 1 / 1 (1) |", out.getvalue())
+        self.assertIn("| IceTray | Put the cup down! | 0.75 | 1.00 | 0.75 |", out.getvalue())
 
 
 if __name__ == "__main__":
