@@ -5,8 +5,10 @@
 #include "online/more_apps_files.h"
 #include "online/more_apps_list_view.h"
 #include "online/more_apps_static_items.h"
+#include "platform/core/bounded_read.h"
 #include "platform/core/engine.h"
 #include "platform/native/system.h"
+#include "platform/native/web.h"
 #include "shell/build_settings.h"
 #include "shell/grown_up_gate.h"
 #include "shell/my_app_singleton.h"
@@ -74,8 +76,16 @@ void MoreAppsHandler::loadStaticItems() {
 }
 
 void MoreAppsHandler::loadConfig() {
-    auto text = moreapps::folder(engine()).readText(moreapps::settingsFileName());
-    _currentDesc = text ? parseResponse(*text, engine().log()) : std::nullopt;
+    // Read only as a regular file no larger than a download may be: what was stored came from one.
+    std::string text, why;
+    const std::string file = moreapps::folder(engine()).path(moreapps::settingsFileName());
+    auto read = zb::readBoundedFile(file, static_cast<std::size_t>(zb::WebLimits{}.maxBytes), text, why);
+    if (read != zb::BoundedRead::Read) {
+        if (read != zb::BoundedRead::Missing) engine().log().warn("MoreAppsPage: stored descriptor '" + file + "' " + why);
+        _currentDesc = std::nullopt;
+        return;
+    }
+    _currentDesc = parseResponse(text, engine().log());
 }
 
 void MoreAppsHandler::checkForUpdates() {

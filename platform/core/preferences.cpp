@@ -152,22 +152,31 @@ bool splitMembers(const std::string& t, std::vector<std::pair<std::string, std::
 
 }  // namespace
 
-bool Preferences::parse(const std::string& text, std::map<std::string, Item>& out, std::vector<std::string>* dropped) {
+bool Preferences::parse(const std::string& text, std::map<std::string, Item>& out, std::vector<std::string>* dropped,
+                        int* unnamed) {
     std::vector<std::pair<std::string, std::string>> members;
     if (!splitMembers(text, members)) return false;
     out.clear();
+    // As a JSON reader does, the last member of a name is the one that counts.
+    std::vector<std::string> order;
+    std::map<std::string, const std::string*> last;
     for (auto& [keyText, valueText] : members) {
         nlohmann::json key = nlohmann::json::parse(keyText, nullptr, false);
         if (key.is_discarded() || !key.is_string()) {
-            if (dropped) dropped->push_back("(a name that is not valid text)");
+            if (unnamed) ++*unnamed;
             continue;
         }
+        auto [it, fresh] = last.emplace(key.get<std::string>(), &valueText);
+        if (fresh) order.push_back(it->first);
+        else it->second = &valueText;
+    }
+    for (const std::string& key : order) {
         // Each value is read on its own: one the reader refuses (a number past any float, a lone
         // surrogate, bytes that are not UTF-8) is dropped like one of another kind.
-        nlohmann::json value = nlohmann::json::parse(valueText, nullptr, false);
+        nlohmann::json value = nlohmann::json::parse(*last[key], nullptr, false);
         Item item;
-        if (!value.is_discarded() && readItem(value, item)) out[key.get<std::string>()] = std::move(item);
-        else if (dropped) dropped->push_back(key.get<std::string>());
+        if (!value.is_discarded() && readItem(value, item)) out[key] = std::move(item);
+        else if (dropped) dropped->push_back(key);
     }
     return true;
 }
@@ -201,19 +210,21 @@ void Preferences::open(const std::string& file) {
         case BoundedRead::Read: break;
     }
     std::vector<std::string> dropped;
-    if (!parse(text, items_, &dropped)) {
+    int unnamed = 0;
+    if (!parse(text, items_, &dropped, &unnamed)) {
         items_.clear();
         setAside("could not be read");
         return;
     }
-    logDropped(dropped);
+    logDropped(dropped, unnamed);
 }
 
-void Preferences::logDropped(const std::vector<std::string>& dropped) {
-    if (dropped.empty()) return;
-    std::string keys;
-    for (const std::string& key : dropped) keys += (keys.empty() ? "'" : ", '") + key + "'";
-    log_->warn("preferences: " + keys + " dropped from '" + file_ +
+void Preferences::logDropped(const std::vector<std::string>& dropped, int unnamed) {
+    if (dropped.empty() && unnamed == 0) return;
+    std::string what;
+    for (const std::string& key : dropped) what += (what.empty() ? "'" : ", '") + key + "'";
+    if (unnamed) what += (what.empty() ? "" : " and ") + std::to_string(unnamed) + " under a name that is not valid text";
+    log_->warn("preferences: " + what + " dropped from '" + file_ +
                "': not a text, a whole number or a finite number the store can hold; the others are kept");
 }
 

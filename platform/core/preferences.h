@@ -39,16 +39,17 @@ public:
     // Observer of every change (the trace).
     std::function<void(const std::string& key, const Item* value)> onChange;
 
-    // Parses the file format; false when the text is not a JSON object. Members whose value is
-    // not one the store keeps are left out and their keys added to dropped (when given).
+    // Parses the file format; false when the text does not have a JSON object's shape. Members
+    // whose value is not one the store keeps are left out and their keys added to dropped (when
+    // given); those whose name is not valid text are left out and counted in unnamed.
     static bool parse(const std::string& text, std::map<std::string, Item>& out,
-                      std::vector<std::string>* dropped = nullptr);
+                      std::vector<std::string>* dropped = nullptr, int* unnamed = nullptr);
     static std::string serialise(const std::map<std::string, Item>& items);
 
 private:
     void set(const std::string& key, Item v);
     void save();
-    void logDropped(const std::vector<std::string>& dropped);
+    void logDropped(const std::vector<std::string>& dropped, int unnamed);
     // Moves the file aside, logging why.
     void setAside(const std::string& why);
     Log* log_;

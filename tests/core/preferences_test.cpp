@@ -77,7 +77,7 @@ TEST(Preferences, AFileNotQuiteRightLosesOnlyWhatIsWrongAndNoSetAsideCopyIsRepla
         {"bytes that are not UTF-8 in a text", "{\"reviewed\": 1, \"b\": \"\xff\xfe\", \"DifficultyLevel\": \"easy\"}",
          {"DifficultyLevel", "reviewed"}, {}, "preferences: 'b' dropped"},
         {"bytes that are not UTF-8 in a name", "{\"reviewed\": 1, \"\xff\": 2, \"nest\": {\"x\": [\"}\"]}, \"DifficultyLevel\": \"easy\"}",
-         {"DifficultyLevel", "reviewed"}, {}, "preferences: '(a name that is not valid text)', 'nest' dropped"},
+         {"DifficultyLevel", "reviewed"}, {}, "preferences: 'nest' and 1 under a name that is not valid text dropped"},
         {"unreadable", "{\"reviewed\": 1, ", {}, {"p.json.unreadable"}, "could not be read; kept aside"},
         {"unreadable again", "not json", {}, {"p.json.unreadable", "p.json.unreadable.2"}, "kept aside as"},
         {"over a megabyte", "{\"reviewed\": 1, \"pad\": \"" + std::string(Preferences::kMaxFileBytes, 'x') + "\"}", {},

@@ -113,7 +113,7 @@ TEST(MoreAppsHostileServer, EachFaultCostsOnlyItsOwnRowAndNoneHoldsBackTheRest) 
          "picture refused: its picture data inflates past the"},
         {"a 10,000-character id", {entry("\"Long\"", "/good.png", "com.z" + std::string(10000, 'x')), named("Good", "/good.png")},
          {}, {}, {}, {"Good"}, 1, false, "MoreAppsPage: entry 0 left out: its app id is not a store identifier"},
-        {"a title holding a real U+FFFD", {named("Caf\xEF\xBF\xBD", "/good.png"), named("Good", "/good.png")}, {}, {}, {},
+        {"a title holding a real U+FFFD", {entry("\"Caf\xEF\xBF\xBD\"", "/good.png", "com.z.cafe"), named("Good", "/good.png")}, {}, {}, {},
          {"Caf\xEF\xBF\xBD", "Good"}, 1, false, ""},
         // Long titles are cut to what a row shows (before: frames of minutes, hundreds of MB).
         {"a title of 200,000 letters", {entry("\"" + longTitle + "\"", "/good.png", "com.z.long"), named("Good", "/good.png")},
@@ -158,6 +158,8 @@ TEST(MoreAppsHostileServer, EachFaultCostsOnlyItsOwnRowAndNoneHoldsBackTheRest) 
             if (!c.clockStill) w.web().clock += World::kStep;
             w.frame();
             if (shownAt < 0 && rowNames(w) == c.rows) shownAt = w.web().clock;
+            // Past the refresh's deadline nothing more can change.
+            if (shownAt >= 0 && w.web().clock > MoreAppsHandler::kRefreshSeconds + 1) break;
         }
         EXPECT_EQ(rowNames(w), c.rows);
         EXPECT_GE(shownAt, 0) << "the end rows never showed";
