@@ -21,8 +21,9 @@ const std::string& listSuffix(const std::string& flavour);
 // The longest store identifier a store takes (characters).
 constexpr std::size_t kMaxStoreIdLength = 255;
 
-// The most characters of a title a row shows; a longer one is cut, ending in "…".
-constexpr std::size_t kMaxTitleCharacters = 32;
+// The most characters of a title a row shows (two lines of its label at most); a longer one is
+// cut, ending in "…".
+constexpr std::size_t kMaxTitleCharacters = 28;
 
 // A store identifier as a store link may carry it: letters, digits, '.' and '_' only, at most
 // kMaxStoreIdLength characters.
