@@ -39,7 +39,16 @@ public:
     explicit FolderLock(const std::string& folder) {
 #if ZB_HAVE_FLOCK
         fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+        // The other holds it for one read and write only; one that hangs holding it must not
+        // hang this one: after about a second it writes without the lock.
+        for (int tries = 0; fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0; ++tries) {
+            if (tries == kTries) {
+                ::close(fd_);
+                fd_ = -1;
+                break;
+            }
+            ::usleep(20000);
+        }
 #else
         (void)folder;
 #endif
@@ -52,7 +61,10 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    bool held() const { return fd_ >= 0; }
+
 private:
+    static constexpr int kTries = 50;  // of 20 ms
     int fd_ = -1;
 };
 
@@ -280,6 +292,9 @@ void Preferences::save() {
     if (file_.empty()) return;
     createFolders(std::filesystem::path(file_).parent_path().string());
     FolderLock lock(std::filesystem::path(file_).parent_path().string());
+#if ZB_HAVE_FLOCK
+    if (!lock.held()) log_->warn("preferences: the folder of '" + file_ + "' stayed locked by another instance; writing without the lock");
+#endif
     // Another instance on the same folder may have written since this one read: what is on disk
     // now is the base, and only the keys this one changed since its last write go over it.
     std::string text, why;
