@@ -1,19 +1,13 @@
 #include "platform/core/preferences.h"
 
 #include <cmath>
-#include <fcntl.h>
-#include <unistd.h>
-#if __has_include(<sys/file.h>) && !defined(__EMSCRIPTEN__)
-#include <sys/file.h>
-#define ZB_HAVE_FLOCK 1
-#else
-#define ZB_HAVE_FLOCK 0
-#endif
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/bounded_read.h"
 #include "platform/core/data_folder.h"
+#include "platform/core/folder_lock.h"
+#include "platform/core/json_members.h"
 #include "platform/core/log.h"
 
 namespace zb {
@@ -31,43 +25,6 @@ bool readItem(const nlohmann::json& v, Preferences::Item& out) {
     return true;
 }
 
-// Holds an advisory lock on a folder while it lives, so two instances of the app on one data
-// folder read, merge and write their preferences one after the other. Where there is no such
-// lock it does nothing (the merge still keeps what the other wrote before).
-class FolderLock {
-public:
-    explicit FolderLock(const std::string& folder) {
-#if ZB_HAVE_FLOCK
-        fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        // The other holds it for one read and write only; one that hangs holding it must not
-        // hang this one: after about a second it writes without the lock.
-        for (int tries = 0; fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0; ++tries) {
-            if (tries == kTries) {
-                ::close(fd_);
-                fd_ = -1;
-                break;
-            }
-            ::usleep(20000);
-        }
-#else
-        (void)folder;
-#endif
-    }
-    ~FolderLock() {
-#if ZB_HAVE_FLOCK
-        if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
-#endif
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-    bool held() const { return fd_ >= 0; }
-
-private:
-    static constexpr int kTries = 50;  // of 20 ms
-    int fd_ = -1;
-};
-
 // `file` + ".unreadable", or with a number after it when that is taken: a copy set aside never
 // replaces an earlier one.
 std::string asideName(const std::string& file) {
@@ -79,95 +36,10 @@ std::string asideName(const std::string& file) {
 
 }  // namespace
 
-namespace {
-
-bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// The end of the string starting at t[i] (a quote), past its closing quote; npos when it does not
-// end. Its bytes are not judged here.
-std::size_t stringEnd(const std::string& t, std::size_t i) {
-    for (++i; i < t.size(); ++i) {
-        if (t[i] == '\\') ++i;
-        else if (t[i] == '"') return i + 1;
-    }
-    return std::string::npos;
-}
-
-// The end of the value starting at t[i]: a string, an object or array (brackets counted, strings
-// skipped), or a bare word up to the next separator; npos when it has no end.
-std::size_t valueEnd(const std::string& t, std::size_t i) {
-    if (i >= t.size()) return std::string::npos;
-    if (t[i] == '"') return stringEnd(t, i);
-    if (t[i] == '{' || t[i] == '[') {
-        int depth = 0;
-        while (i < t.size()) {
-            char c = t[i];
-            if (c == '"') {
-                i = stringEnd(t, i);
-                if (i == std::string::npos) return i;
-                continue;
-            }
-            if (c == '{' || c == '[') ++depth;
-            else if ((c == '}' || c == ']') && --depth == 0) return i + 1;
-            ++i;
-        }
-        return std::string::npos;
-    }
-    std::size_t start = i;
-    while (i < t.size() && !space(t[i]) && t[i] != ',' && t[i] != '}' && t[i] != ']' && t[i] != ':') ++i;
-    return i > start ? i : std::string::npos;
-}
-
-// Splits the text of one JSON object into its members' key and value texts, without reading the
-// values, so a value the reader cannot take costs only its own member. False when the text does
-// not have an object's shape.
-bool splitMembers(const std::string& t, std::vector<std::pair<std::string, std::string>>& out) {
-    std::size_t i = 0;
-    auto skip = [&] { while (i < t.size() && space(t[i])) ++i; };
-    skip();
-    if (i >= t.size() || t[i] != '{') return false;
-    ++i;
-    skip();
-    if (i < t.size() && t[i] == '}') {
-        ++i;
-    } else {
-        for (;;) {
-            if (i >= t.size() || t[i] != '"') return false;
-            std::size_t keyEnd = stringEnd(t, i);
-            if (keyEnd == std::string::npos) return false;
-            std::string key = t.substr(i, keyEnd - i);
-            i = keyEnd;
-            skip();
-            if (i >= t.size() || t[i] != ':') return false;
-            ++i;
-            skip();
-            std::size_t end = valueEnd(t, i);
-            if (end == std::string::npos) return false;
-            out.emplace_back(std::move(key), t.substr(i, end - i));
-            i = end;
-            skip();
-            if (i < t.size() && t[i] == ',') {
-                ++i;
-                skip();
-                continue;
-            }
-            if (i < t.size() && t[i] == '}') {
-                ++i;
-                break;
-            }
-            return false;
-        }
-    }
-    skip();
-    return i == t.size();
-}
-
-}  // namespace
-
 bool Preferences::parse(const std::string& text, std::map<std::string, Item>& out, std::vector<std::string>* dropped,
                         int* unnamed) {
     std::vector<std::pair<std::string, std::string>> members;
-    if (!splitMembers(text, members)) return false;
+    if (!splitJsonMembers(text, members)) return false;
     out.clear();
     // As a JSON reader does, the last member of a name is the one that counts.
     std::vector<std::string> order;
@@ -292,9 +164,7 @@ void Preferences::save() {
     if (file_.empty()) return;
     createFolders(std::filesystem::path(file_).parent_path().string());
     FolderLock lock(std::filesystem::path(file_).parent_path().string());
-#if ZB_HAVE_FLOCK
-    if (!lock.held()) log_->warn("preferences: the folder of '" + file_ + "' stayed locked by another instance; writing without the lock");
-#endif
+    if (lock.gaveUp()) log_->warn("preferences: the folder of '" + file_ + "' stayed locked by another instance; writing without the lock");
     // Another instance on the same folder may have written since this one read: what is on disk
     // now is the base, and only the keys this one changed since its last write go over it.
     std::string text, why;
