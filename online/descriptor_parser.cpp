@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/text_cut.h"
+
 namespace moreapps {
 
 namespace {
@@ -20,10 +22,11 @@ bool stringMember(const json& entry, const char* key, std::string& out) {
     return true;
 }
 
-// U+FFFD, what bytes that are not UTF-8 are read as.
-const std::string kReplacement = "\xEF\xBF\xBD";
+// What bytes that are not UTF-8 are read as: U+FDD0, a noncharacter, which Unicode keeps for a
+// program's own use, so it never stands for text. (A real U+FFFD in a title is text: kept.)
+const std::string kNotUtf8 = "\xEF\xB7\x90";
 
-// The text with every byte that does not belong to a valid UTF-8 sequence replaced by U+FFFD,
+// The text with every byte that does not belong to a valid UTF-8 sequence replaced by kNotUtf8,
 // so one broken title cannot make the whole file unreadable.
 std::string validUtf8(const std::string& text) {
     std::string out;
@@ -45,7 +48,7 @@ std::string validUtf8(const std::string& text) {
             out.append(text, i, len);
             i += len;
         } else {
-            out += kReplacement;
+            out += kNotUtf8;
             ++i;
         }
     }
@@ -59,8 +62,9 @@ std::string entryFault(const json& entry, AppItem& item) {
         !stringMember(entry, "Id", item.Id))
         return "a title, icon address or id that is not text";
     for (const std::string* s : {&item.AppTitle, &item.IconUrl, &item.Id})
-        if (s->find(kReplacement) != std::string::npos) return "text that is not valid UTF-8";
+        if (s->find(kNotUtf8) != std::string::npos) return "text that is not valid UTF-8";
     if (!storeIdAllowed(item.Id)) return "its app id is not a store identifier";
+    item.AppTitle = zb::cutToCharacters(item.AppTitle, kMaxTitleCharacters);
     return "";
 }
 

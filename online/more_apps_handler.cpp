@@ -5,8 +5,10 @@
 #include "online/more_apps_files.h"
 #include "online/more_apps_list_view.h"
 #include "online/more_apps_static_items.h"
+#include "platform/core/bounded_read.h"
 #include "platform/core/engine.h"
 #include "platform/native/system.h"
+#include "platform/native/web.h"
 #include "shell/build_settings.h"
 #include "shell/grown_up_gate.h"
 #include "shell/my_app_singleton.h"
@@ -74,8 +76,16 @@ void MoreAppsHandler::loadStaticItems() {
 }
 
 void MoreAppsHandler::loadConfig() {
-    auto text = moreapps::folder(engine()).readText(moreapps::settingsFileName());
-    _currentDesc = text ? parseResponse(*text, engine().log()) : std::nullopt;
+    // Read only as a regular file no larger than a download may be: what was stored came from one.
+    std::string text, why;
+    const std::string file = moreapps::folder(engine()).path(moreapps::settingsFileName());
+    auto read = zb::readBoundedFile(file, static_cast<std::size_t>(zb::WebLimits{}.maxBytes), text, why);
+    if (read != zb::BoundedRead::Read) {
+        if (read != zb::BoundedRead::Missing) engine().log().warn("MoreAppsPage: stored descriptor '" + file + "' " + why);
+        _currentDesc = std::nullopt;
+        return;
+    }
+    _currentDesc = parseResponse(text, engine().log());
 }
 
 void MoreAppsHandler::checkForUpdates() {
@@ -142,11 +152,13 @@ zb::Routine MoreAppsHandler::updateUI(bool forceReplace) {
             else queue.push_back(i);
         }
     }
-    // Rows whose icons are stored show at once; the others join as their icons arrive.
+    listedThisBuild_ = false;
+    // Rows whose icons are stored show at once; the others join as their icons arrive, each
+    // added in its place without touching the rows already listed.
     if (std::find(shown.begin(), shown.end(), true) != shown.end()) showRows(desc, shown);
     IconFetches fetches(*this, desc, std::move(queue));
     while (!fetches.finished()) {
-        if (fetches.step(shown)) showRows(desc, shown);
+        for (const IconFetches::Arrival& a : fetches.step()) showRow(desc, shown, a.index, a.result);
         if (fetches.finished()) break;
         co_await zb::waitFrame();
     }
@@ -160,6 +172,7 @@ void MoreAppsHandler::showRows(const MoreAppsDescriptor& desc, const std::vector
     // Built again in the descriptor's order, where the reader had scrolled to.
     float scroll = list->scroll();
     list->clearList();
+    listedThisBuild_ = true;
     for (int i = 0; i < desc.AppsCount; ++i) {
         if (!shown[static_cast<size_t>(i)]) continue;
         const AppItem& item = desc.Items[static_cast<size_t>(i)];
@@ -168,21 +181,32 @@ void MoreAppsHandler::showRows(const MoreAppsDescriptor& desc, const std::vector
     list->setScroll(scroll);
 }
 
+void MoreAppsHandler::showRow(const MoreAppsDescriptor& desc, std::vector<bool>& shown, int index, IconResult icon) {
+    MoreAppsListView* list = listView();
+    if (!list || shown[static_cast<size_t>(index)]) return;
+    if (!listedThisBuild_) {  // the first row of this build takes the static items' place
+        list->clearList();
+        listedThisBuild_ = true;
+    }
+    const int at = static_cast<int>(std::count(shown.begin(), shown.begin() + index, true));
+    shown[static_cast<size_t>(index)] = true;
+    const AppItem& item = desc.Items[static_cast<size_t>(index)];
+    auto sprite = icon == IconResult::Stored ? list->loadIcon(index) : engine().resources().texture(kPlaceholderIcon);
+    list->insertItem(at, {sprite, item.AppTitle, getBtnAction(item.Id)});
+}
+
 MoreAppsHandler::IconFetches::IconFetches(MoreAppsHandler& page, const MoreAppsDescriptor& desc, std::vector<int> queue)
     : page_(page), desc_(desc), queue_(std::move(queue)), deadline_(zb::webSeconds(page.engine()) + kRefreshSeconds) {}
 
-bool MoreAppsHandler::IconFetches::step(std::vector<bool>& shown) {
+std::vector<MoreAppsHandler::IconFetches::Arrival> MoreAppsHandler::IconFetches::step() {
     zb::Engine& e = page_.engine();
     const double now = zb::webSeconds(e);
-    bool arrived = false;
+    std::vector<Arrival> arrived;
     for (auto it = running_.begin(); it != running_.end();) {
         if (it->request->done) {
-            if (page_.storeIcon(it->index, *it->request)) {
-                shown[static_cast<size_t>(it->index)] = true;
-                arrived = true;
-            } else {
-                page_.failIcon(it->index);
-            }
+            IconResult r = page_.storeIcon(it->index, *it->request);
+            if (r == IconResult::Failed) page_.failIcon(it->index);
+            else arrived.push_back({it->index, r});
         } else if (now - it->started >= kIconTimeoutSeconds) {
             e.log().warn("MoreAppsPage: icon " + std::to_string(it->index) + " given up after " +
                          std::to_string(static_cast<int>(kIconTimeoutSeconds)) + " s");
@@ -200,13 +224,36 @@ bool MoreAppsHandler::IconFetches::step(std::vector<bool>& shown) {
         queue_.clear();
         return arrived;
     }
-    // A download that has not finished after kStallSeconds no longer holds its place, so icons
-    // that stall cannot keep the others waiting; kMaxIconDownloads bounds them all.
+    // Downloads that pass their stall window stop holding their place; beyond kMaxStalled of
+    // them the oldest is given up, so stalls cannot fill the cap and hold the queue.
+    auto window = [&] { return stallsSeen_ >= kMaxStalled ? kQuickStallSeconds : kStallSeconds; };
+    auto markStalls = [&] {
+        int stalled = 0;
+        for (Fetch& f : running_) {
+            if (!f.stalled && now - f.started >= window()) {
+                f.stalled = true;
+                ++stallsSeen_;
+            }
+            stalled += f.stalled;
+        }
+        for (auto it = running_.begin(); stalled > kMaxStalled && it != running_.end();) {
+            if (!it->stalled) {
+                ++it;
+                continue;
+            }
+            e.log().warn("MoreAppsPage: icon " + std::to_string(it->index) + " given up: more than " +
+                         std::to_string(kMaxStalled) + " downloads stalled");
+            page_.failIcon(it->index);
+            it = running_.erase(it);
+            --stalled;
+        }
+    };
     auto headway = [&] {
         int n = 0;
-        for (const Fetch& f : running_) n += now - f.started < kStallSeconds;
+        for (const Fetch& f : running_) n += !f.stalled;
         return n;
     };
+    markStalls();
     while (!queue_.empty() && headway() < kIconsAtOnce && static_cast<int>(running_.size()) < kMaxIconDownloads) {
         int i = queue_.front();
         queue_.erase(queue_.begin());
@@ -226,23 +273,24 @@ void MoreAppsHandler::failIcon(int index) {
     moreapps::folder(engine()).remove(moreapps::iconFileName(index));
 }
 
-bool MoreAppsHandler::storeIcon(int index, const zb::WebRequest& req) {
+MoreAppsHandler::IconResult MoreAppsHandler::storeIcon(int index, const zb::WebRequest& req) {
     if (!req.ok) {
         engine().log().warn("MoreAppsPage: WWW error: " + req.error);
-        return false;
+        return IconResult::Failed;
     }
     if (!moreapps::isPngIcon(req.bytes)) {
         engine().log().warn("MoreAppsPage: icon " + std::to_string(index) + " is not a PNG of at most " +
                             std::to_string(moreapps::kMaxIconBytes) + " bytes; not stored");
-        return false;
+        return IconResult::Failed;
     }
     if (!moreapps::folder(engine()).writeBytes(moreapps::iconFileName(index), req.bytes)) {
-        engine().log().error("MoreAppsPage: could not store icon " + std::to_string(index));
-        return false;
+        // The app is listed all the same, with a placeholder; the icon is fetched again next time.
+        engine().log().error("MoreAppsPage: could not store icon " + std::to_string(index) + "; its row shows a placeholder");
+        return IconResult::NotStored;
     }
     // The download was decoded on its way in: showing it needs no second check.
     moreapps::rememberCheckedIcon(engine(), index);
-    return true;
+    return IconResult::Stored;
 }
 
 std::function<void()> MoreAppsHandler::getBtnAction(const std::string& id) {

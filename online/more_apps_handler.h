@@ -59,12 +59,21 @@ public:
     zb::Routine updateUI(bool forceReplace);
 
     // Icon downloads. Times are seconds on the web's steady clock (zb::webSeconds), never the
-    // engine's: a headless run's frames pass faster than the network.
+    // engine's: a headless run's frames pass faster than the network. A download that has not
+    // finished within its stall window stops holding its place (the next one starts); once
+    // kMaxStalled have stalled in one refresh the server is taken to stall, and the window
+    // shrinks to kQuickStallSeconds. At most kMaxStalled stalled downloads are kept (the oldest
+    // is given up for a newer one), so stalls never fill the downloads' cap and a good row
+    // waits behind a few of them, not all.
     static constexpr int kIconsAtOnce = 4;             // downloads making headway together
-    static constexpr double kStallSeconds = 2;         // after this an unfinished one stops holding its place
+    static constexpr double kStallSeconds = 2;         // the stall window at first
+    static constexpr int kMaxStalled = 8;              // stalled downloads kept at most
+    static constexpr double kQuickStallSeconds = 0.1;  // the stall window once kMaxStalled have stalled
     static constexpr int kMaxIconDownloads = 16;       // unfinished downloads at most, stalled ones included
     static constexpr double kIconTimeoutSeconds = 20;  // one icon is given up after this
     static constexpr double kRefreshSeconds = 30;      // deadline for all icons of one refresh
+    // Shown in a row whose icon arrived but could not be stored (a full disk).
+    inline static const std::string kPlaceholderIcon = "Textures/MoreApps/placeholder";
 
     // Opens the store page of `id` when run (the flavour's link scheme).
     std::function<void()> getBtnAction(const std::string& id);
@@ -72,13 +81,20 @@ public:
     const std::string& storeUrl() const { return storeUrl_; }
 
 private:
+    // What became of one finished icon download.
+    enum class IconResult { Failed, Stored, NotStored };  // NotStored: a good icon that could not be written
+
     // The icon downloads of one refresh, stepped once a frame.
     class IconFetches {
     public:
         IconFetches(MoreAppsHandler& page, const MoreAppsDescriptor& desc, std::vector<int> queue);
-        // Takes what finished (true when an icon arrived: its entry of shown is set), gives up on
-        // what took too long, starts what may start.
-        bool step(std::vector<bool>& shown);
+        struct Arrival {
+            int index;
+            IconResult result;  // Stored or NotStored
+        };
+        // Takes what finished (the icons that arrived, in the order they did), gives up on what
+        // took too long, starts what may start.
+        std::vector<Arrival> step();
         bool finished() const { return queue_.empty() && running_.empty(); }
 
     private:
@@ -86,6 +102,7 @@ private:
             int index;
             double started;
             std::shared_ptr<zb::WebRequest> request;
+            bool stalled = false;  // it passed its stall window
         };
         void giveUp(int index);
         MoreAppsHandler& page_;
@@ -93,15 +110,22 @@ private:
         std::vector<int> queue_;
         std::vector<Fetch> running_;
         double deadline_;
+        int stallsSeen_ = 0;  // downloads of this refresh that passed their stall window
     };
 
     MoreAppsListView* listView() const;
-    // Lists the rows whose entry of shown is set, in the descriptor's order.
+    // Lists the rows whose entry of shown is set, in the descriptor's order, in place of what
+    // the list held.
     void showRows(const MoreAppsDescriptor& desc, const std::vector<bool>& shown);
-    // Stores a finished icon download; false (logged) when it failed or is not an icon.
-    bool storeIcon(int index, const zb::WebRequest& req);
+    // Adds the row of one index where the descriptor's order puts it among those shown, and
+    // marks it shown; the rows already listed stay as they are.
+    void showRow(const MoreAppsDescriptor& desc, std::vector<bool>& shown, int index, IconResult icon);
+    // Stores a finished icon download: Failed (logged) when it failed or is not an icon,
+    // NotStored (logged) when it is one but could not be written.
+    IconResult storeIcon(int index, const zb::WebRequest& req);
     // Logs a failed icon and removes the stored one of that index.
     void failIcon(int index);
     void showButtonIfListed();
     std::string storeUrl_;
+    bool listedThisBuild_ = false;  // a row of the running build was added (the static items are gone)
 };

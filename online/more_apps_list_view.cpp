@@ -11,13 +11,15 @@ void MoreAppsListView::bind(zb::Binder<MoreAppsListView>& b) { b.op("clearList",
 
 zb::ScrollList* MoreAppsListView::list() const { return object()->get<zb::ScrollList>(); }
 
-bool MoreAppsListView::addItem(const moreapps::ItemContainer& item) {
+bool MoreAppsListView::addItem(const moreapps::ItemContainer& item) { return insertItem(itemCount(), item); }
+
+bool MoreAppsListView::insertItem(int index, const moreapps::ItemContainer& item) {
     zb::ScrollList* l = list();
     if (!l) {
         engine().log().error("MoreAppsListView on '" + object()->path() + "': no ScrollList on the object");
         return false;
     }
-    zb::Object* row = l->addRow();
+    zb::Object* row = l->insertRow(index);
     if (!row) return false;
     if (zb::Object* icon = row->child("Icon"))
         if (auto* p = icon->get<zb::Picture>()) p->setTexture(item.sprite);

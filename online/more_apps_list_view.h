@@ -17,6 +17,8 @@ public:
 
     // Adds a row at the end; false (logged) when the object has no ScrollList or the row fails.
     bool addItem(const moreapps::ItemContainer& item);
+    // Adds a row at place `index` (the rows from there on move down one); false as addItem.
+    bool insertItem(int index, const moreapps::ItemContainer& item);
     void clearList();
     int itemCount() const;
     // How far the list is scrolled (0 without a ScrollList).

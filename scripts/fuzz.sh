@@ -7,8 +7,12 @@ seconds=${1:-60}
 only=${2:-}
 scripts/setup.sh
 for p in clang libclang-rt-14-dev; do dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || { sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo; $sudo apt-get install -y -qq "$p"; }; done
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIB_FUZZ=ON \
-  -DZIB_BUILD_CONTENT=OFF -DZIB_BUILD_SDL=OFF >/dev/null
+# A build type of its own: optimised with debug lines, but none of the optimised builds' link-time
+# flags (clang's objects for link-time optimisation are its intermediate form, which the plain
+# link of a fuzz target cannot read: ".o: file not recognized").
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Fuzz \
+  -DCMAKE_C_FLAGS_FUZZ="-O2 -g" -DCMAKE_CXX_FLAGS_FUZZ="-O2 -g" \
+  -DZIB_FUZZ=ON -DZIB_BUILD_CONTENT=OFF -DZIB_BUILD_SDL=OFF >/dev/null
 for src in tests/fuzz/fuzz_*.cpp; do
   name=$(basename "$src" .cpp); name=${name#fuzz_}
   [ -n "$only" ] && [ "$only" != "$name" ] && continue

@@ -64,6 +64,18 @@ std::string findContentFile(const std::string& folder, const std::string& name) 
     return {};
 }
 
+std::string otherContentForm(const std::string& file) {
+    std::filesystem::path path(file);
+    std::string stem = contentFileStem(path);
+    if (stem.empty()) return {};
+    std::error_code ec;
+    for (const char* end : kContentFileEndings) {
+        std::filesystem::path other = path.parent_path() / (stem + end);
+        if (other.filename() != path.filename() && std::filesystem::is_regular_file(other, ec)) return other.string();
+    }
+    return {};
+}
+
 bool readContentFile(const std::string& file, std::string& text, std::string& why) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {

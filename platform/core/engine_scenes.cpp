@@ -117,6 +117,7 @@ bool Engine::replaceScene(const std::string& name) {
     }
     std::string text, perr;
     Value doc;
+    if (std::string other = otherContentForm(*file); !other.empty()) resources().noteBothForms(*file, other);
     if (!readContentFile(*file, text, perr) || !parseJson(text, doc, perr)) {
         log_.error("scene: " + *file + ": " + perr);
         return false;

@@ -1,5 +1,6 @@
 #include "platform/core/object.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/engine.h"
@@ -113,6 +114,16 @@ void Object::setParent(Object* newParent) {
     to.push_back(std::move(self));
     bool nowInTree = isActiveInTree();
     if (wasInTree != nowInTree) engine_->objectActivated(this, nowInTree);
+}
+
+void Object::setSiblingIndex(std::size_t index) {
+    auto& list = parent_ ? parent_->children_ : engine_->rootsMutable();
+    auto at = std::find_if(list.begin(), list.end(), [this](const std::unique_ptr<Object>& o) { return o.get() == this; });
+    if (at == list.end()) return;
+    std::size_t from = static_cast<std::size_t>(at - list.begin());
+    index = std::min(index, list.size() - 1);
+    if (index < from) std::rotate(list.begin() + index, at, at + 1);
+    else if (index > from) std::rotate(at, at + 1, list.begin() + index + 1);
 }
 
 Component* Object::attach(std::unique_ptr<Component> c) {

@@ -1,6 +1,7 @@
 // A scene object: name, tag, active flag, transform, parent and children, and its components.
 // Objects are owned by their parent (or by the engine for roots); everyone else holds Weak<Object>.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ public:
     bool isDescendantOf(const Object* other) const;       // true for other itself too
     // Moves this object under a new parent (nullptr makes it a root), keeping its local values.
     void setParent(Object* parent);
+    // Moves this object to place `index` among its parent's children (or the roots), the others
+    // keeping their order; an index past the end puts it last.
+    void setSiblingIndex(std::size_t index);
 
     // Components.
     template <class T, class... A>

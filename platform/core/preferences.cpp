@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/core/bounded_read.h"
 #include "platform/core/data_folder.h"
+#include "platform/core/folder_lock.h"
+#include "platform/core/json_members.h"
 #include "platform/core/log.h"
 
 namespace zb {
@@ -35,14 +36,31 @@ std::string asideName(const std::string& file) {
 
 }  // namespace
 
-bool Preferences::parse(const std::string& text, std::map<std::string, Item>& out, std::vector<std::string>* dropped) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return false;
+bool Preferences::parse(const std::string& text, std::map<std::string, Item>& out, std::vector<std::string>* dropped,
+                        int* unnamed) {
+    std::vector<std::pair<std::string, std::string>> members;
+    if (!splitJsonMembers(text, members)) return false;
     out.clear();
-    for (auto it = j.begin(); it != j.end(); ++it) {
+    // As a JSON reader does, the last member of a name is the one that counts.
+    std::vector<std::string> order;
+    std::map<std::string, const std::string*> last;
+    for (auto& [keyText, valueText] : members) {
+        nlohmann::json key = nlohmann::json::parse(keyText, nullptr, false);
+        if (key.is_discarded() || !key.is_string()) {
+            if (unnamed) ++*unnamed;
+            continue;
+        }
+        auto [it, fresh] = last.emplace(key.get<std::string>(), &valueText);
+        if (fresh) order.push_back(it->first);
+        else it->second = &valueText;
+    }
+    for (const std::string& key : order) {
+        // Each value is read on its own: one the reader refuses (a number past any float, a lone
+        // surrogate, bytes that are not UTF-8) is dropped like one of another kind.
+        nlohmann::json value = nlohmann::json::parse(*last[key], nullptr, false);
         Item item;
-        if (readItem(it.value(), item)) out[it.key()] = std::move(item);
-        else if (dropped) dropped->push_back(it.key());
+        if (!value.is_discarded() && readItem(value, item)) out[key] = std::move(item);
+        else if (dropped) dropped->push_back(key);
     }
     return true;
 }
@@ -60,32 +78,38 @@ std::string Preferences::serialise(const std::map<std::string, Item>& items) {
 void Preferences::open(const std::string& file) {
     file_ = file;
     items_.clear();
+    changed_.clear();
     if (file_.empty()) return;
     if (int n = removeStaleTemporaries(file_)) log_->info("preferences: removed " + std::to_string(n) + " unfinished writes");
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;  // first start: nothing stored yet
-    auto size = std::filesystem::file_size(file_, ec);
-    if (!ec && size > kMaxFileBytes) {
-        setAside("is " + std::to_string(size) + " bytes, over the " + std::to_string(kMaxFileBytes) + " a preference file may hold");
-        return;
+    std::string text, why;
+    switch (readBoundedFile(file_, kMaxFileBytes, text, why)) {
+        case BoundedRead::Missing: return;  // first start: nothing stored yet
+        case BoundedRead::NotRegular: setAside(why); return;
+        case BoundedRead::TooLarge:
+            setAside(why + ", over the " + std::to_string(kMaxFileBytes) + " a preference file may hold");
+            return;
+        case BoundedRead::Failed:
+            log_->error("preferences: '" + file_ + "' could not be opened (" + why + "); starting empty");
+            return;
+        case BoundedRead::Read: break;
     }
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        log_->error("preferences: '" + file_ + "' could not be opened; starting empty");
-        return;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
     std::vector<std::string> dropped;
-    if (!parse(ss.str(), items_, &dropped)) {
+    int unnamed = 0;
+    if (!parse(text, items_, &dropped, &unnamed)) {
         items_.clear();
         setAside("could not be read");
         return;
     }
-    if (dropped.empty()) return;
-    std::string keys;
-    for (const std::string& key : dropped) keys += (keys.empty() ? "'" : ", '") + key + "'";
-    log_->warn("preferences: " + keys + " dropped from '" + file_ + "': not a text, a whole number or a finite number; the others are kept");
+    logDropped(dropped, unnamed);
+}
+
+void Preferences::logDropped(const std::vector<std::string>& dropped, int unnamed) {
+    if (dropped.empty() && unnamed == 0) return;
+    std::string what;
+    for (const std::string& key : dropped) what += (what.empty() ? "'" : ", '") + key + "'";
+    if (unnamed) what += (what.empty() ? "" : " and ") + std::to_string(unnamed) + " under a name that is not valid text";
+    log_->warn("preferences: " + what + " dropped from '" + file_ +
+               "': not a text, a whole number or a finite number the store can hold; the others are kept");
 }
 
 void Preferences::setAside(const std::string& why) {
@@ -124,12 +148,14 @@ void Preferences::set(const std::string& key, Item v) {
         return;
     }
     items_[key] = v;
+    changed_.insert(key);
     save();
     if (onChange) onChange(key, &items_[key]);
 }
 
 void Preferences::remove(const std::string& key) {
     if (!items_.erase(key)) return;
+    changed_.insert(key);
     save();
     if (onChange) onChange(key, nullptr);
 }
@@ -137,7 +163,25 @@ void Preferences::remove(const std::string& key) {
 void Preferences::save() {
     if (file_.empty()) return;
     createFolders(std::filesystem::path(file_).parent_path().string());
-    if (!writeFileAtomically(file_, serialise(items_))) log_->error("preferences: could not write '" + file_ + "'");
+    FolderLock lock(std::filesystem::path(file_).parent_path().string());
+    if (lock.gaveUp()) log_->warn("preferences: the folder of '" + file_ + "' stayed locked by another instance; writing without the lock");
+    // Another instance on the same folder may have written since this one read: what is on disk
+    // now is the base, and only the keys this one changed since its last write go over it.
+    std::string text, why;
+    std::map<std::string, Item> disk;
+    if (readBoundedFile(file_, kMaxFileBytes, text, why) == BoundedRead::Read && parse(text, disk)) {
+        for (const std::string& key : changed_) {
+            auto mine = items_.find(key);
+            if (mine == items_.end()) disk.erase(key);
+            else disk[key] = mine->second;
+        }
+        items_ = std::move(disk);
+    }
+    if (!writeFileAtomically(file_, serialise(items_))) {
+        log_->error("preferences: could not write '" + file_ + "'");
+        return;
+    }
+    changed_.clear();
 }
 
 }  // namespace zb

@@ -1,11 +1,15 @@
 // The stored key-value preferences: strings, ints and floats in one JSON file. Every change is
-// written atomically (temporary file, flush, rename). An unreadable or oversized file is moved
-// aside (never over an earlier copy) and the store starts empty; a value of another kind is
-// dropped on its own and the others kept.
+// written atomically (temporary file, flush, rename). Only a regular file of at most
+// kMaxFileBytes is read; one that is not, or whose text is not a JSON object, is moved aside
+// (never over an earlier copy) and the store starts empty. A value the store cannot keep
+// (another kind, or one the JSON reader refuses) is dropped on its own and the others kept.
+// Two instances on one file keep each other's changes: each write reads the file again and
+// puts only the keys this instance changed over it, under a lock on the folder.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -35,20 +39,23 @@ public:
     // Observer of every change (the trace).
     std::function<void(const std::string& key, const Item* value)> onChange;
 
-    // Parses the file format; false when the text is not a JSON object. Members whose value is
-    // not one the store keeps are left out and their keys added to dropped (when given).
+    // Parses the file format; false when the text does not have a JSON object's shape. Members
+    // whose value is not one the store keeps are left out and their keys added to dropped (when
+    // given); those whose name is not valid text are left out and counted in unnamed.
     static bool parse(const std::string& text, std::map<std::string, Item>& out,
-                      std::vector<std::string>* dropped = nullptr);
+                      std::vector<std::string>* dropped = nullptr, int* unnamed = nullptr);
     static std::string serialise(const std::map<std::string, Item>& items);
 
 private:
     void set(const std::string& key, Item v);
     void save();
+    void logDropped(const std::vector<std::string>& dropped, int unnamed);
     // Moves the file aside, logging why.
     void setAside(const std::string& why);
     Log* log_;
     std::string file_;
     std::map<std::string, Item> items_;
+    std::set<std::string> changed_;  // keys set or removed since the last write
 };
 
 }  // namespace zb

@@ -20,9 +20,13 @@ bool pngSize(const std::string& file, int& w, int& h) {
     if (!in.read(reinterpret_cast<char*>(b), 24)) return false;
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     for (int i = 0; i < 8; ++i) if (b[i] != sig[i]) return false;
-    w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
-    h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
-    return w > 0 && h > 0;
+    // PNG sizes are below 2^31; the header's bytes are read unsigned, so no size wraps negative.
+    auto be = [&](int at) { return (unsigned(b[at]) << 24) | (unsigned(b[at + 1]) << 16) | (unsigned(b[at + 2]) << 8) | unsigned(b[at + 3]); };
+    unsigned uw = be(16), uh = be(20);
+    if (uw == 0 || uh == 0 || uw > 0x7fffffffu || uh > 0x7fffffffu) return false;
+    w = static_cast<int>(uw);
+    h = static_cast<int>(uh);
+    return true;
 }
 }  // namespace
 
@@ -67,6 +71,12 @@ std::shared_ptr<const Texture> Resources::texture(const std::string& path) {
         t->file = *file;
         if (!pngSize(*file, t->width, t->height)) {
             log_.error("resources: '" + *file + "' is not a PNG picture");
+            t.reset();
+        } else if (t->width > kMaxPictureSide || t->height > kMaxPictureSide ||
+                   static_cast<long long>(t->width) * t->height > kMaxPicturePixels) {
+            log_.error("resources: '" + *file + "' is " + std::to_string(t->width) + "x" + std::to_string(t->height) +
+                       ", over the limit of " + std::to_string(kMaxPictureSide) + " pixels a side and " +
+                       std::to_string(kMaxPicturePixels) + " in all; not loaded");
             t.reset();
         }
     } else {
@@ -113,6 +123,7 @@ const Value* Resources::templateData(const std::string& path, std::string* fileO
     if (file) {
         v = std::make_unique<Value>();
         std::string text, err;
+        if (std::string other = otherContentForm(*file); !other.empty()) noteBothForms(*file, other);
         if (!readContentFile(*file, text, err) || !parseJson(text, *v, err)) {
             log_.error("resources: template " + *file + ": " + err);
             v.reset();
@@ -125,6 +136,11 @@ const Value* Resources::templateData(const std::string& path, std::string* fileO
     slot.second = std::move(v);
     if (fileOut) *fileOut = slot.first;
     return slot.second.get();
+}
+
+void Resources::noteBothForms(const std::string& used, const std::string& other) {
+    if (reported_.insert("both:" + used).second)
+        log_.warn("resources: both '" + used + "' and '" + other + "' are there; '" + used + "' is read (the source form wins)");
 }
 
 bool Resources::hasTexture(const std::string& path) const { return locate(roots_, path, {".png"}).has_value(); }

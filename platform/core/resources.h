@@ -32,6 +32,11 @@ public:
     void setTemplateRoots(std::vector<std::string> roots) { templateRoots_ = std::move(roots); clearCache(); }
     const std::vector<std::string>& roots() const { return roots_; }
 
+    // A picture whose header passes either limit is refused (logged) and reads as missing, so a
+    // picture bomb dropped into the content never gets its pixels' memory. The content build's
+    // check (tests/content/check_content.py) holds the built pictures to the same two.
+    static constexpr int kMaxPictureSide = 4096;                        // pixels
+    static constexpr long long kMaxPicturePixels = 4096LL * 2048;       // pixels in all
     std::shared_ptr<const Texture> texture(const std::string& path);
     std::shared_ptr<const AudioClip> clip(const std::string& path);
     const Value* templateData(const std::string& path, std::string* fileOut = nullptr);
@@ -51,6 +56,9 @@ public:
     // Forgets cached pictures and sounds nothing holds any more (after a scene change), so a
     // whole cycle of scenes never keeps every scene's pictures decoded at once.
     void releaseUnused();
+    // Logs, once per file, that a folder holds both forms of a scene or template file and which
+    // one is read (`used`; `other` is left unread).
+    void noteBothForms(const std::string& used, const std::string& other);
     // A resource path never leaves the roots: no "..", no absolute path, no backslash.
     static bool safePath(const std::string& path);
 

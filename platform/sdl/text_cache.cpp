@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/core/text_cut.h"
 #include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/pixels_serial.h"
 #include "platform/sdl/sdl_log.h"
@@ -76,15 +77,29 @@ TTF_Font* TextCache::font(int pixelSize) {
     return font_;
 }
 
-bool TextCache::has(const std::string& text, int pixelSize, SDL_Color rgb, int wrapWidth, TextAlign align) const {
-    if (!ttfReady_ || fontFailed_) return true;  // nothing to wait for
-    Uint32 colour = (Uint32(rgb.r) << 16) | (Uint32(rgb.g) << 8) | Uint32(rgb.b);
-    return entries_.count(Key{text, pixelSize, colour, wrapWidth, static_cast<int>(align)}) > 0;
+size_t TextCache::maxTextBytes(int pixelSize) {
+    const size_t px = size_t(std::max(pixelSize, 1));
+    return std::max<size_t>(1, std::min(kMaxTextBytes, kMaxTextPixels / (px * px)));
 }
 
-const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, SDL_Color rgb, int wrapWidth,
+namespace {
+// The part of a text the renderer is asked for (see TextCache::maxTextBytes).
+std::string bounded(const std::string& text, int pixelSize) {
+    return text.substr(0, utf8PrefixBytes(text, TextCache::maxTextBytes(pixelSize)));
+}
+}  // namespace
+
+bool TextCache::has(const std::string& whole, int pixelSize, SDL_Color rgb, int wrapWidth, TextAlign align) const {
+    if (!ttfReady_ || fontFailed_) return true;  // nothing to wait for
+    Uint32 colour = (Uint32(rgb.r) << 16) | (Uint32(rgb.g) << 8) | Uint32(rgb.b);
+    return entries_.count(Key{bounded(whole, pixelSize), pixelSize, colour, wrapWidth, static_cast<int>(align)}) > 0;
+}
+
+const TextCache::Entry* TextCache::get(const std::string& whole, int pixelSize, SDL_Color rgb, int wrapWidth,
                                        TextAlign align) {
-    if (text.empty() || pixelSize < 1) return nullptr;
+    if (whole.empty() || pixelSize < 1) return nullptr;
+    const std::string text = bounded(whole, pixelSize);
+    if (text.empty()) return nullptr;
     Uint32 colour = (Uint32(rgb.r) << 16) | (Uint32(rgb.g) << 8) | Uint32(rgb.b);
     Key key{text, pixelSize, colour, wrapWidth, static_cast<int>(align)};
     if (auto it = entries_.find(key); it != entries_.end()) {
@@ -97,6 +112,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, S
                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                            : TTF_WRAPPED_ALIGN_CENTER);
     SDL_Color c{rgb.r, rgb.g, rgb.b, 255};
+    laidOut_ += text.size();
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, Uint32(wrapWidth > 0 ? wrapWidth : 0));
     if (!s) {
         logLine(log_, LogLevel::Warning, "text \"" + text + "\" cannot be rendered: " + TTF_GetError());

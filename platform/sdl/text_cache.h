@@ -4,7 +4,9 @@
 // as a label needs it (a font per size holds its own copy of the font's tables, about 170 KB).
 // An entry not drawn for two seconds is dropped, and while the rendered text holds more than a
 // budget the entries drawn longest ago are too (never one drawn in this frame or the last), so
-// a scene's labels go soon after the scene.
+// a scene's labels go soon after the scene. The renderer is never asked to lay out more than a
+// bound of text, smaller the larger the pixel size, so one text cannot stall a frame or take
+// more than a bounded picture.
 #pragma once
 #include <map>
 #include <string>
@@ -37,6 +39,14 @@ public:
     // The rendered text in its colour, or null when the text is empty or cannot be rendered.
     // wrapWidth 0 breaks lines only at newlines.
     const Entry* get(const std::string& text, int pixelSize, SDL_Color rgb, int wrapWidth, TextAlign align);
+    // The most of a text get() lays out at a pixel size (bytes, cut on a character boundary):
+    // kMaxTextBytes, and fewer where the glyphs are so large that the picture would pass about
+    // kMaxTextPixels.
+    static constexpr size_t kMaxTextBytes = 1024;
+    static constexpr size_t kMaxTextPixels = 8u << 20;
+    static size_t maxTextBytes(int pixelSize);
+    // Bytes of text handed to the font renderer so far (the work text has cost).
+    unsigned long long laidOutBytes() const { return laidOut_; }
     // Whether that text is rendered already (or known to fail): get() would be quick.
     bool has(const std::string& text, int pixelSize, SDL_Color rgb, int wrapWidth, TextAlign align) const;
     // Called once per frame: forgets entries unused for some frames when the cache is big.
@@ -67,6 +77,7 @@ private:
     std::map<Key, Entry> entries_;
     size_t bytes_ = 0;  // of the rendered entries' pixels
     unsigned long long frame_ = 0;
+    unsigned long long laidOut_ = 0;
 };
 
 }  // namespace zb::sdl

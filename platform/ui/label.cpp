@@ -1,6 +1,7 @@
 #include "platform/ui/label.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/text_cut.h"
 
 namespace zb {
 
@@ -13,6 +14,7 @@ void Label::bind(Binder<Label>& b) {
 }
 
 void Label::created() {
+    bound();
     if (align_ == "left") alignment_ = TextAlign::Left;
     else if (align_ == "right") alignment_ = TextAlign::Right;
     else if (align_ == "center" || align_ == "centre" || align_.empty()) alignment_ = TextAlign::Center;
@@ -21,8 +23,17 @@ void Label::created() {
 
 void Label::setText(const std::string& text) {
     text_ = text;
+    bound();
     if (engine().tracing())
         engine().emit("text", {{"object", Value::fromString(object()->path())}, {"value", Value::fromString(text_)}});
+}
+
+void Label::bound() {
+    if (text_.size() <= kMaxTextBytes) return;
+    const std::size_t was = text_.size();
+    text_.resize(utf8PrefixBytes(text_, kMaxTextBytes));
+    engine().log().warn("Label '" + object()->path() + "': a text of " + std::to_string(was) + " bytes cut to " +
+                        std::to_string(text_.size()));
 }
 
 }  // namespace zb

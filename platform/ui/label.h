@@ -1,6 +1,8 @@
 // A text box on an object: text, font size, colour, alignment inside its width and height.
-// Drawn in the app's one font.
+// Drawn in the app's one font. A label holds at most kMaxTextBytes of text (longer text is cut
+// on a character boundary and logged), so no text can make a frame's work unbounded.
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "platform/ui/draw_list.h"
@@ -15,6 +17,8 @@ public:
     // Scene fields.
     float fontSize = 60;  // world units
 
+    static constexpr std::size_t kMaxTextBytes = 1024;  // bytes of UTF-8; the longest label in content is 150
+
     void created() override;
 
     const std::string& text() const { return text_; }
@@ -24,6 +28,8 @@ public:
     void setAlign(TextAlign a) { alignment_ = a; align_ = a == TextAlign::Left ? "left" : a == TextAlign::Right ? "right" : "center"; }
 
 private:
+    // Cuts text_ to kMaxTextBytes, logging it.
+    void bound();
     std::string text_;
     std::string align_ = "center";  // "left", "center" or "right"
     TextAlign alignment_ = TextAlign::Center;

@@ -39,6 +39,21 @@ Object* ScrollList::addRow() {
     return r;
 }
 
+Object* ScrollList::insertRow(int index) {
+    Object* r = addRow();
+    if (!r || index >= rowCount() - 1) return r;
+    // The place among the content's children of the row now at `index` (rows going away skipped).
+    std::size_t at = 0;
+    int seen = 0;
+    for (auto& ch : content()->children()) {
+        if (ch->alive() && !ch->pendingDestroy() && seen++ == std::max(index, 0)) break;
+        ++at;
+    }
+    r->setSiblingIndex(at);
+    place();
+    return r;
+}
+
 void ScrollList::clear() {
     // Outside a frame a destroy happens at once: walk a copy of the rows.
     std::vector<Weak<Object>> rows;

@@ -31,6 +31,9 @@ public:
 
     // Makes a row from the template at the end of the list; null (logged) when it fails.
     Object* addRow();
+    // Makes a row at place `index` (0 = the top; past the end = the end), the rows below moving
+    // down one; the others are left as they are. Null (logged) when it fails.
+    Object* insertRow(int index);
     void clear();
     int rowCount() const;
     Object* row(int index) const;

@@ -104,6 +104,10 @@ TEST(BuiltSceneFiles, FaultsAreReportedWithTheFileAndPlace) {
         {"cut short", good.substr(0, good.size() / 2), "S.json.gz: its compressed data is damaged or cut short"},
         {"damaged body", good.substr(0, 10) + std::string(good.size() - 10, '\x55'), "S.json.gz: its compressed data is damaged"},
         {"not JSON inside", gzipped("{\"objects\": ["), "S.json.gz: [json.exception.parse_error"},
+        // A good scene in every other way, 65 MB once inflated (64 KB packed): refused before
+        // it takes the memory.
+        {"inflates past its bound", gzipped(R"({"objects": [{"name": "A"}], "pad": ")" + std::string(65u << 20, ' ') + "\"}"),
+         "S.json.gz: inflates past 64 MB"},
     };
     for (const Case& c : cases) {
         CoreWorld w("built_errors");
@@ -114,6 +118,33 @@ TEST(BuiltSceneFiles, FaultsAreReportedWithTheFileAndPlace) {
         EXPECT_TRUE(w.loggedContaining(c.expected)) << c.what << ": expected a log containing: " << c.expected;
         EXPECT_EQ(w.engine.sceneName(), "Good") << c.what;
     }
+}
+
+// A folder holding both forms of one scene or template: the source form is read (it is the one
+// being edited; the built file beside it is a leftover), and the log says which, once a file.
+TEST(BuiltSceneFiles, WhereBothFormsAreThereTheSourceIsReadAndTheLogSaysSo) {
+    CoreWorld w("both_forms");
+    w.scene("S", R"({"objects": [{"name": "FromSource", "template": "Prefabs/Thing"}]})");
+    writeFile(w.dir + "/scenes/S.json.gz", gzipped(R"({"objects": [{"name": "FromBuilt"}]})"));
+    w.templ("Prefabs/Thing", R"({"root": {"name": "Thing", "children": [{"name": "SourceInner"}]}})");
+    writeFile(w.dir + "/templates/Prefabs/Thing.json.gz", gzipped(R"({"root": {"name": "Thing", "children": [{"name": "BuiltInner"}]}})"));
+    EXPECT_EQ(w.engine.sceneNames(), (std::vector<std::string>{"S"}));
+    for (int load = 0; load < 2; ++load) {
+        ASSERT_TRUE(w.engine.loadSceneNow("S"));
+        EXPECT_NE(w.engine.findByName("FromSource"), nullptr);
+        EXPECT_EQ(w.engine.findByName("FromBuilt"), nullptr);
+        EXPECT_NE(w.engine.findByName("SourceInner"), nullptr);
+        EXPECT_EQ(w.engine.findByName("BuiltInner"), nullptr);
+    }
+    int said = 0;
+    for (const char* form : {"scenes/S.json'", "templates/Prefabs/Thing.json'"}) {
+        SCOPED_TRACE(form);
+        std::string line = std::string(form) + " and '";
+        EXPECT_TRUE(w.loggedContaining(line)) << "the log names both files";
+        EXPECT_TRUE(w.loggedContaining("is read (the source form wins)"));
+        for (auto& e : w.events) said += e.ev == "log" && e.str("text").find(line) != std::string::npos;
+    }
+    EXPECT_EQ(said, 2) << "once a file, however often it is read";
 }
 
 }  // namespace zb::test

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <fstream>
 
@@ -67,6 +69,15 @@ TEST(Preferences, AFileNotQuiteRightLosesOnlyWhatIsWrongAndNoSetAsideCopyIsRepla
     const Case cases[] = {
         {"a value of another kind", R"({"reviewed": 1, "bad": [1, 2], "DifficultyLevel": "easy", "n": null})",
          {"DifficultyLevel", "reviewed"}, {}, "preferences: 'bad', 'n' dropped"},
+        // Values the JSON reader itself refuses cost only their own member, like one of another kind.
+        {"a number past any float", R"({"reviewed": 1, "big": 1e400, "DifficultyLevel": "easy"})",
+         {"DifficultyLevel", "reviewed"}, {}, "preferences: 'big' dropped"},
+        {"a lone surrogate", R"({"reviewed": 1, "s": "\ud800", "DifficultyLevel": "easy"})",
+         {"DifficultyLevel", "reviewed"}, {}, "preferences: 's' dropped"},
+        {"bytes that are not UTF-8 in a text", "{\"reviewed\": 1, \"b\": \"\xff\xfe\", \"DifficultyLevel\": \"easy\"}",
+         {"DifficultyLevel", "reviewed"}, {}, "preferences: 'b' dropped"},
+        {"bytes that are not UTF-8 in a name", "{\"reviewed\": 1, \"\xff\": 2, \"nest\": {\"x\": [\"}\"]}, \"DifficultyLevel\": \"easy\"}",
+         {"DifficultyLevel", "reviewed"}, {}, "preferences: 'nest' and 1 under a name that is not valid text dropped"},
         {"unreadable", "{\"reviewed\": 1, ", {}, {"p.json.unreadable"}, "could not be read; kept aside"},
         {"unreadable again", "not json", {}, {"p.json.unreadable", "p.json.unreadable.2"}, "kept aside as"},
         {"over a megabyte", "{\"reviewed\": 1, \"pad\": \"" + std::string(Preferences::kMaxFileBytes, 'x') + "\"}", {},
@@ -102,6 +113,93 @@ TEST(Preferences, AFileNotQuiteRightLosesOnlyWhatIsWrongAndNoSetAsideCopyIsRepla
         for (auto& [name, text] : asideText) EXPECT_EQ(readFile(dir + "/" + name), text) << name;
         if (c.asides.empty()) { EXPECT_TRUE(std::filesystem::exists(dir + "/p.json")) << "nothing set aside"; }
     }
+}
+
+// Only a regular file is read, and no more of it than a preference file may hold: a pipe does not
+// hang the start, a link to a device is not read without end. Each is set aside like an
+// unreadable file, and the next change writes a real file in its place.
+TEST(Preferences, AFileThatIsNotARegularOneIsSetAsideUnread) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "is a pipe; kept aside"},
+        {"a link to /dev/zero", [](const std::string& f) { std::filesystem::create_symlink("/dev/zero", f); },
+         "is a device; kept aside"},
+        {"a folder", [](const std::string& f) { std::filesystem::create_directory(f); }, "is a folder; kept aside"},
+        {"a link to a file over the bound", [](const std::string& f) {
+             writeFile(f + ".big", "{\"pad\": \"" + std::string(Preferences::kMaxFileBytes, 'x') + "\"}");
+             std::filesystem::create_symlink(f + ".big", f);
+         }, "over the 1048576 a preference file may hold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dir = tempDir("prefs-special");
+        std::string file = dir + "/p.json";
+        c.make(file);
+        Log log;
+        std::vector<std::string> lines;
+        log.addSink([&](LogLevel, const std::string& t) { lines.push_back(t); });
+        Preferences p(log);
+        p.open(file);  // returns: no wait on the pipe, no read of the device
+        EXPECT_TRUE(p.items().empty());
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.log), std::string::npos) << lines[0];
+        p.setInt("reviewed", 1);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        Preferences again(log);
+        again.open(file);
+        EXPECT_EQ(again.getInt("reviewed"), 1);
+    }
+}
+
+// Two instances of the app on one data folder: each write puts only the keys its instance
+// changed over what is on disk, so neither loses what the other wrote; for one key, the later
+// change wins.
+TEST(Preferences, TwoInstancesOnOneFileKeepEachOthersChanges) {
+    std::string dir = tempDir("prefs-two");
+    std::string file = dir + "/p.json";
+    Log log;
+    Preferences a(log), b(log);
+    a.open(file);
+    b.open(file);
+    a.setInt("reviewed", 1);
+    b.setString("DifficultyLevel", "easy");
+    a.setInt("firstTimeOpening", 1);
+    b.setInt("shared", 2);
+    a.setInt("shared", 3);   // the later change of one key wins
+    b.remove("reviewed");    // b saw a's key at its last write, and removes it
+    EXPECT_EQ(a.getString("DifficultyLevel"), "easy") << "a write also brings in what the other wrote";
+    Preferences fresh(log);
+    fresh.open(file);
+    std::map<std::string, Preferences::Item> expected = {
+        {"DifficultyLevel", std::string("easy")}, {"firstTimeOpening", 1}, {"shared", 3}};
+    EXPECT_EQ(fresh.items(), expected);
+
+    // The same from two processes writing at once: every key of both arrives.
+    std::string racy = dir + "/race.json";
+    pid_t kids[2];
+    for (int k = 0; k < 2; ++k) {
+        kids[k] = fork();
+        ASSERT_GE(kids[k], 0);
+        if (kids[k] == 0) {
+            Log quiet;
+            Preferences p(quiet);
+            p.open(racy);
+            for (int i = 0; i < 60; ++i) p.setInt("k" + std::to_string(k) + "_" + std::to_string(i), i);
+            _exit(0);
+        }
+    }
+    for (pid_t kid : kids) {
+        int status = 0;
+        waitpid(kid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    Preferences both(log);
+    both.open(racy);
+    EXPECT_EQ(both.items().size(), 120u);
 }
 
 TEST(Preferences, ANumberTheFileCannotHoldIsNeverWrittenNorRead) {

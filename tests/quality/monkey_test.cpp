@@ -24,6 +24,21 @@ int eventsPerScene() {
     return n ? std::atoi(n) : 300;
 }
 
+// The run's seed: MONKEY_SEED (a whole number), 0 by default, so every run of the suite plays the
+// same storms and a soak with a new seed plays new ones. Each scene's storm comes from the seed
+// and the scene's name.
+unsigned long long runSeed() {
+    const char* s = std::getenv("MONKEY_SEED");
+    return s && *s ? std::strtoull(s, nullptr, 10) : 0;
+}
+
+std::mt19937 sceneRng(const std::string& scene, unsigned long long seed) {
+    if (seed == 0) return std::mt19937(std::hash<std::string>{}(scene));  // the suite's storms, as they always were
+    std::seed_seq seq{static_cast<unsigned>(std::hash<std::string>{}(scene)), static_cast<unsigned>(seed),
+                      static_cast<unsigned>(seed >> 32)};
+    return std::mt19937(seq);
+}
+
 Vec3 randomPoint(std::mt19937& rng) {
     std::uniform_real_distribution<float> x(-960, 960), y(-540, 540);
     return {x(rng), y(rng), 0};
@@ -108,12 +123,13 @@ void storm(World& w, const std::string& scene, std::mt19937& rng, int events, St
 class Monkey : public ::testing::TestWithParam<std::string> {};
 
 // MONKEY_REPORT names a file that gets one line per scene: scene, actions, actions on the
-// scene, returns to it, and whether its solver won it after the storm (yes, no, "-" = no solver).
-void report(const std::string& scene, const StormFigures& f, const char* won) {
+// scene, returns to it, whether its solver won it after the storm (yes, no, "-" = no solver) and
+// the seed.
+void report(const std::string& scene, const StormFigures& f, const char* won, unsigned long long seed) {
     const char* file = std::getenv("MONKEY_REPORT");
     if (!file || !*file) return;
     if (FILE* out = std::fopen(file, "a")) {
-        std::fprintf(out, "%s\t%d\t%d\t%d\t%s\n", scene.c_str(), f.actions, f.landed, f.returns, won);
+        std::fprintf(out, "%s\t%d\t%d\t%d\t%s\t%llu\n", scene.c_str(), f.actions, f.landed, f.returns, won, seed);
         std::fclose(out);
     }
 }
@@ -122,7 +138,10 @@ TEST_P(Monkey, SurvivesEveryKindOfInputAndIsStillWinnable) {
     const std::string scene = GetParam();
     World w;
     ASSERT_TRUE(w.load(scene));
-    std::mt19937 rng(std::hash<std::string>{}(scene));
+    const unsigned long long seed = runSeed();
+    std::printf("monkey: %s with seed %llu (MONKEY_SEED=%llu plays it again)\n", scene.c_str(), seed, seed);
+    RecordProperty("seed", std::to_string(seed));
+    std::mt19937 rng = sceneRng(scene, seed);
     std::string errors;
     StormFigures figures;
     storm(w, scene, rng, eventsPerScene(), figures, errors);
@@ -139,7 +158,7 @@ TEST_P(Monkey, SurvivesEveryKindOfInputAndIsStillWinnable) {
     w.advance(8);  // let pending wins, loads and routines run out
     keepErrors(w, errors);
     EXPECT_TRUE(errors.empty()) << errors;
-    report(scene, figures, won);
+    report(scene, figures, won, seed);
 }
 
 // Every scene file, listed in the order or not.

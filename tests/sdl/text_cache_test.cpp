@@ -110,4 +110,30 @@ TEST(TextCache, ALabelNotDrawnForAWhileGoesWhateverTheBudget) {
     EXPECT_TRUE(cache.has("Always", 30, kInk, 0, TextAlign::Center));
 }
 
+// However long a text a label hands over, the renderer lays out a bounded part of it, and a
+// picture of bounded size: a million characters cost no more than a thousand.
+TEST(TextCache, AHugeTextIsLaidOutOnlyUpToItsBound) {
+    if (TextCache::findFontFile().empty()) GTEST_SKIP() << "no font installed";
+    struct Ask { size_t chars; int px; };
+    const Ask asks[] = {{200000, 46}, {1000000, 46}, {1000000, 600}};
+    for (const Ask& a : asks) {
+        SCOPED_TRACE(std::to_string(a.chars) + " characters at " + std::to_string(a.px) + " px");
+        TextCache cache(nullptr, nullptr);
+        std::string text;
+        for (size_t i = 0; text.size() < a.chars; ++i) text += i % 7 == 6 ? " " : "\xC3\xA9";  // two-byte letters and spaces
+        const TextCache::Entry* e = cache.get(text, a.px, kInk, 700, TextAlign::Left);
+        ASSERT_TRUE(e && e->surface);
+        EXPECT_LE(cache.laidOutBytes(), TextCache::maxTextBytes(a.px));
+        EXPECT_LE(size_t(e->w) * size_t(e->h), 2 * TextCache::kMaxTextPixels);
+        // Drawn again the next frame: nothing more is laid out.
+        cache.endFrame();
+        const unsigned long long once = cache.laidOutBytes();
+        EXPECT_EQ(cache.get(text, a.px, kInk, 700, TextAlign::Left), e);
+        EXPECT_TRUE(cache.has(text, a.px, kInk, 700, TextAlign::Left));
+        EXPECT_EQ(cache.laidOutBytes(), once);
+    }
+    EXPECT_EQ(TextCache::maxTextBytes(46), TextCache::kMaxTextBytes);
+    EXPECT_LT(TextCache::maxTextBytes(600), 100u);
+}
+
 }  // namespace

@@ -68,8 +68,13 @@ bool solveMatchBlocks(World& w) {
         for (auto& [id, list] : byId)
             if (wanted.empty() && list.size() >= 2) wanted = id;
         if (wanted.empty() || byId[wanted].size() < 2) break;
-        for (auto& p : byId[wanted])
-            if (w.get(p).get<Button>()->enabled()) w.tap(p);
+        // A tap that completes the pair destroys both blocks: each is looked up again before its
+        // tap, and one already gone (or chosen) is passed over.
+        for (auto& p : byId[wanted]) {
+            Object* block = w.find(p);
+            Button* b = block ? block->get<Button>() : nullptr;
+            if (b && b->enabled()) w.tap(p);
+        }
         w.advance(0.4);
     }
     w.advance(1);

@@ -68,6 +68,29 @@ TEST(Label, SetTextIsTracedAndDrawnWithItsAlignment) {
     EXPECT_EQ(list.items[0].texture, nullptr);
 }
 
+// However long a text is set (a title from outside, a scene's field), a label holds at most its
+// bound, cut between characters, and says so in the log; the frame draws no more.
+TEST(Label, ATextPastItsBoundIsCutBetweenCharactersAndLogged) {
+    std::string fromScene(3000, 'x');
+    UiWorld w;
+    w.load(R"({"objects": [{"name": "L", "components": [{"type": "Label", "text": ")" + fromScene + R"("}]}]})");
+    auto& l = w.comp<Label>("L");
+    EXPECT_EQ(l.text().size(), Label::kMaxTextBytes) << "a scene's text";
+    for (size_t n : {size_t(200000), size_t(1000000)}) {
+        std::string text;
+        while (text.size() < n) text += "a\xE2\x9C\x93";  // "a✓": a cut may fall inside the check mark
+        l.setText(text);
+        EXPECT_LE(l.text().size(), Label::kMaxTextBytes);
+        EXPECT_GE(l.text().size(), Label::kMaxTextBytes - 3);
+        EXPECT_EQ(text.compare(0, l.text().size(), l.text()), 0) << "a prefix of the text";
+        EXPECT_NE(static_cast<unsigned char>(text[l.text().size()]) & 0xC0, 0x80) << "cut before a character, not inside one";
+        EXPECT_EQ(buildDrawList(w.engine()).items.at(0).text, l.text());
+    }
+    int cuts = 0;
+    for (auto& warning : w.warnings) cuts += warning.find("Label 'L': a text of ") != std::string::npos;
+    EXPECT_EQ(cuts, 3);
+}
+
 TEST(DrawList, SortsByDepthThenTreeOrderInWorldSpace) {
     UiWorld w;
     w.writePicture("p", 8, 8);
