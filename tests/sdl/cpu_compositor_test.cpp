@@ -164,6 +164,7 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
          },
          true},
         {"it goes again", [](zb::DrawList& l) { l.items.erase(l.items.begin() + 2); }, true},
+        {"the topmost item goes", [](zb::DrawList& l) { l.items.pop_back(); }, false},
         {"another picture in its place", [&](zb::DrawList& l) { l.items[3].texture = other; }, true},
         {"the clear colour changes", [](zb::DrawList& l) { l.clear = {0.9f, 0.9f, 0.2f, 1}; }, false},
         {"the stretched background goes", [](zb::DrawList& l) { l.items.erase(l.items.begin()); }, false},
