@@ -85,13 +85,18 @@ pixman_image_t* wrapSurface(SDL_Surface* s) {
                                     s->pitch);
 }
 
-void setToSource(pixman_image_t* src, const double* m) {
+pixman_transform_t transformOf(const double* m) {
     pixman_transform_t t;
     pixman_transform_init_identity(&t);
     for (int i = 0; i < 3; ++i) {
         t.matrix[0][i] = pixman_double_to_fixed(m[i]);
         t.matrix[1][i] = pixman_double_to_fixed(m[3 + i]);
     }
+    return t;
+}
+
+void setToSource(pixman_image_t* src, const double* m) {
+    pixman_transform_t t = transformOf(m);
     pixman_image_set_transform(src, &t);
 }
 

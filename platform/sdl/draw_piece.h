@@ -19,6 +19,7 @@ struct DrawPiece {
     bool operator==(const DrawPiece& o) const;
     bool tinted() const { return r != 255 || g != 255 || b != 255; }
     long area() const { return long(x1 - x0) * (y1 - y0); }
+    bool turned() const { return toSource[1] != 0 || toSource[3] != 0; }
 };
 
 // The piece of source drawn at dst (where the unturned source lands), turned by degrees
@@ -32,7 +33,9 @@ Uint8 channelByte(float v);
 pixman_format_code_t pixmanFormat(Uint32 format);
 // A surface's pixels as a pixman picture (unref it after use).
 pixman_image_t* wrapSurface(SDL_Surface* s);
-// A piece's target-to-source mapping (the top two rows of an affine matrix) set on its picture.
+// A piece's target-to-source mapping (the top two rows of an affine matrix) in pixman's fixed
+// point, and set on its picture.
+pixman_transform_t transformOf(const double* m);
 void setToSource(pixman_image_t* src, const double* m);
 // A tinted piece's colours and alpha, to multiply its picture's by, channel by channel.
 pixman_image_t* tintMask(const DrawPiece& p);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/turned_draw.h"
+
 namespace zb::sdl {
 
 namespace {
@@ -17,6 +19,17 @@ uint32_t pixelOf(Uint32 format, const Color& c) {
 }
 
 uint16_t wide(int v) { return uint16_t(v * 257); }
+
+// A turned piece laid over its runs in one pass (turned_draw.h), as pixman would: faded by its
+// alpha, or multiplied by its tint mask's channels. False: pixman draws it.
+bool drawTurned(SDL_Surface* target, const DrawPiece& p, const std::vector<SDL_Rect>& runs) {
+    uint32_t a = p.a, tint = a * 0x01010101u;
+    if (p.tinted()) tint = a << 24 | uint32_t(p.r * p.a / 255) << 16 | uint32_t(p.g * p.a / 255) << 8 | uint32_t(p.b * p.a / 255);
+    pixman_transform_t t = transformOf(p.toSource);
+    if (!drawsTurned(t, p.source, target)) return false;
+    for (const SDL_Rect& r : runs) drawTurnedOver(t, p.source, target, r, tint);
+    return true;
+}
 
 }  // namespace
 
@@ -82,6 +95,7 @@ void drawFramePart(SDL_Surface* target, const SDL_Rect& part, const Color& clear
             }
             if (runs.empty()) continue;
         }
+        if (p.turned() && drawTurned(target, p, runs)) continue;
         pixman_image_t* src = wrapSurface(p.source);
         if (!src) continue;
         int offX = 0, offY = 0;  // source pixel = target pixel + offset, for an exact piece
