@@ -83,6 +83,14 @@ void CpuCompositor::addText(const DrawItem& item, float scale) {
 
 bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold) {
     if (!target || !supports(target->format->format)) return false;
+    if (spread_.active) {
+        Frame shape;
+        shape.setTarget(target, now_.clear);
+        if (mayHold && lastValid_ && shape.sameTarget(now_)) return drawParts(spread_.list, target, false);
+        // Another target, forgotten, or no more holding: this list drawn whole at once.
+        spread_ = Spread{};
+        lastValid_ = false;
+    }
     viewport_ = fitCanvas(target->w, target->h);
     float scale = viewport_.camera().scale();
     bool pending = false;
@@ -119,19 +127,48 @@ bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold
     tiles_.rectangles(std::max(kDamageTile, (target->h / bands + kDamageTile - 1) / kDamageTile * kDamageTile),
                       now.damage);
     copies_.use(now.pieces, now.steady, now.damage, workers_, now.drawn);
+    bool newScene = mayHold && lastValid_ && !whole_ && !now.pieces.empty() && !last_.pieces.empty() &&
+                    now.pieces.front().source != last_.pieces.front().source;
+    long long area = 0;
+    for (const SDL_Rect& r : now.damage) area += (long long)r.w * r.h;
     lastValid_ = true;
-    if (!now.damage.empty()) {  // else a still frame: the target shows it already
+    if (newScene && area * 2 > (long long)target->w * target->h) {
+        spread_.active = true;
+        spread_.list = list;
+        spread_.partsDone = 0;
+        ++spreadFrames_;
+        return drawParts(spread_.list, target, false);
+    }
+    spread_.partsDone = 0;
+    return drawParts(list, target, true);
+}
+
+bool CpuCompositor::drawParts(const DrawList& list, SDL_Surface* target, bool all) {
+    Frame& now = now_;
+    size_t& done = spread_.partsDone;
+    if (done < now.damage.size()) {  // else a still frame: the target shows it already
         if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
             lastValid_ = false;
+            spread_ = Spread{};
             std::swap(now_, last_);
             return false;
         }
-        workers_.run([&](int part) {
-            drawFramePart(target, now.damage[size_t(part)], list.clear, viewport_, now.drawn, now.footprints);
-        }, int(now.damage.size()));
-        partsDrawn_ += long(now.damage.size());
+        // A round of parts at a time: a few for each thread.
+        const size_t round = size_t(workers_.threads()) * 2;
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double budget = spreadMs_ * double(SDL_GetPerformanceFrequency()) / 1000;
+        do {
+            size_t from = done, count = all ? now.damage.size() - done : std::min(round, now.damage.size() - done);
+            workers_.run([&](int part) {
+                drawFramePart(target, now.damage[from + size_t(part)], list.clear, viewport_, now.drawn, now.footprints);
+            }, int(count));
+            done += count;
+            partsDrawn_ += long(count);
+        } while (done < now.damage.size() && double(SDL_GetPerformanceCounter() - start) < budget);
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+        if (done < now.damage.size()) return false;
     }
+    spread_ = Spread{};
     std::swap(now_, last_);
     return true;
 }

@@ -48,8 +48,16 @@ public:
     static bool supports(Uint32 format);
     // Draws into target (a supported format). With mayHold, a list whose pictures are still
     // being decoded is not drawn (false): the caller keeps showing its last frame; otherwise it
-    // waits for them.
+    // waits for them. With mayHold, a new scene's first frame (another picture at the back,
+    // most of the target to draw) is drawn a few milliseconds' worth a call, the calls before
+    // the last false (the target is not to be shown meanwhile); the lists of those calls are
+    // not drawn: the frame shown is the first list's, as drawn at once, and the next frame
+    // draws what changed since.
     bool draw(const DrawList& list, SDL_Surface* target, bool mayHold = false);
+    // Drawing time a held call of a spread frame may take (0: one round of parts a call).
+    void setSpreadBudget(double ms) { spreadMs_ = ms; }
+    // Frames drawn over several calls so far.
+    long long spreadFrames() const { return spreadFrames_; }
     // The target pixels the last draw changed, as rectangles that do not overlap (empty: none,
     // the target shows the list already).
     const std::vector<SDL_Rect>& damage() const { return last_.damage; }
@@ -93,6 +101,9 @@ private:
     void addText(const DrawItem& item, float scale);
     void addPiece(SDL_Surface* source, unsigned long long serial, const SDL_FRect& dst, SDL_FPoint pivot,
                   double degrees, bool flipX, bool flipY, SDL_Color tint);
+    // Draws parts of now_ from the first not drawn yet, for the spread budget or (all) to the
+    // end; true once every part is drawn and the frame is last_.
+    bool drawParts(const DrawList& list, SDL_Surface* target, bool all);
     // While a frame is held: the scaled copies of pictures the list no longer draws are freed
     // (the old scene's, before the new scene's pictures are all decoded).
     void dropCopiesOfUnlisted(const DrawList& list);
@@ -107,6 +118,15 @@ private:
     ScaledCopyCache copies_;
     Frame now_, last_;  // the frame being drawn; the last one, as drawn into the target
     bool lastValid_ = false;
+    // A frame drawn over several calls: its list (which keeps its pictures alive meanwhile) and
+    // the parts drawn so far.
+    struct Spread {
+        bool active = false;
+        DrawList list;
+        size_t partsDone = 0;
+    } spread_;
+    double spreadMs_ = 6;
+    long long spreadFrames_ = 0;
     bool whole_ = false;
     long long partsDrawn_ = 0;
 };
