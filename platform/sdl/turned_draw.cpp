@@ -5,6 +5,11 @@
 #include "platform/sdl/turned_draw.h"
 
 #include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace zb::sdl {
 
@@ -35,6 +40,27 @@ inline uint32_t multiply(uint32_t x, uint32_t a) {
     return uint32_t((t & 0xff) | ((t >> 8) & 0xff00) | ((t >> 16) & 0xff0000) | ((t >> 24) & 0xff000000));
 }
 
+#ifdef __SSE2__
+// The same sum in SSE2: the weights are even (7 bits widened), so with halved weights each
+// channel is ((128 - dy) ((128 - dx) tl + dx tr) + dy ((128 - dx) bl + dx br)) >> 14 exactly,
+// two signed 16-bit multiply-adds a step.
+inline __m128i bilinear16(uint64_t top, uint64_t bottom, int distx, int disty) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i t = _mm_cvtsi64_si128(static_cast<long long>(top)), b = _mm_cvtsi64_si128(static_cast<long long>(bottom));
+    t = _mm_unpacklo_epi8(_mm_unpacklo_epi8(t, _mm_srli_si128(t, 4)), zero);  // tl.b tr.b tl.g tr.g ...
+    b = _mm_unpacklo_epi8(_mm_unpacklo_epi8(b, _mm_srli_si128(b, 4)), zero);
+    const __m128i wx = _mm_set1_epi32(distx << 16 | (128 - distx)), wy = _mm_set1_epi32(disty << 16 | (128 - disty));
+    __m128i tb = _mm_or_si128(_mm_madd_epi16(t, wx), _mm_slli_epi32(_mm_madd_epi16(b, wx), 16));
+    __m128i v = _mm_srli_epi32(_mm_madd_epi16(tb, wy), 14);
+    return _mm_packs_epi32(v, v);  // b g r a, twice, in 16-bit lanes
+}
+
+// x * a / 255 in 16-bit lanes, rounded as pixman rounds.
+inline __m128i multiply16(__m128i x, __m128i a) {
+    return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80)), _mm_set1_epi16(0x101));
+}
+#endif
+
 // x * m / 255 channel by channel, rounded as pixman rounds.
 inline uint32_t multiplyChannels(uint32_t x, uint32_t m) {
     uint32_t out = 0;
@@ -59,10 +85,17 @@ template <bool kOpaqueSource, Tint kTint>
 void drawRows(const pixman_transform_t& t, const SDL_Surface* source, SDL_Surface* dest, const SDL_Rect& r,
               uint32_t tint) {
     const uint32_t alpha = tint >> 24;
+#ifdef __SSE2__
+    const __m128i tint16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(tint)), _mm_setzero_si128());
+    (void)alpha;
+#endif
     const int w = source->w, h = source->h, stride = source->pitch / 4;
     const auto* bits = static_cast<const uint32_t*>(source->pixels);
     const uint32_t present = kOpaqueSource ? 0xff000000u : 0;  // or'd into pixels of rows that exist
     const pixman_fixed_t ux = t.matrix[0][0], uy = t.matrix[1][0];
+    const uint64_t present2 = uint64_t(present) << 32 | present;
+    // x1, y1 (16.16) for which the four pixels sampled all lie in the picture
+    const uint32_t insideX = w > 1 ? uint32_t(w - 1) << 16 : 0, insideY = h > 1 ? uint32_t(h - 1) << 16 : 0;
     for (int y = r.y; y < r.y + r.h; ++y) {
         pixman_vector_t v{{pixman_int_to_fixed(r.x) + pixman_fixed_1 / 2, pixman_int_to_fixed(y) + pixman_fixed_1 / 2,
                            pixman_fixed_1}};
@@ -72,20 +105,47 @@ void drawRows(const pixman_transform_t& t, const SDL_Surface* source, SDL_Surfac
         for (int i = 0; i < r.w; ++i, fx += ux, fy += uy) {
             pixman_fixed_t x1 = fx - pixman_fixed_1 / 2, y1 = fy - pixman_fixed_1 / 2;
             int distx = (x1 >> 9) & 0x7f, disty = (y1 >> 9) & 0x7f;
-            int ix = x1 >> 16, iy = y1 >> 16;
-            if (ix >= w || ix + 1 < 0 || iy >= h || iy + 1 < 0) continue;
-            const uint32_t* row1 = iy + 1 == 0 ? nullptr : bits + size_t(iy) * stride;
-            const uint32_t* row2 = iy == h - 1 ? nullptr : bits + size_t(iy + 1) * stride;
-            bool left = ix + 1 != 0, right = ix != w - 1;
-            uint32_t tl = row1 && left ? row1[ix] | present : 0, tr = row1 && right ? row1[ix + 1] | present : 0;
-            uint32_t bl = row2 && left ? row2[ix] | present : 0, br = row2 && right ? row2[ix + 1] | present : 0;
-            if ((tl | tr | bl | br) == 0) continue;
-            uint32_t s = bilinear(tl, tr, bl, br, distx, disty);
+            uint64_t top, bottom;  // tl and tr, bl and br
+            if (uint32_t(x1) < insideX && uint32_t(y1) < insideY) {  // all four inside the picture
+                const uint32_t* at = bits + size_t(y1 >> 16) * stride + (x1 >> 16);
+                std::memcpy(&top, at, 8);
+                std::memcpy(&bottom, at + stride, 8);
+                top |= present2;
+                bottom |= present2;
+            } else {
+                int ix = x1 >> 16, iy = y1 >> 16;
+                if (ix >= w || ix + 1 < 0 || iy >= h || iy + 1 < 0) continue;
+                const uint32_t* row1 = iy + 1 == 0 ? nullptr : bits + size_t(iy) * stride;
+                const uint32_t* row2 = iy == h - 1 ? nullptr : bits + size_t(iy + 1) * stride;
+                bool left = ix + 1 != 0, right = ix != w - 1;
+                uint64_t tl = row1 && left ? row1[ix] | present : 0, tr = row1 && right ? row1[ix + 1] | present : 0;
+                uint64_t bl = row2 && left ? row2[ix] | present : 0, br = row2 && right ? row2[ix + 1] | present : 0;
+                top = tr << 32 | tl;
+                bottom = br << 32 | bl;
+            }
+            if ((top | bottom) == 0) continue;
+#ifdef __SSE2__
+            __m128i s16 = bilinear16(top, bottom, distx, disty);
+            if constexpr (kTint != Tint::None) s16 = multiply16(s16, tint16);
+            __m128i s8 = _mm_packus_epi16(s16, s16);
+            uint32_t s = uint32_t(_mm_cvtsi128_si32(s8));
+            if (s == 0) continue;
+            uint32_t sa = s >> 24;
+            if (sa == 0xff) {
+                out[i] = s;
+                continue;
+            }
+            __m128i d16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(out[i])), _mm_setzero_si128());
+            d16 = multiply16(d16, _mm_set1_epi16(short(255 - sa)));
+            out[i] = uint32_t(_mm_cvtsi128_si32(_mm_adds_epu8(s8, _mm_packus_epi16(d16, d16))));
+#else
+            uint32_t s = bilinear(uint32_t(top), uint32_t(top >> 32), uint32_t(bottom), uint32_t(bottom >> 32), distx, disty);
             if constexpr (kTint == Tint::Fade) s = multiply(s, alpha);
             if constexpr (kTint == Tint::Colour) s = multiplyChannels(s, tint);
             if (s == 0) continue;
             uint32_t sa = s >> 24;
             out[i] = sa == 0xff ? s : addSaturated(s, multiply(out[i], 255 - sa));
+#endif
         }
     }
 }
