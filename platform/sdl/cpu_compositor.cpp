@@ -153,10 +153,12 @@ bool CpuCompositor::drawParts(const DrawList& list, SDL_Surface* target, bool al
             std::swap(now_, last_);
             return false;
         }
-        // A round of parts at a time: a few for each thread.
-        const size_t round = size_t(workers_.threads()) * 2;
+        // A round of parts at a time, one for each thread; another only while it would still
+        // end within the budget, as long as the last one took.
+        const size_t round = size_t(workers_.threads());
         const Uint64 start = SDL_GetPerformanceCounter();
         const double budget = spreadMs_ * double(SDL_GetPerformanceFrequency()) / 1000;
+        double spent = 0, last = 0;
         do {
             size_t from = done, count = all ? now.damage.size() - done : std::min(round, now.damage.size() - done);
             workers_.run([&](int part) {
@@ -164,7 +166,10 @@ bool CpuCompositor::drawParts(const DrawList& list, SDL_Surface* target, bool al
             }, int(count));
             done += count;
             partsDrawn_ += long(count);
-        } while (done < now.damage.size() && double(SDL_GetPerformanceCounter() - start) < budget);
+            double before = spent;
+            spent = double(SDL_GetPerformanceCounter() - start);
+            last = spent - before;
+        } while (done < now.damage.size() && spent + last <= budget);
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
         if (done < now.damage.size()) return false;
     }

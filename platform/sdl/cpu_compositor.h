@@ -125,7 +125,7 @@ private:
         DrawList list;
         size_t partsDone = 0;
     } spread_;
-    double spreadMs_ = 6;
+    double spreadMs_ = 5;
     long long spreadFrames_ = 0;
     bool whole_ = false;
     long long partsDrawn_ = 0;
