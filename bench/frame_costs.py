@@ -9,8 +9,11 @@ resident memory over a tour of every scene repeated five times (zibbleton --tour
 With FRAME_TIMES set to bench/frame_times.c built as a shared object, it also prints the wall
 time of the game's frames in those runs (the frames after the first 20 of every run together):
 median, 90th and 99th percentile and the longest.
+Then, per build and size of TOUR_SIZES, the five tours' peak, and one tour of every scene at 2560 x 1600
+(--tour 20): its switches and scenes with a frame over 16.7 ms.
 Usage: bench/frame_costs.py ASSETS_DIR PEER_DIR NAME=BINARY [NAME=BINARY ...]   (DISPLAY set to
 an Xvfb at least 2560 x 1600; env FRAMES (300), RUNS (3), SIZES ("1440x1080 2560x1600"), TOURS (1: run them),
+TOUR_SIZES ("1440x1080 2560x1600"),
 FRAME_TIMES (cc -O2 -shared -fPIC -o build/frame_times.so bench/frame_times.c -ldl; unset: not measured))
 """
 import os
@@ -101,8 +104,23 @@ for (who, scene, size), v in sorted(walls.items(), key=lambda kv: (kv[0][1], kv[
 print("peer peak memory (MiB, its menu):", statistics.median(cpu[("peer-mem", "MainMenu", "1440x1080", frames)]) / 1024)
 
 if os.environ.get("TOURS", "1") == "1":
+    for size in os.environ.get("TOUR_SIZES", "1440x1080 2560x1600").split():
+        for name, binary in builds:
+            c, m, out = timed([binary, "--scene", "MainMenu", "--size", size, "--data-dir", tempfile.mkdtemp(),
+                               "--content", content, "--assets", assets, "--tour", "10", "--tour-rounds", "5"])
+            line = [l for l in out.splitlines() if l.startswith("resident memory")]
+            print(f"{name}: five tours at {size}: peak {m / 1024:.1f} MiB (/usr/bin/time); {line[0] if line else ''}")
     for name, binary in builds:
-        c, m, out = timed([binary, "--scene", "MainMenu", "--size", "1440x1080", "--data-dir", tempfile.mkdtemp(),
-                           "--content", content, "--assets", assets, "--tour", "10", "--tour-rounds", "5"])
-        line = [l for l in out.splitlines() if l.startswith("resident memory")]
-        print(f"{name}: five tours at 1440x1080: peak {m / 1024:.1f} MiB (/usr/bin/time); {line[0] if line else ''}")
+        c, m, out = timed([binary, "--scene", "MainMenu", "--size", "2560x1600", "--data-dir", tempfile.mkdtemp(),
+                           "--content", content, "--assets", assets, "--tour", "20"])
+        over, steady_over = [], []
+        for l in out.splitlines():
+            hit = re.match(r"switch to (\S+) +longest frame +([\d.]+) ms, .* then frames up to +([\d.]+) ms", l)
+            if hit and float(hit.group(2)) > 16.7:
+                over.append(f"{hit.group(1)} {hit.group(2)}")
+            if hit and float(hit.group(3)) > 16.7:
+                steady_over.append(f"{hit.group(1)} {hit.group(3)}")
+            if l.endswith(")") and ("switches:" in l or "after the switches" in l):
+                print(f"{name}: tour at 2560x1600: {l}")
+        print(f"{name}: tour at 2560x1600: switches over 16.7 ms: {len(over)} {over}; "
+              f"scenes with a frame over 16.7 ms while they stay: {len(steady_over)} {steady_over}; peak {m / 1024:.1f} MiB")

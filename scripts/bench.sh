@@ -53,7 +53,13 @@ if [ ! -e "/tmp/.X${display}-lock" ]; then
 fi
 unset SDL_VIDEODRIVER
 DISPLAY=":$display" python3 bench/window_figures.py "$bin" "$peer" build/release/content
-echo "== CPU per frame of the menu and the end scene at two window sizes, memory over five tours (ZB_BEFORE=binary adds an older build, run in turn)"
+echo "== CPU per frame of the menu and the end scene at two window sizes, memory over five tours, frames of a tour at 2560 x 1600 (ZB_BEFORE=binary adds an older build, run in turn); load: $(uptime)"
 builds=("now=$bin")
 [ -n "${ZB_BEFORE:-}" ] && builds=("before=$ZB_BEFORE" "${builds[@]}")
 DISPLAY=":$display" python3 bench/frame_costs.py build/release/content "$peer" "${builds[@]}"
+# The same pinned to two cores, as on a small tablet (ZB_PIN= skips it): the game sizes its
+# drawing threads by the processors it may use.
+if [ -n "${ZB_PIN-0,1}" ]; then
+  echo "== the same pinned to cores ${ZB_PIN-0,1} (taskset)"
+  DISPLAY=":$display" taskset -c "${ZB_PIN-0,1}" python3 bench/frame_costs.py build/release/content "$peer" "${builds[@]}"
+fi

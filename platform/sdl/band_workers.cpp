@@ -3,11 +3,12 @@
 
 #include <algorithm>
 
+#include "platform/sdl/usable_cpus.h"
+
 namespace zb::sdl {
 
 int BandWorkers::defaultThreads() {
-    unsigned n = std::thread::hardware_concurrency();
-    return int(std::clamp(n > 1 ? n - 1 : 0u, 0u, 7u));
+    return std::clamp(usableCpus() - 1, 0, 7);
 }
 
 BandWorkers::BandWorkers(int threads) {

@@ -23,7 +23,8 @@ public:
     // Threads drawing at once, the caller's included.
     int threads() const { return int(threads_.size()) + 1; }
     void run(const std::function<void(int band)>& job, int bands);
-    // Helper threads for this machine: one fewer than its cores, at most 7.
+    // Helper threads for this process: one fewer than the processors it may use (usable_cpus.h),
+    // at most 7.
     static int defaultThreads();
 
 private:

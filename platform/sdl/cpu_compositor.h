@@ -15,9 +15,10 @@
 // transparent pixels of its picture (pixel_coverage.h: the corners of a turned picture, the
 // space between the pieces of confetti) it is neither drawn nor marked changed: the tiles it
 // shows something in are its footprint.
+// The parts, each with one job: draw_piece.h (an item mapped onto the target), piece_footprints.h
+// (where it shows something), frame_changes.h and damage_tiles.h (what changed, as rectangles),
+// scaled_copy_cache.h, label_budget.h and frame_part.h (one rectangle drawn on a thread).
 #pragma once
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -25,7 +26,10 @@
 #include "platform/core/log.h"
 #include "platform/sdl/band_workers.h"
 #include "platform/sdl/cpu_pictures.h"
-#include "platform/sdl/pixel_coverage.h"
+#include "platform/sdl/damage_tiles.h"
+#include "platform/sdl/draw_piece.h"
+#include "platform/sdl/piece_footprints.h"
+#include "platform/sdl/scaled_copy_cache.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/viewport.h"
 #include "platform/ui/draw_list.h"
@@ -37,7 +41,6 @@ public:
     // decoder: where pictures are decoded in the background (null: when first drawn);
     // threads: helper threads for the bands (-1: BandWorkers::defaultThreads()).
     CpuCompositor(Log* log, PictureDecoder* decoder = nullptr, int threads = -1);
-    ~CpuCompositor();
     CpuCompositor(const CpuCompositor&) = delete;
     CpuCompositor& operator=(const CpuCompositor&) = delete;
 
@@ -45,11 +48,19 @@ public:
     static bool supports(Uint32 format);
     // Draws into target (a supported format). With mayHold, a list whose pictures are still
     // being decoded is not drawn (false): the caller keeps showing its last frame; otherwise it
-    // waits for them.
+    // waits for them. With mayHold, a new scene's first frame (another picture at the back,
+    // most of the target to draw) is drawn a few milliseconds' worth a call, the calls before
+    // the last false (the target is not to be shown meanwhile); the lists of those calls are
+    // not drawn: the frame shown is the first list's, as drawn at once, and the next frame
+    // draws what changed since.
     bool draw(const DrawList& list, SDL_Surface* target, bool mayHold = false);
+    // Drawing time a held call of a spread frame may take (0: one round of parts a call).
+    void setSpreadBudget(double ms) { spreadMs_ = ms; }
+    // Frames drawn over several calls so far.
+    long long spreadFrames() const { return spreadFrames_; }
     // The target pixels the last draw changed, as rectangles that do not overlap (empty: none,
     // the target shows the list already).
-    const std::vector<SDL_Rect>& damage() const { return damage_; }
+    const std::vector<SDL_Rect>& damage() const { return last_.damage; }
     // The next draw draws the whole target: its pixels may not be the last frame's any more.
     void forget() { lastValid_ = false; }
     // Every frame drawn whole, every item over all of its rectangle (a yardstick for tests and
@@ -58,51 +69,41 @@ public:
     // Parts drawn so far: a band of rows of a changed rectangle, drawn by one thread.
     long long partsDrawn() const { return partsDrawn_; }
     // Scaled copies made so far, and held now.
-    long long scaledCopiesMade() const { return copiesMade_; }
-    size_t scaledCopiesHeld() const { return copies_.size(); }
+    long long scaledCopiesMade() const { return copies_.made(); }
+    size_t scaledCopiesHeld() const { return copies_.held(); }
     // Items drawn from a finished copy so far, one for each frame each.
-    long long scaledCopyDraws() const { return copyDraws_; }
+    long long scaledCopyDraws() const { return copies_.draws(); }
     CpuPictures& pictures() { return pictures_; }
     const Viewport& viewport() const { return viewport_; }
     // Threads drawing a frame at once.
     int threads() const { return workers_.threads(); }
 
-    // One item as the bands draw it: a source of premultiplied pixels mapped onto the target.
-    struct Piece {
-        SDL_Surface* source = nullptr;
-        unsigned long long serial = 0;  // the source's pixels (pixels_serial.h)
-        double toSource[6] = {};  // target pixel -> source pixel: x' = a x + b y + c, y' = d x + e y + f
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the target pixels it may touch (x1, y1 past the end)
-        bool exact = false;                   // 1:1 at a whole-pixel offset: no filtering
-        Uint8 r = 255, g = 255, b = 255, a = 255;
-        bool operator==(const Piece& o) const;
-    };
-    // The tiles (kTile pixels square, on the target's grid) of a piece's rectangle where it may
-    // show a pixel that is not zero: tile columns tx0 .. tx0 + tw - 1, rows ty0 .. ty0 + th - 1.
-    struct Footprint {
-        int tx0 = 0, ty0 = 0, tw = 0, th = 0;
-        bool whole = true;          // every tile (no mask kept)
-        std::vector<Uint8> tiles;   // tw x th, row by row, when not whole
-        bool at(int tx, int ty) const { return whole || tiles[size_t(ty - ty0) * tw + (tx - tx0)]; }
-    };
-    static constexpr int kTile = 16;  // the grid changes are marked on, in target pixels
-
 private:
+    // One frame as it is drawn into the target: where, its pieces and what of it was drawn.
+    struct Frame {
+        // The target's identity and shape, and the clear colour: another of any, and the target
+        // is drawn whole.
+        const SDL_Surface* target = nullptr;
+        const void* pixels = nullptr;
+        int w = 0, h = 0, pitch = 0;
+        Uint32 format = 0;
+        Color clear{};
+        std::vector<DrawPiece> pieces;      // the list's items, back to front
+        std::vector<Footprint> footprints;  // one for each piece
+        std::vector<Uint8> steady;          // per piece: matched with one of last frame's
+        std::vector<DrawPiece> drawn;       // the pieces as the parts draw them (copies instead)
+        std::vector<SDL_Rect> damage;       // the rectangles drawn again, each a part
+        void setTarget(const SDL_Surface* s, const Color& c);
+        bool sameTarget(const Frame& o) const;
+    };
+
     void addPicture(const DrawItem& item, SDL_Surface* pixels, unsigned long long serial);
     void addText(const DrawItem& item, float scale);
-    // dst: where the unturned source lands; turned by degrees (clockwise on screen) about pivot.
     void addPiece(SDL_Surface* source, unsigned long long serial, const SDL_FRect& dst, SDL_FPoint pivot,
                   double degrees, bool flipX, bool flipY, SDL_Color tint);
-    // Marks what differs from last frame; false when the target must be drawn whole.
-    bool sameTargetAsLast(SDL_Surface* target, const Color& clear) const;
-    void markChanges();
-    void mark(int x0, int y0, int x1, int y1);
-    void mark(const Piece& p, const Footprint& f);
-    // On any thread, once the coverage of p's pixels is made.
-    Footprint footprintOf(const Piece& p) const;
-    void gatherDamage(SDL_Surface* target);
-    void drawPart(SDL_Surface* target, const SDL_Rect& part, const Color& clear) const;
-    void useScaledCopies();
+    // Draws parts of now_ from the first not drawn yet, for the spread budget or (all) to the
+    // end; true once every part is drawn and the frame is last_.
+    bool drawParts(const DrawList& list, SDL_Surface* target, bool all);
     // While a frame is held: the scaled copies of pictures the list no longer draws are freed
     // (the old scene's, before the new scene's pictures are all decoded).
     void dropCopiesOfUnlisted(const DrawList& list);
@@ -112,41 +113,22 @@ private:
     TextCache texts_;
     BandWorkers workers_;
     Viewport viewport_;
-    std::vector<Piece> pieces_;
-    std::vector<Footprint> footprints_;  // one for each of pieces_ (and of drawn_)
-    struct Coverage {
-        std::unique_ptr<PixelCoverage> map;
-        unsigned long long usedIn = 0;  // the frame it was last asked for in
-    };
-    std::unordered_map<unsigned long long, Coverage> coverage_;  // by the pixels' serial
-    unsigned long long frame_ = 0;
-
-    // Last frame, as drawn into the target.
-    std::vector<Piece> last_;
-    std::vector<Footprint> lastFootprints_;
+    PieceFootprints footprints_;
+    DamageTiles tiles_;
+    ScaledCopyCache copies_;
+    Frame now_, last_;  // the frame being drawn; the last one, as drawn into the target
     bool lastValid_ = false;
+    // A frame drawn over several calls: its list (which keeps its pictures alive meanwhile) and
+    // the parts drawn so far.
+    struct Spread {
+        bool active = false;
+        DrawList list;
+        size_t partsDone = 0;
+    } spread_;
+    double spreadMs_ = 5;
+    long long spreadFrames_ = 0;
     bool whole_ = false;
-    const SDL_Surface* lastTarget_ = nullptr;
-    const void* lastPixels_ = nullptr;
-    int lastW_ = 0, lastH_ = 0, lastPitch_ = 0;
-    Uint32 lastFormat_ = 0;
-    Color lastClear_{};
-    // The grid of tiles marked changed this frame, and the rectangles drawn.
-    int gridW_ = 0, gridH_ = 0;
-    std::vector<Uint8> tiles_;
-    std::vector<SDL_Rect> damage_, parts_;
     long long partsDrawn_ = 0;
-    std::vector<Uint8> steady_;  // per item of this frame: matched with one of last frame's
-    struct ScaledCopy {
-        Piece of;                    // the item as it is drawn without the copy
-        SDL_Surface* pixels = nullptr;  // ARGB8888 premultiplied, the item's rectangle
-        bool used = false;
-        int rowsDone = 0;  // scaled so far (drawn from once all are)
-    };
-    std::vector<ScaledCopy> copies_;
-    std::vector<Piece> drawn_;  // this frame's items as the parts draw them (copies instead)
-    long long copiesMade_ = 0;
-    long long copyDraws_ = 0;
 };
 
 }  // namespace zb::sdl

@@ -11,6 +11,7 @@
 #endif
 
 #include "platform/sdl/surface_disposal.h"
+#include "platform/sdl/usable_cpus.h"
 
 namespace zb::sdl {
 
@@ -146,8 +147,7 @@ bool DecodedPicture::opaque() const {
 }
 
 int PictureDecoder::defaultThreads() {
-    unsigned n = std::thread::hardware_concurrency();
-    return int(std::clamp(n > 1 ? n - 1 : 1u, 1u, 4u));
+    return std::clamp(usableCpus() - 1, 1, 4);
 }
 
 PictureDecoder::PictureDecoder(int threads) {

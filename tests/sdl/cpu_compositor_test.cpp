@@ -164,6 +164,7 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
          },
          true},
         {"it goes again", [](zb::DrawList& l) { l.items.erase(l.items.begin() + 2); }, true},
+        {"the topmost item goes", [](zb::DrawList& l) { l.items.pop_back(); }, false},
         {"another picture in its place", [&](zb::DrawList& l) { l.items[3].texture = other; }, true},
         {"the clear colour changes", [](zb::DrawList& l) { l.clear = {0.9f, 0.9f, 0.2f, 1}; }, false},
         {"the stretched background goes", [](zb::DrawList& l) { l.items.erase(l.items.begin()); }, false},
@@ -288,6 +289,48 @@ TEST(CpuCompositor, TransparentPartsOfMovingItemsAreSkippedWithTheSamePixels) {
         }
         EXPECT_GT(drawnAgain, 0) << c.what;
         EXPECT_LT(drawnAgain, 5LL * W * H / 4) << c.what << ": a fifth of the screen a frame at most";
+    }
+}
+
+// A new scene's first frame, drawn a round of parts a call while the old one stays on screen,
+// is once shown the same as that frame drawn at once (the lists of the calls meanwhile are not
+// drawn), and the frames after it draw what changed since, the same as whole frames.
+TEST(CpuCompositor, ANewScenesFirstFrameSpreadOverCallsIsThatFrameDrawnAtOnce) {
+    const int W = 560, H = 300;
+    Surface spreadTarget(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    Surface whole(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    zb::sdl::CpuCompositor spread(nullptr, nullptr, 3), atOnce(nullptr, nullptr, 3);
+    spread.setSpreadBudget(0);
+    atOnce.setWholeFrames(true);
+    zb::DrawList old = busyFrame(quarters());
+    ASSERT_TRUE(spread.draw(old, spreadTarget.get()));
+    old.items[1].rotation += 5;
+    ASSERT_TRUE(spread.draw(old, spreadTarget.get(), true)) << "a change in the same scene is drawn at once";
+    EXPECT_EQ(spread.spreadFrames(), 0);
+
+    auto other = quarters();
+    other->backendData.reset();  // the new scene's pictures: other pixels to the compositor
+    ASSERT_TRUE(spread.pictures().get(*other)) << "decoded meanwhile";
+    zb::DrawList first = busyFrame(other);
+    zb::DrawList later = first;
+    int held = 0;
+    for (zb::DrawList* list = &first; !spread.draw(*list, spreadTarget.get(), true); list = &later) {
+        ++held;
+        later.items[1].rotation += 7;  // the scene goes on meanwhile
+        ASSERT_LT(held, 20);
+    }
+    EXPECT_GT(held, 0) << "drawn over several calls";
+    EXPECT_EQ(spread.spreadFrames(), 1);
+    EXPECT_GT(area(spread.damage()), W * H / 2) << "every part drawn meanwhile is shown";
+    ASSERT_TRUE(atOnce.draw(first, whole.get()));
+    EXPECT_EQ(differingRows(spreadTarget.get(), whole.get()), 0) << "the first list, as drawn at once";
+
+    for (int frame = 0; frame < 3; ++frame) {
+        later.items[3].center.x += 9;
+        ASSERT_TRUE(spread.draw(later, spreadTarget.get(), true));
+        ASSERT_TRUE(atOnce.draw(later, whole.get()));
+        EXPECT_EQ(differingRows(spreadTarget.get(), whole.get()), 0) << "frame " << frame << " after it";
+        EXPECT_LT(area(spread.damage()), W * H / 2);
     }
 }
 
