@@ -3,7 +3,7 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
-#include "shell/difficulty.h"
+#include "framework/difficulty.h"
 
 void TwoLevelGame::takeStoredLevel(const zb::Preferences& prefs) {
     if (difficulty::easyChosen(prefs)) levelNormal = false;

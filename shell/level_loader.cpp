@@ -1,7 +1,7 @@
 #include "shell/level_loader.h"
 
 #include "platform/core/engine.h"
-#include "shell/difficulty.h"
+#include "framework/difficulty.h"
 #include "shell/grown_up_gate.h"
 #include "shell/my_app_singleton.h"
 #include "shell/pack_cycle.h"

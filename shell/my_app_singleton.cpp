@@ -6,7 +6,7 @@
 #include "platform/native/system.h"
 #include "shell/back_key.h"
 #include "shell/build_settings.h"
-#include "shell/difficulty.h"
+#include "framework/difficulty.h"
 #include "shell/pack_cycle.h"
 #include "shell/level_loader.h"
 #include "shell/sound_settings.h"

@@ -1,7 +1,7 @@
 #include "shell/settings_checbox.h"
 
 #include "platform/core/engine.h"
-#include "shell/difficulty.h"
+#include "framework/difficulty.h"
 
 void Settings_Checbox::bind(zb::Binder<Settings_Checbox>& b) {
     b.field("normal", &Settings_Checbox::normal).field("easy", &Settings_Checbox::easy);

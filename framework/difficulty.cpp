@@ -1,4 +1,4 @@
-#include "shell/difficulty.h"
+#include "framework/difficulty.h"
 
 #include "platform/core/preferences.h"
 
