@@ -80,7 +80,11 @@ std::shared_ptr<const Texture> Resources::texture(const std::string& path) {
 std::shared_ptr<const AudioClip> Resources::clip(const std::string& path) {
     if (path.empty()) return nullptr;
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-    auto file = locate(roots_, path, {".ogg", ".opus", ".wav"});
+    auto file = clipFile(path);
+    if (file && !language_.empty() && spoken(path) &&
+        !locate(roots_, language_ + "/" + path, {".ogg", ".opus", ".wav"}) &&
+        reported_.insert("language:" + path).second)
+        log_.warn("resources: no " + language_ + " voice '" + path + "', English played");
     std::shared_ptr<AudioClip> c;
     if (file) {
         c = std::make_shared<AudioClip>();
@@ -125,6 +129,25 @@ const Value* Resources::templateData(const std::string& path, std::string* fileO
     slot.second = std::move(v);
     if (fileOut) *fileOut = slot.first;
     return slot.second.get();
+}
+
+void Resources::setSpokenLanguage(std::string folder, std::vector<std::string> spokenPrefixes) {
+    language_ = std::move(folder);
+    spokenPrefixes_ = std::move(spokenPrefixes);
+    clips_.clear();
+}
+
+bool Resources::spoken(const std::string& path) const {
+    for (auto& p : spokenPrefixes_)
+        if (path.compare(0, p.size(), p) == 0) return true;
+    return false;
+}
+
+std::optional<std::string> Resources::clipFile(const std::string& path) const {
+    static const std::vector<std::string> exts{".ogg", ".opus", ".wav"};
+    if (!language_.empty() && spoken(path))
+        if (auto f = locate(roots_, language_ + "/" + path, exts)) return f;
+    return locate(roots_, path, exts);
 }
 
 bool Resources::hasTexture(const std::string& path) const { return locate(roots_, path, {".png"}).has_value(); }
