@@ -80,34 +80,56 @@ std::size_t Language::use(const std::string& code, const std::string& table, con
     return rows;
 }
 
+namespace {
+// Whether the code point starting at s[i] is a letter (ASCII or Latin with accents); sets len.
+bool letterAt(const std::string& s, std::size_t i, std::size_t& len) {
+    auto c = static_cast<unsigned char>(s[i]);
+    len = 1;
+    if (c < 0x80) return std::isalpha(c) != 0;
+    unsigned cp = 0;
+    if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F;
+    else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F;
+    else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07;
+    else return false;
+    if (i + len > s.size()) {
+        len = 1;
+        return false;
+    }
+    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7;
+}
+constexpr int kDeepest = 8;  // parts within parts ("3 wrong tries, 1 hint")
+}  // namespace
+
 bool Language::needsNoEntry(const std::string& text) {
-    int letters = 0;
-    for (unsigned char c : text)
-        if (std::isalpha(c) || c >= 0xC0) ++letters;  // a UTF-8 lead byte counts one letter
-    return letters <= 1;
+    bool previous = false;
+    for (std::size_t i = 0, len = 1; i < text.size(); i += len) {
+        bool letter = letterAt(text, i, len);
+        if (letter && previous) return false;
+        previous = letter;
+    }
+    return true;
 }
 
-bool Language::lookup(const std::string& english, std::string* out) const {
+bool Language::lookup(const std::string& english, std::string* out, int depth) const {
     if (auto it = exact_.find(english); it != exact_.end()) {
         if (out) *out = it->second;
         return true;
     }
+    if (depth >= kDeepest) return false;
     for (auto& p : patterns_) {
         std::smatch m;
         if (!std::regex_match(english, m, p.match)) continue;
         std::vector<std::string> parts;
+        bool fits = true;
         for (int i = 1; i <= p.places && i < static_cast<int>(m.size()); ++i) {
-            std::string part = m[i].str();
-            auto it = exact_.find(part);
-            if (it != exact_.end()) part = it->second;
-            else if (!needsNoEntry(part) && part.find_first_of("0123456789") == std::string::npos) {
-                // A part of words the table lacks: not this key.
-                parts.clear();
-                break;
-            }
+            std::string part = m[i].str(), words;
+            // A part is looked up in turn; a count or a letter stays as it is.
+            if (lookup(part, &words, depth + 1)) part = words;
+            else if (!needsNoEntry(part)) fits = false;
             parts.push_back(part);
         }
-        if (static_cast<int>(parts.size()) != p.places) continue;
+        if (!fits || static_cast<int>(parts.size()) != p.places) continue;
         if (out) {
             std::string s;
             for (std::size_t i = 0; i < p.words.size(); ++i) {
@@ -127,13 +149,13 @@ bool Language::lookup(const std::string& english, std::string* out) const {
 }
 
 bool Language::has(const std::string& english) const {
-    return english.empty() || needsNoEntry(english) || lookup(english, nullptr);
+    return english.empty() || needsNoEntry(english) || lookup(english, nullptr, 0);
 }
 
 std::string Language::text(const std::string& english) const {
     if (english.empty() || code_ == kEnglish || needsNoEntry(english)) return english;
     std::string out;
-    if (lookup(english, &out)) return out;
+    if (lookup(english, &out, 0)) return out;
     if (missing_.insert(english).second)
         log_->warn("language " + code_ + ": no words for '" + english + "', shown in English");
     return english;

@@ -2,8 +2,8 @@
 // words, and a language other than English gives a table from those words to its own
 // (`<built content>/<code>/texts.tsv`, UTF-8, `english<TAB>words`, `#` comments). A key may hold
 // places `{1}` ... `{9}`, each standing for any part of a text set from code ("Tap {1} Lamps");
-// the part is itself looked up, or kept as it stands (a count). A text with at most one letter
-// ("A", "12", "✓") is shown as it is. A text the table lacks is shown in English, logged once.
+// the part is itself looked up, or kept as it stands where it has no two letters in a row (a
+// count, "A, B, C"). A text with no two letters in a row ("A", "12", "✓", "x3") needs no entry. A text the table lacks is shown in English, logged once.
 #pragma once
 #include <map>
 #include <regex>
@@ -34,7 +34,7 @@ public:
     // Whether the table gives words for this English text (exactly or by a key with places);
     // a text that needs none counts as given.
     bool has(const std::string& english) const;
-    // A text needs no entry: at most one letter in it (a letter, a number, a mark).
+    // A text needs no entry: no two letters in a row (a letter, a number, a mark).
     static bool needsNoEntry(const std::string& text);
     // Every text shown in English so far for want of an entry.
     const std::set<std::string>& missing() const { return missing_; }
@@ -45,7 +45,7 @@ private:
         std::string words;  // with {1} ... {9}
         int places = 0;
     };
-    bool lookup(const std::string& english, std::string* out) const;
+    bool lookup(const std::string& english, std::string* out, int depth) const;
     Log* log_;
     std::string code_ = kEnglish;
     unsigned revision_ = 0;

@@ -20,6 +20,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import audio  # noqa: E402
 
 FESTIVAL_VOICE = "cmu_us_slt_arctic_hts"
+# Each language's Festival voice (Debian package), the encoding Festival reads its text in
+# (given UTF-8, the Catalan voice misreads "bé"), and espeak-ng's voice for the fallback.
+LANGUAGES = {
+    "en": {"festival": FESTIVAL_VOICE, "package": "festvox-us-slt-hts", "encoding": "utf-8",
+           "espeak": "en-us+f3"},
+    "ca": {"festival": "upc_ca_ona_hts", "package": "festvox-ca-ona-hts", "encoding": "latin-1",
+           "espeak": "ca+f3"},
+}
 # The house delivery. "rate" is the HTS speaking rate (1 = the voice's own pace, some
 # 200 words a minute on our lines; below 1 it lengthens every sound and keeps the pitch).
 # A line of three words or more is then measured and spoken again at the rate that
@@ -89,25 +97,29 @@ def check_options(options, where="?"):
 
 # ---- choosing the engine -------------------------------------------------------------
 
-def detect_engine(festival="festival"):
+def detect_engine(festival="festival", language="en"):
     """-> ("festival", None) or ("espeak", why Festival cannot be used)."""
     if not shutil.which(festival):
         return "espeak", "Festival is not installed"
+    voice = LANGUAGES[language]["festival"]
     try:
-        r = subprocess.run([festival, "--batch", f"(voice_{FESTIVAL_VOICE})",
+        r = subprocess.run([festival, "--batch", f"(voice_{voice})",
                             "(print 'zb-voice-ok)"], capture_output=True, text=True, timeout=60)
     except (OSError, subprocess.SubprocessError) as e:
         return "espeak", f"Festival does not run ({e})"
     if "zb-voice-ok" not in r.stdout:
-        return "espeak", f"Festival has no voice {FESTIVAL_VOICE} (festvox-us-slt-hts)"
+        return "espeak", f"Festival has no voice {voice} ({LANGUAGES[language]['package']})"
     return "festival", None
 
 
-def engine_key(engine):
+def engine_key(engine, language="en"):
     """What the built lines depend on besides the row and the code: the engine and its
     settings, so a machine that gains Festival rebuilds its voice lines."""
-    return json.dumps({"engine": engine, "house": HOUSE, "espeak": ESPEAK,
-                       "loudness": LOUDNESS, "peak": PEAK_CEILING}, sort_keys=True)
+    key = {"engine": engine, "house": HOUSE, "espeak": ESPEAK,
+           "loudness": LOUDNESS, "peak": PEAK_CEILING}
+    if language != "en":
+        key["language"] = LANGUAGES[language]
+    return json.dumps(key, sort_keys=True)
 
 
 # ---- Festival ------------------------------------------------------------------------
@@ -154,22 +166,28 @@ _SCRIPT = """
 """
 
 
-def _festival(text, rate, wav, where):
+def _festival(text, rate, wav, where, language="en"):
     """Speaks text into wav. -> (segments [(phone, end, break)], spelled tokens)."""
     letter = ""
-    m = _LETTER.match(text.strip())
+    lang = LANGUAGES[language]
+    m = _LETTER.match(text.strip()) if language == "en" else None
     if m:
         # A lone letter is its name: the lexicon's noun entry ("A" is "ey", not "uh").
         c = m.group(1).lower()
         letter = f'(lex.add.entry (list "{c}" nil (nth 2 (lex.lookup "{c}" \'n))))'
-    script = _SCRIPT.format(voice=FESTIVAL_VOICE, rate=rate, letter=letter,
+    script = _SCRIPT.format(voice=lang["festival"], rate=rate, letter=letter,
                             text=_scheme_string(text), wav=_scheme_string(wav))
     path = wav + ".scm"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(script)
+    try:
+        data = script.encode(lang["encoding"])
+    except UnicodeEncodeError as e:
+        raise VoiceError(f"{where}: {text!r} has a letter the voice cannot read "
+                         f"({lang['encoding']}): {text[e.start:e.end]!r}")
+    with open(path, "wb") as f:
+        f.write(data)
     try:
         r = subprocess.run(["festival", "--batch", path], capture_output=True, text=True,
-                           timeout=120)
+                           timeout=120, encoding=lang["encoding"], errors="replace")
     except subprocess.TimeoutExpired:
         raise VoiceError(f"{where}: Festival did not finish")
     if r.returncode != 0 or not os.path.isfile(wav):
@@ -272,13 +290,13 @@ def _paced(take, start, limits, opts, count, clean, where):
     return wpm, got
 
 
-def _take(text, rate, shift, comma, raw, clean, where):
+def _take(text, rate, shift, comma, raw, clean, where, language="en"):
     """One take at about this rate, trimmed to the voice by Festival's own timing (a
     threshold would cut the weak end of "F" or "bus"), pauses lengthened. The voice now
     and then overflows on a loud vowel ("F", "N" alone); such a take is spoken again at a
     rate a few per cent off, which moves the overflow away."""
     for nudge in (1.0, 1.06, 0.94, 1.12):
-        segs, spelled = _festival(text, rate * nudge, raw, where)
+        segs, spelled = _festival(text, rate * nudge, raw, where, language)
         if audio.stats(raw)["peak"] < 0.999:
             break
     clipped = [] if audio.stats(raw)["peak"] < 0.999 else [
@@ -298,8 +316,8 @@ def _take(text, rate, shift, comma, raw, clean, where):
     return segs, spelled, clipped
 
 
-def render(words, options, dest, where="?", engine="festival"):
-    """Speaks one row into dest (.opus). options: the parsed option column.
+def render(words, options, dest, where="?", engine="festival", language="en"):
+    """Speaks one row into dest (.opus) in a language of LANGUAGES. options: the parsed option column.
     -> dict of what was made: engine, seconds, heard, wpm, lufs, peak, notes."""
     opts = check_options(options, where)
     count = spoken_words(words)
@@ -319,12 +337,15 @@ def render(words, options, dest, where="?", engine="festival"):
             brisk = len(count) < PACED_WORDS and "speed" not in opts and any(
                 f in dest.replace(os.sep, "/") for f in BRISK_FOLDERS)
             wpm, (segs, spelled, clipped) = _paced(
-                lambda rate: _take(text, rate, shift, comma, raw, clean, where),
+                lambda rate: _take(text, rate, shift, comma, raw, clean, where, language),
                 BRISK_RATE if brisk else HOUSE["rate"], RATE_LIMITS, opts, count, clean, where)
             notes += clipped
             if spelled:
                 notes.append(f"Festival spells {', '.join(spelled)} letter by letter")
         else:
+            if language != "en" and "voice" not in opts:
+                opts = dict(opts, voice=LANGUAGES[language]["espeak"])
+
             def take(speed):
                 _espeak(text, opts, speed, raw, where)
                 _clean(raw, clean, [], where)
@@ -413,10 +434,10 @@ def _move(src, dest):
     os.replace(part, dest)
 
 
-def phones(text):
+def phones(text, language="en"):
     """What Festival says for text: phones, '|' at pauses."""
     with tempfile.TemporaryDirectory() as tmp:
-        segs, spelled = _festival(text, HOUSE["rate"], os.path.join(tmp, "p.wav"), "?")
+        segs, spelled = _festival(text, HOUSE["rate"], os.path.join(tmp, "p.wav"), "?", language)
     out = " ".join("|" if n == "pau" else n for n, _, _ in segs[1:-1])
     return out + (f"   (spelled: {', '.join(spelled)})" if spelled else "")
 
