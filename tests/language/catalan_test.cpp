@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/ui/label.h"
+#include "shell/grown_up_gate.h"
 #include "tests/support/solvers.h"
 #include "tests/support/world.h"
 
@@ -84,6 +85,40 @@ TEST(LanguageSetting, TheSettingsRowSwitchesTextsAndVoicesAtOnce) {
     EXPECT_EQ(w->preferences().getString("language"), "en");
     EXPECT_EQ(title.shownText(), "Settings");
     EXPECT_FALSE(catalanClip(w, "Lines/Congrats/congrats1"));
+}
+
+// The grown-ups' side in Catalan, with texts set from code: the gate's caption and sum on the
+// way to the settings, the parents' page over a game played, the gate before clearing it.
+TEST(InCatalan, TheGateTheSettingsAndTheParentsPage) {
+    World w;
+    ASSERT_TRUE(w->setLanguage("ca", kSpoken));
+    ASSERT_TRUE(w.load("MainMenu"));
+    w.advance(90);
+    ASSERT_TRUE(w.load("AlphabetBalloons"));
+    ASSERT_TRUE(solveScene(w, "AlphabetBalloons"));
+    w.advance(3);
+    ASSERT_TRUE(w.load("MainMenu"));
+    auto pass = [&w](const std::string& caption) {
+        auto* gate = w.find("UI Root/GrownUpGate");
+        ASSERT_TRUE(gate);
+        EXPECT_EQ(gate->child("Panel")->child("Caption")->get<Label>()->shownText(), caption);
+        auto* g = gate->get<GrownUpGate>();
+        EXPECT_EQ(gate->child("Panel")->child("Question")->get<Label>()->shownText().rfind("Quant fan ", 0), 0u);
+        for (char d : std::to_string(g->answer())) w.tap(std::string("UI Root/GrownUpGate/Panel/Keys/Key") + d);
+        w.tap("UI Root/GrownUpGate/Panel/Keys/KeyOk");
+        w.frame();
+    };
+    w.tap("UI Root/SettingsButton");
+    pass("Per obrir la configuració");
+    ASSERT_EQ(w->sceneName(), "settings_temp");
+    w.tap("UI Root/VolumePanel/ParentsButton");
+    w.frame();
+    ASSERT_EQ(w->sceneName(), "Parents");
+    w.advance(1);
+    std::set<std::string> english;
+    for (auto& root : w->roots()) englishLabels(*root, english);
+    for (auto& t : w->language().missing()) english.insert("set from code: " + t);
+    for (auto& t : english) ADD_FAILURE() << "shown in English: " << t;
 }
 
 }  // namespace zb::test
