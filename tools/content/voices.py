@@ -4,7 +4,7 @@ Without Festival or the voice, espeak-ng speaks instead (the build says so). Eit
 line is trimmed of silence, paced, brought to one loudness and stored as Opus (Ogg), a
 speech codec: OPUS_BITRATE kbit/s mono.
 
-    python3 tools/content/voices.py --phones [PREFIX]   # what Festival will say, as phones
+    python3 tools/content/voices.py --phones [PREFIX] [--language ca]   # what Festival will say, as phones
 """
 import array
 import json
@@ -445,11 +445,19 @@ def phones(text, language="en"):
 if __name__ == "__main__":
     import manifest
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    if sys.argv[1:2] != ["--phones"]:
+    args = sys.argv[1:]
+    language = "en"
+    if "--language" in args:
+        i = args.index("--language")
+        language = args[i + 1] if i + 1 < len(args) else ""
+        del args[i:i + 2]
+    if args[:1] != ["--phones"] or language not in LANGUAGES:
         print(__doc__)
         sys.exit(2)
-    prefix = sys.argv[2] if len(sys.argv) > 2 else ""
-    for row in manifest.read_kind(os.path.join(root, "content", "manifests"), "voices"):
+    prefix = args[1] if len(args) > 1 else ""
+    rows = (manifest.read_kind(os.path.join(root, "content", "manifests"), "voices") if language == "en"
+            else manifest.read_language_voices(os.path.join(root, "content", "languages"), language))
+    for row in rows:
         if row.path.startswith(prefix):
             text = row.options.get("festival", row.fields[0])
-            print(f"{row.path}\t{text}\t{phones(text)}")
+            print(f"{row.path}\t{text}\t{phones(text, language)}")
