@@ -25,8 +25,10 @@ FESTIVAL_VOICE = "cmu_us_slt_arctic_hts"
 LANGUAGES = {
     "en": {"festival": FESTIVAL_VOICE, "package": "festvox-us-slt-hts", "encoding": "utf-8",
            "espeak": "en-us+f3"},
+    # The Catalan voice speaks far quicker at one HTS rate (0.55: some 215 words a minute on
+    # our lines, 0.18: 134), so it starts lower and may go lower to reach the house pace.
     "ca": {"festival": "upc_ca_ona_hts", "package": "festvox-ca-ona-hts", "encoding": "latin-1",
-           "espeak": "ca+f3"},
+           "espeak": "ca+f3", "rate": 0.18, "brisk": 0.4, "rates": (0.08, 1.2)},
 }
 # The house delivery. "rate" is the HTS speaking rate (1 = the voice's own pace, some
 # 200 words a minute on our lines; below 1 it lengthens every sound and keeps the pitch).
@@ -336,9 +338,11 @@ def render(words, options, dest, where="?", engine="festival", language="en"):
             comma = float(opts.get("pause", HOUSE["comma"]))
             brisk = len(count) < PACED_WORDS and "speed" not in opts and any(
                 f in dest.replace(os.sep, "/") for f in BRISK_FOLDERS)
+            lang = LANGUAGES[language]
             wpm, (segs, spelled, clipped) = _paced(
                 lambda rate: _take(text, rate, shift, comma, raw, clean, where, language),
-                BRISK_RATE if brisk else HOUSE["rate"], RATE_LIMITS, opts, count, clean, where)
+                lang.get("brisk", BRISK_RATE) if brisk else lang.get("rate", HOUSE["rate"]),
+                lang.get("rates", RATE_LIMITS), opts, count, clean, where)
             notes += clipped
             if spelled:
                 notes.append(f"Festival spells {', '.join(spelled)} letter by letter")
