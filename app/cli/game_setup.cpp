@@ -50,6 +50,7 @@ Game makeGame(const Options& o) {
     Engine& e = *g.engine;
     e.resources().setRoots({assetsDir(o)});
     e.resources().setTemplateRoots({contentDir(o) + "/templates"});
+    e.resources().setLanguageTemplateRoots({contentDir(o) + "/languages"});
     e.setSceneFolder(contentDir(o) + "/scenes");
     placeRotationInOrder(e);
     e.platform().appId = o.appId.empty() ? ZIB_APP_ID : o.appId;

@@ -112,6 +112,10 @@ Validation validate(Engine& e, const std::string& contentDir) {
     files.clear();
     for (auto& ent : fs::recursive_directory_iterator(contentDir + "/templates", ec))
         if (!contentFileStem(ent.path()).empty()) files.push_back(ent.path().string());
+    // A language's own templates (a word game's words).
+    for (auto& lang : fs::directory_iterator(contentDir + "/languages", ec))
+        for (auto& ent : fs::recursive_directory_iterator(lang.path() / "templates", ec))
+            if (!contentFileStem(ent.path()).empty()) files.push_back(ent.path().string());
     std::sort(files.begin(), files.end());
     result.templateFiles = files.size();
     for (auto& f : files) checkDoc(e, f, false, problems, texts);

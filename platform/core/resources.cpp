@@ -104,11 +104,19 @@ std::shared_ptr<const AudioClip> Resources::clip(const std::string& path) {
 }
 
 std::optional<std::string> Resources::templateFile(const std::string& path) const {
-    return locate(templateRoots_, path, {std::begin(kContentFileEndings), std::end(kContentFileEndings)});
+    std::vector<std::string> exts{std::begin(kContentFileEndings), std::end(kContentFileEndings)};
+    if (!language_.empty() && !languageTemplateRoots_.empty()) {
+        std::vector<std::string> roots;
+        for (auto& r : languageTemplateRoots_) roots.push_back(r + "/" + language_ + "/templates");
+        if (auto f = locate(roots, path, exts)) return f;
+    }
+    return locate(templateRoots_, path, exts);
 }
 
 const Value* Resources::templateData(const std::string& path, std::string* fileOut) {
-    if (auto it = templates_.find(path); it != templates_.end()) {
+    // Kept apart by language: a template a language has its own of is another file.
+    const std::string key = language_.empty() ? path : language_ + ":" + path;
+    if (auto it = templates_.find(key); it != templates_.end()) {
         if (fileOut) *fileOut = it->second.first;
         return it->second.second.get();
     }
@@ -124,7 +132,7 @@ const Value* Resources::templateData(const std::string& path, std::string* fileO
     } else {
         missing("template", path);
     }
-    auto& slot = templates_[path];
+    auto& slot = templates_[key];
     slot.first = file.value_or("");
     slot.second = std::move(v);
     if (fileOut) *fileOut = slot.first;

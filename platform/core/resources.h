@@ -30,6 +30,9 @@ public:
     // Roots are searched in order, so a studio folder placed first overrides built content.
     void setRoots(std::vector<std::string> roots) { roots_ = std::move(roots); clearCache(); }
     void setTemplateRoots(std::vector<std::string> roots) { templateRoots_ = std::move(roots); clearCache(); }
+    // Folders of language folders: with a language set, <root>/<language>/templates/<path> is
+    // taken before the template roots' own (a word game's words in that language).
+    void setLanguageTemplateRoots(std::vector<std::string> roots) { languageTemplateRoots_ = std::move(roots); clearCache(); }
     const std::vector<std::string>& roots() const { return roots_; }
 
     std::shared_ptr<const Texture> texture(const std::string& path);
@@ -69,7 +72,7 @@ private:
     Log& log_;
     std::vector<std::string> roots_, templateRoots_;
     std::string language_;
-    std::vector<std::string> spokenPrefixes_;
+    std::vector<std::string> spokenPrefixes_, languageTemplateRoots_;
     std::map<std::string, std::shared_ptr<const Texture>> textures_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
     std::map<std::string, std::pair<std::string, std::unique_ptr<Value>>> templates_;

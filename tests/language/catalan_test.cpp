@@ -1,11 +1,12 @@
 // The whole game in Catalan: every scene file loaded with the language "ca" on the headless
 // backend, each game played to its win by its solver through real input; every label's text
 // (the scene's and those set from code on the way) must come from the Catalan table, and every
-// voice line played must be a Catalan clip. The settings' language row switches both at once.
+// voice line played must be a Catalan clip; the word games win with their Catalan words. The settings' language row switches both at once.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <set>
 
 #include "platform/ui/label.h"
@@ -45,7 +46,7 @@ TEST_P(InCatalan, EveryTextShownAndEveryVoiceLinePlayedIsCatalan) {
     World w;
     ASSERT_TRUE(w->setLanguage("ca", kSpoken));
     ASSERT_TRUE(w.load(scene));
-    if (solvable(scene)) solveScene(w, scene);
+    if (solvable(scene)) EXPECT_TRUE(solveScene(w, scene)) << "played to its win in Catalan";
     else w.advance(3);
     std::set<std::string> english;
     for (auto& root : w->roots()) englishLabels(*root, english);
@@ -64,6 +65,31 @@ INSTANTIATE_TEST_SUITE_P(EveryScene, InCatalan, ::testing::ValuesIn(allScenes())
                              for (char c : i.param) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return n;
                          });
+
+// The word games spell Catalan words (the language's own templates): each word, drawn over many
+// seeds, is built to the win, and its letters are Catalan.
+TEST(InCatalan, EveryToyWordIsBuiltToItsWin) {
+    std::set<std::string> built;
+    for (const char* scene : {"ToyWords", "ToyWords_2", "ToyWord_Patrol"})
+        for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+            World::Options o;
+            o.seed = seed;
+            World w(o);
+            ASSERT_TRUE(w->setLanguage("ca", kSpoken));
+            ASSERT_TRUE(w.load(scene));
+            std::string word;
+            std::function<void(Object&)> places = [&](Object& ob) {
+                if (ob.name().rfind("Place_", 0) == 0)
+                    if (auto* l = ob.getInChildren<Label>()) word += l->text();
+                for (auto& c : ob.children()) places(*c);
+            };
+            for (auto& root : w->roots()) places(*root);
+            EXPECT_TRUE(solveScene(w, scene)) << scene << " seed " << seed << ": " << word;
+            built.insert(word);
+        }
+    // GALLINA shows its G in place; the patrol's other words (frog, moon) are drawn by no scene.
+    EXPECT_EQ(built, (std::set<std::string>{"BUS", "COTXE", "GOS", "GAT", "TANC", "LLEÓ", "ALLINA"}));
+}
 
 // The row in the settings: Català stores the preference and switches the shown words and the
 // voice lines at once, without a scene load; English switches back. Prints the switch's time.
