@@ -34,7 +34,6 @@ import voices  # noqa: E402
 
 STAMPS = ".stamps.json"
 EMOJI_DIR = os.path.join(HERE, "node_modules", "@twemoji", "svg")
-LANGUAGES_DIR = os.path.join(ROOT, "content", "languages")
 # What a page or a package needs of each language: its folder's files and bytes.
 LANGUAGE_LIST = "languages.json"
 TOOL_FILES = {"voices": ["voices.py", "audio.py"], "sounds": ["synth.py", "audio.py"], "pictures": ["pictures.py"]}
@@ -163,8 +162,9 @@ def main(argv=None):
     ap.add_argument("--out", required=True, help="output folder (the built content)")
     ap.add_argument("--manifests", default=os.path.join(ROOT, "content", "manifests"))
     ap.add_argument("--art", default=os.path.join(ROOT, "content", "art"))
-    ap.add_argument("--languages", default=LANGUAGES_DIR,
-                    help="languages besides English (<code>/texts.tsv, <code>/voices/*.tsv)")
+    ap.add_argument("--languages", default=None,
+                    help="languages besides English (<code>/texts.tsv, <code>/voices/*.tsv); "
+                         "default: languages/ beside the manifests folder")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     ap.add_argument("--only", default="", help="build only rows whose path starts so")
     ap.add_argument("--force", action="store_true", help="rebuild every row")
@@ -173,6 +173,8 @@ def main(argv=None):
     args = ap.parse_args(argv)
 
     started = time.time()
+    if args.languages is None:
+        args.languages = os.path.join(os.path.dirname(os.path.abspath(args.manifests)), "languages")
     try:
         rows = manifest.read_all(args.manifests)
         codes = manifest.languages(args.languages)
