@@ -39,7 +39,7 @@ class RealContent(unittest.TestCase):
                 for name in files:
                     src = os.path.join(d, name)
                     rel = os.path.relpath(src, CONTENT)
-                    if not scene_files.wanted(folder, rel):
+                    if not scene_files.kept(folder, rel):
                         continue  # a language's texts and voice rows belong to the content build
                     built = os.path.join(self.out, rel + (".gz" if name.endswith(".json") else ""))
                     self.assertTrue(os.path.isfile(built), rel)

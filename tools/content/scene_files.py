@@ -21,7 +21,7 @@ import sys
 FOLDERS = ("scenes", "templates", "languages")
 
 
-def wanted(folder, rel):
+def kept(folder, rel):
     """Of a language's folder only its own templates (languages/<code>/templates/...)."""
     parts = rel.replace(os.sep, "/").split("/")
     return folder != "languages" or (len(parts) > 3 and parts[2] == "templates")
@@ -102,7 +102,7 @@ def build(source, out):
             for name in sorted(filenames):
                 src = os.path.join(dirpath, name)
                 rel = os.path.relpath(src, source)
-                if not wanted(folder, rel):
+                if not kept(folder, rel):
                     continue
                 with open(src, "rb") as f:
                     data = f.read()
