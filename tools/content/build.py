@@ -199,13 +199,14 @@ def main(argv=None):
     for lang in sorted({r.language or "en" for r in rows if r.kind == "voices"}):
         engine = args.engine
         if engine == "auto":
-            engine, why = voices.detect_engine(language=lang)
+            engine, why = voices.detect_engine("festival", lang)
             if why:
                 package = voices.LANGUAGES[lang]["package"]
-                print(f"content: WARNING: {why}; {lang} voice lines fall back to espeak-ng "
+                which = "" if lang == "en" else f"{lang} "
+                print(f"content: WARNING: {why}; {which}voice lines fall back to espeak-ng "
                       f"(install festival {package} for the real voice)", flush=True)
-        elif engine == "festival" and voices.detect_engine(language=lang)[1]:
-            print(f"content: {voices.detect_engine(language=lang)[1]}", file=sys.stderr)
+        elif engine == "festival" and voices.detect_engine("festival", lang)[1]:
+            print(f"content: {voices.detect_engine('festival', lang)[1]}", file=sys.stderr)
             return 1
         engines[lang] = engine
     engine = engines.get("en", args.engine)
