@@ -244,6 +244,7 @@ int main(int argc, char** argv) {
     if (o.validate) {
         Validation v = validate(e, contentDir(o));
         for (auto& p : v.problems) std::fprintf(stderr, "%s\n", p.c_str());
+        for (auto& n : v.languageNotes) std::printf("%s\n", n.c_str());
         if (v.problems.empty())
             std::printf("content is valid: %zu scene files and %zu templates checked in %s\n", v.sceneFiles,
                         v.templateFiles, contentDir(o).c_str());

@@ -15,6 +15,7 @@
 #include "shell/settings_checbox.h"
 #include "shell/testing_levels.h"
 #include "shell/time_for_a_break.h"
+#include "shell/language_choice.h"
 
 void registerShellTypes(zb::TypeRegistry& registry) {
     registry.add<MyAppSingleton>("MyAppSingleton");
@@ -36,4 +37,5 @@ void registerShellTypes(zb::TypeRegistry& registry) {
     registry.add<TimeForABreak>("TimeForABreak");
     registry.add<ParentsPage>("ParentsPage");
     registry.add<LimitChoice>("LimitChoice");
+    registry.add<LanguageChoice>("LanguageChoice");
 }

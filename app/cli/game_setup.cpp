@@ -5,6 +5,7 @@
 #include "app/all_types.h"
 #include "platform/core/data_folder.h"
 #include "shell/build_settings.h"
+#include "shell/language_choice.h"
 #include "shell/scene_order.h"
 
 namespace zb::cli {
@@ -49,6 +50,7 @@ Game makeGame(const Options& o) {
     Engine& e = *g.engine;
     e.resources().setRoots({assetsDir(o)});
     e.resources().setTemplateRoots({contentDir(o) + "/templates"});
+    e.resources().setLanguageTemplateRoots({contentDir(o) + "/languages"});
     e.setSceneFolder(contentDir(o) + "/scenes");
     placeRotationInOrder(e);
     e.platform().appId = o.appId.empty() ? ZIB_APP_ID : o.appId;
@@ -70,11 +72,14 @@ Game makeGame(const Options& o) {
 }
 
 void openDataFolder(Engine& e, const std::string& dataDir, const std::string& cacheDir) {
-    if (dataDir.empty()) return;
-    if (!createFolders(dataDir)) e.log().error("cannot create the data folder '" + dataDir + "'");
-    e.dataFolder().setRoot(dataDir);
-    if (!cacheDir.empty()) e.cacheFolder().setRoot(cacheDir);
-    e.preferences().open(dataDir + "/preferences.json");
+    if (!dataDir.empty()) {
+        if (!createFolders(dataDir)) e.log().error("cannot create the data folder '" + dataDir + "'");
+        e.dataFolder().setRoot(dataDir);
+        if (!cacheDir.empty()) e.cacheFolder().setRoot(cacheDir);
+        e.preferences().open(dataDir + "/preferences.json");
+    }
+    // The language stored, else the system's.
+    language_choice::apply(e);
 }
 
 Game makeGame(const Options& o, const std::string& dataDir) {

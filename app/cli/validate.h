@@ -15,6 +15,9 @@ struct Validation {
     std::vector<std::string> problems;  // each with its file and place
     size_t sceneFiles = 0;              // scene files checked (in the order or not)
     size_t templateFiles = 0;           // template files checked
+    // What a language besides English leaves in English (a text without words, a voice line
+    // without its clip): shown and spoken in English, so reported but no problem.
+    std::vector<std::string> languageNotes;
 };
 
 Validation validate(Engine& e, const std::string& contentDir);

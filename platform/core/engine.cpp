@@ -34,6 +34,32 @@ Engine::Engine(const TypeRegistry& registry, std::optional<std::uint64_t> seed)
     };
 }
 
+bool Engine::setLanguage(const std::string& code, std::vector<std::string> spokenPrefixes) {
+    if (code.empty() || code == Language::kEnglish) {
+        language_.use(Language::kEnglish, "", "");
+        resources_.setSpokenLanguage("", {});
+        return true;
+    }
+    if (!Resources::safePath(code) || code.find('/') != std::string::npos) {
+        log_.error("language '" + code + "' is no language folder's name; English kept");
+        return false;
+    }
+    for (auto& root : resources_.roots()) {
+        std::string file = root + "/" + code + "/texts.tsv";
+        std::ifstream in(file, std::ios::binary);
+        if (!in) continue;
+        std::stringstream text;
+        text << in.rdbuf();
+        language_.use(code, text.str(), file);
+        resources_.setSpokenLanguage(code, std::move(spokenPrefixes));
+        return true;
+    }
+    log_.error("language '" + code + "': no texts.tsv in the content; English kept");
+    language_.use(Language::kEnglish, "", "");
+    resources_.setSpokenLanguage("", {});
+    return false;
+}
+
 Engine::~Engine() {
     for (auto& r : routines_) finishRoutine(*r);
     routines_.clear();

@@ -17,6 +17,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/input_state.h"
+#include "platform/core/language.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/preferences.h"
@@ -57,6 +58,12 @@ public:
     Random& random() { return random_; }
     Resources& resources() { return resources_; }
     Preferences& preferences() { return prefs_; }
+    const Language& language() const { return language_; }
+    // Switches shown texts and voice lines to a language at once ("en", "ca"): its table is
+    // <root>/<code>/texts.tsv of the first content root that has one; voices under the spoken
+    // prefixes come from <root>/<code>/ where built. A language without a table is English.
+    // -> false (and logged) when there is no such table.
+    bool setLanguage(const std::string& code, std::vector<std::string> spokenPrefixes = {});
     DataFolder& dataFolder() { return data_; }
     // Where downloaded files that can be fetched again are kept; no root = the data folder.
     DataFolder& cacheFolder() { return cache_; }
@@ -195,6 +202,7 @@ private:
     Random random_;
     Resources resources_;
     Preferences prefs_;
+    Language language_{log_};
     DataFolder data_;
     DataFolder cache_;
     InputState input_;

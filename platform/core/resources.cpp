@@ -90,7 +90,11 @@ std::shared_ptr<const Texture> Resources::texture(const std::string& path) {
 std::shared_ptr<const AudioClip> Resources::clip(const std::string& path) {
     if (path.empty()) return nullptr;
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-    auto file = locate(roots_, path, {".ogg", ".opus", ".wav"});
+    auto file = clipFile(path);
+    if (file && !language_.empty() && spoken(path) &&
+        !locate(roots_, language_ + "/" + path, {".ogg", ".opus", ".wav"}) &&
+        reported_.insert("language:" + path).second)
+        log_.warn("resources: no " + language_ + " voice '" + path + "', English played");
     std::shared_ptr<AudioClip> c;
     if (file) {
         c = std::make_shared<AudioClip>();
@@ -110,11 +114,19 @@ std::shared_ptr<const AudioClip> Resources::clip(const std::string& path) {
 }
 
 std::optional<std::string> Resources::templateFile(const std::string& path) const {
-    return locate(templateRoots_, path, {std::begin(kContentFileEndings), std::end(kContentFileEndings)});
+    std::vector<std::string> exts{std::begin(kContentFileEndings), std::end(kContentFileEndings)};
+    if (!language_.empty() && !languageTemplateRoots_.empty()) {
+        std::vector<std::string> roots;
+        for (auto& r : languageTemplateRoots_) roots.push_back(r + "/" + language_ + "/templates");
+        if (auto f = locate(roots, path, exts)) return f;
+    }
+    return locate(templateRoots_, path, exts);
 }
 
 const Value* Resources::templateData(const std::string& path, std::string* fileOut) {
-    if (auto it = templates_.find(path); it != templates_.end()) {
+    // Kept apart by language: a template a language has its own of is another file.
+    const std::string key = language_.empty() ? path : language_ + ":" + path;
+    if (auto it = templates_.find(key); it != templates_.end()) {
         if (fileOut) *fileOut = it->second.first;
         return it->second.second.get();
     }
@@ -131,7 +143,7 @@ const Value* Resources::templateData(const std::string& path, std::string* fileO
     } else {
         missing("template", path);
     }
-    auto& slot = templates_[path];
+    auto& slot = templates_[key];
     slot.first = file.value_or("");
     slot.second = std::move(v);
     if (fileOut) *fileOut = slot.first;
@@ -141,6 +153,25 @@ const Value* Resources::templateData(const std::string& path, std::string* fileO
 void Resources::noteBothForms(const std::string& used, const std::string& other) {
     if (reported_.insert("both:" + used).second)
         log_.warn("resources: both '" + used + "' and '" + other + "' are there; '" + used + "' is read (the source form wins)");
+}
+
+void Resources::setSpokenLanguage(std::string folder, std::vector<std::string> spokenPrefixes) {
+    language_ = std::move(folder);
+    spokenPrefixes_ = std::move(spokenPrefixes);
+    clips_.clear();
+}
+
+bool Resources::spoken(const std::string& path) const {
+    for (auto& p : spokenPrefixes_)
+        if (path.compare(0, p.size(), p) == 0) return true;
+    return false;
+}
+
+std::optional<std::string> Resources::clipFile(const std::string& path) const {
+    static const std::vector<std::string> exts{".ogg", ".opus", ".wav"};
+    if (!language_.empty() && spoken(path))
+        if (auto f = locate(roots_, language_ + "/" + path, exts)) return f;
+    return locate(roots_, path, exts);
 }
 
 bool Resources::hasTexture(const std::string& path) const { return locate(roots_, path, {".png"}).has_value(); }

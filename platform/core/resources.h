@@ -30,6 +30,9 @@ public:
     // Roots are searched in order, so a studio folder placed first overrides built content.
     void setRoots(std::vector<std::string> roots) { roots_ = std::move(roots); clearCache(); }
     void setTemplateRoots(std::vector<std::string> roots) { templateRoots_ = std::move(roots); clearCache(); }
+    // Folders of language folders: with a language set, <root>/<language>/templates/<path> is
+    // taken before the template roots' own (a word game's words in that language).
+    void setLanguageTemplateRoots(std::vector<std::string> roots) { languageTemplateRoots_ = std::move(roots); clearCache(); }
     const std::vector<std::string>& roots() const { return roots_; }
 
     // A picture whose header passes either limit is refused (logged) and reads as missing, so a
@@ -38,7 +41,15 @@ public:
     static constexpr int kMaxPictureSide = 4096;                        // pixels
     static constexpr long long kMaxPicturePixels = 4096LL * 2048;       // pixels in all
     std::shared_ptr<const Texture> texture(const std::string& path);
+    // A sound under one of the spoken prefixes is taken from the language folder when a
+    // language is set and the folder has it (<root>/<folder>/<path>), else the English one,
+    // the fallback logged once.
     std::shared_ptr<const AudioClip> clip(const std::string& path);
+    void setSpokenLanguage(std::string folder, std::vector<std::string> spokenPrefixes);
+    const std::string& spokenLanguage() const { return language_; }
+    // The file a sound's path plays from in the language set (English where it lacks one).
+    std::optional<std::string> clipFile(const std::string& path) const;
+    bool spoken(const std::string& path) const;
     const Value* templateData(const std::string& path, std::string* fileOut = nullptr);
     std::optional<std::string> templateFile(const std::string& path) const;
 
@@ -68,6 +79,8 @@ private:
     void missing(const std::string& kind, const std::string& path);
     Log& log_;
     std::vector<std::string> roots_, templateRoots_;
+    std::string language_;
+    std::vector<std::string> spokenPrefixes_, languageTemplateRoots_;
     std::map<std::string, std::shared_ptr<const Texture>> textures_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
     std::map<std::string, std::pair<std::string, std::unique_ptr<Value>>> templates_;

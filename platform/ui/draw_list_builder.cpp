@@ -47,7 +47,7 @@ void addObject(Object& o, int order, DrawList& out) {
             d.depth = pic->depth;
         } else if (auto* label = dynamic_cast<Label*>(c.get())) {
             if (label->text().empty()) continue;
-            d.text = label->text();
+            d.text = label->shownText();
             d.fontSize = label->fontSize;
             d.align = label->textAlign();
             d.width = label->width;

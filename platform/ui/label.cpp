@@ -25,7 +25,18 @@ void Label::setText(const std::string& text) {
     text_ = text;
     bound();
     if (engine().tracing())
-        engine().emit("text", {{"object", Value::fromString(object()->path())}, {"value", Value::fromString(text_)}});
+        engine().emit("text", {{"object", Value::fromString(object()->path())}, {"value", Value::fromString(shownText())}});
+}
+
+const std::string& Label::shownText() const {
+    const Language& language = engine().language();
+    if (language.english()) return text_;
+    if (shownRevision_ != language.revision() || shownKey_ != text_) {
+        shown_ = language.text(text_);
+        shownKey_ = text_;
+        shownRevision_ = language.revision();
+    }
+    return shown_;
 }
 
 void Label::bound() {

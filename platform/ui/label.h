@@ -21,7 +21,10 @@ public:
 
     void created() override;
 
+    // The text as set: English, the key of what is shown.
     const std::string& text() const { return text_; }
+    // The words drawn: the text in the engine's language.
+    const std::string& shownText() const;
     // Changes the text; emits a "text" trace event.
     void setText(const std::string& text);
     TextAlign textAlign() const { return alignment_; }
@@ -31,6 +34,8 @@ private:
     // Cuts text_ to kMaxTextBytes, logging it.
     void bound();
     std::string text_;
+    mutable std::string shown_, shownKey_;
+    mutable unsigned shownRevision_ = ~0u;
     std::string align_ = "center";  // "left", "center" or "right"
     TextAlign alignment_ = TextAlign::Center;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The content build on a tiny manifest set: what it builds, rebuilds, deletes and refuses."""
 import io
+import json
 import os
 import shutil
 import sys
@@ -250,6 +251,46 @@ class VoiceLines(Fixture):
         for text, n in (("[[m::::]] Yum!", 1), ("Let's count! Tap", 3), ("Tap the x-ray, then go!", 5),
                         ("One o'clock!", 2), ("- !", 0)):
             self.assertEqual(len(voices.spoken_words(text)), n, text)
+
+
+class Languages(Fixture):
+    """A language beside the manifests: its voices under its folder, its texts copied, what it
+    lacks reported, a letter its voice cannot read refused with the row."""
+
+    def lang(self, name, text):
+        path = os.path.join(self.tmp, "languages", "ca", name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def test_a_language_is_built_beside_english_and_reports_what_it_lacks(self):
+        self.write("voices", "Lines/Numbers/7\tSeven!\nLines/Numbers/8\tEight!\n")
+        self.lang("voices/a.tsv", "Lines/Numbers/7\tSet, bé!\n")
+        self.lang("texts.tsv", "Settings\tConfiguració\n")
+        rc, log = self.run_build()
+        self.assertEqual(rc, 0, log)
+        self.assertTrue(os.path.isfile(os.path.join(self.out, "ca/Lines/Numbers/7.opus")))
+        self.assertIn("no voice row for Lines/Numbers/8", log)
+        with open(os.path.join(self.out, "ca/texts.tsv"), encoding="utf-8") as f:
+            self.assertEqual(f.read(), "Settings\tConfiguració\n")
+        with open(os.path.join(self.out, "languages.json"), encoding="utf-8") as f:
+            listing = json.load(f)
+        self.assertEqual(listing["ca"]["files"], ["ca/Lines/Numbers/7.opus", "ca/texts.tsv"])
+        self.assertGreater(listing["ca"]["bytes"], 1000)
+        # Unchanged, nothing is made again; an English-only change leaves the language alone.
+        before = self.mtime("ca/Lines/Numbers/7.opus")
+        self.write("voices", "Lines/Numbers/7\tSeven!\nLines/Numbers/8\tEight.\n")
+        rc, log = self.run_build()
+        self.assertEqual(rc, 0, log)
+        self.assertIn("1 built", log)
+        self.assertEqual(self.mtime("ca/Lines/Numbers/7.opus"), before)
+
+    def test_a_letter_the_voice_cannot_read_is_refused_with_its_row(self):
+        self.lang("voices/a.tsv", "Lines/Numbers/7\tSet \u20ac!\n")
+        rc, log = self.run_build("--only", "ca/")
+        self.assertEqual(rc, 1)
+        self.assertIn("languages/ca/voices/a.tsv:1", log)
+        self.assertIn("cannot read", log)
 
 
 if __name__ == "__main__":

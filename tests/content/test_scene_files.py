@@ -39,6 +39,8 @@ class RealContent(unittest.TestCase):
                 for name in files:
                     src = os.path.join(d, name)
                     rel = os.path.relpath(src, CONTENT)
+                    if not scene_files.kept(folder, rel):
+                        continue  # a language's texts and voice rows belong to the content build
                     built = os.path.join(self.out, rel + (".gz" if name.endswith(".json") else ""))
                     self.assertTrue(os.path.isfile(built), rel)
                     with open(src, encoding="utf-8") as f:

@@ -53,6 +53,7 @@ void World::setUp(Options o) {
     if (o.realContent) {
         e.resources().setRoots({contentBuilt()});
         e.resources().setTemplateRoots({contentSource() + "/templates"});
+        e.resources().setLanguageTemplateRoots({contentSource() + "/languages"});
     }
     e.setSceneFolder(o.sceneFolder.empty() ? contentSource() + "/scenes" : o.sceneFolder);
     placeRotationInOrder(e);

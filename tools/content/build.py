@@ -14,6 +14,7 @@ import hashlib
 import json
 import math
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -25,6 +26,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 import audio  # noqa: E402
+import languages  # noqa: E402
 import manifest  # noqa: E402
 import pictures  # noqa: E402
 import synth  # noqa: E402
@@ -32,6 +34,8 @@ import voices  # noqa: E402
 
 STAMPS = ".stamps.json"
 EMOJI_DIR = os.path.join(HERE, "node_modules", "@twemoji", "svg")
+# What a page or a package needs of each language: its folder's files and bytes.
+LANGUAGE_LIST = "languages.json"
 TOOL_FILES = {"voices": ["voices.py", "audio.py"], "sounds": ["synth.py", "audio.py"], "pictures": ["pictures.py"]}
 # Effects are brought to one loudness, under the voice lines (voices.LOUDNESS, -16 LUFS), so a
 # chime or a spray never drowns a word; their peaks stay at or below PEAK_CEILING (and below a
@@ -57,7 +61,7 @@ def row_key(row, art_dir, engine="festival"):
     for t in TOOL_FILES[row.kind]:
         h.update(file_hash(os.path.join(HERE, t)).encode())
     if row.kind == "voices":
-        h.update(voices.engine_key(engine).encode())
+        h.update(voices.engine_key(engine, row.language or "en").encode())
     if row.kind == "pictures":
         for f in pictures.input_files(row.fields[0], art_dir, EMOJI_DIR, row.where):
             if not os.path.isfile(f):
@@ -76,13 +80,22 @@ def effect_gain(wav, samples, level):
     return min(gain, min(PEAK_CEILING, level) - peak_db)
 
 
-def build_row(kind, path, fields, options, where, dest, art_dir, engine="festival"):
+def build_row(kind, path, fields, options, where, dest, art_dir, engine="festival", language=""):
     """Runs in a worker process. Returns (output, error text or None, notes)."""
     notes = []
     try:
         if kind == "voices":
-            made = voices.render(fields[0], options, dest, where, engine)
+            made = voices.render(fields[0], options, dest, where, engine, language or "en")
             notes = [f"{where}: {n}" for n in made["notes"]]
+            if language:
+                # A line of another language is checked as it is stored: sound above the
+                # silence, and no sample at full scale.
+                if made["heard"] <= 0.05:
+                    os.unlink(dest)
+                    raise RuntimeError(f"{where}: the line is empty ({made['heard']:.2f} s heard)")
+                if made["peak"] >= 0.999:
+                    os.unlink(dest)
+                    raise RuntimeError(f"{where}: the line clips (peak {made['peak']:.3f})")
         elif kind == "sounds":
             words = fields[0].split()
             level = "-9" if words[0] == "music" else "-3"
@@ -115,6 +128,28 @@ def build_row(kind, path, fields, options, where, dest, art_dir, engine="festiva
         return path, str(e), notes
 
 
+def write_language_list(out, codes, outputs):
+    """<out>/languages.json: each language's folder with its files and bytes, so the page
+    fetches only the chosen language's part. Written only when it changes."""
+    listing = {}
+    for c in codes:
+        files = sorted(f for f in outputs if f.startswith(c + "/"))
+        listing[c] = {"folder": c, "files": files,
+                      "bytes": sum(os.path.getsize(os.path.join(out, f)) for f in files
+                                   if os.path.isfile(os.path.join(out, f)))}
+    text = json.dumps(listing, indent=1, sort_keys=True) + "\n"
+    dest = os.path.join(out, LANGUAGE_LIST)
+    try:
+        with open(dest, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
+    with open(dest + ".part", "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(dest + ".part", dest)
+
+
 def ensure_node_modules():
     if os.path.isdir(EMOJI_DIR):
         return
@@ -127,6 +162,9 @@ def main(argv=None):
     ap.add_argument("--out", required=True, help="output folder (the built content)")
     ap.add_argument("--manifests", default=os.path.join(ROOT, "content", "manifests"))
     ap.add_argument("--art", default=os.path.join(ROOT, "content", "art"))
+    ap.add_argument("--languages", default=None,
+                    help="languages besides English (<code>/texts.tsv, <code>/voices/*.tsv); "
+                         "default: languages/ beside the manifests folder")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     ap.add_argument("--only", default="", help="build only rows whose path starts so")
     ap.add_argument("--force", action="store_true", help="rebuild every row")
@@ -135,8 +173,14 @@ def main(argv=None):
     args = ap.parse_args(argv)
 
     started = time.time()
+    if args.languages is None:
+        args.languages = os.path.join(os.path.dirname(os.path.abspath(args.manifests)), "languages")
     try:
         rows = manifest.read_all(args.manifests)
+        codes = manifest.languages(args.languages)
+        tables = {c: manifest.read_texts(args.languages, c) for c in codes}
+        for c in codes:
+            rows += manifest.read_language_voices(args.languages, c)
     except manifest.ManifestError as e:
         print(f"content: {e}", file=sys.stderr)
         return 1
@@ -151,32 +195,49 @@ def main(argv=None):
     except (OSError, ValueError):
         old = {}
 
-    engine = args.engine
-    if any(r.kind == "voices" for r in rows):
+    engines = {}
+    for lang in sorted({r.language or "en" for r in rows if r.kind == "voices"}):
+        engine = args.engine
         if engine == "auto":
-            engine, why = voices.detect_engine()
+            engine, why = voices.detect_engine("festival", lang)
             if why:
-                print(f"content: WARNING: {why}; voice lines fall back to espeak-ng "
-                      f"(install festival festvox-us-slt-hts for the real voice)", flush=True)
-        elif engine == "festival" and voices.detect_engine()[1]:
-            print(f"content: {voices.detect_engine()[1]}", file=sys.stderr)
+                package = voices.LANGUAGES[lang]["package"]
+                which = "" if lang == "en" else f"{lang} "
+                print(f"content: WARNING: {why}; {which}voice lines fall back to espeak-ng "
+                      f"(install festival {package} for the real voice)", flush=True)
+        elif engine == "festival" and voices.detect_engine("festival", lang)[1]:
+            print(f"content: {voices.detect_engine('festival', lang)[1]}", file=sys.stderr)
             return 1
+        engines[lang] = engine
+    engine = engines.get("en", args.engine)
     new, todo, errors, notes = {}, [], [], []
     for r in rows:
         try:
-            key = row_key(r, args.art, engine)
+            key = row_key(r, args.art, engines.get(r.language or "en", engine))
         except Exception as e:
             errors.append(str(e))
             continue
         dest = os.path.join(out, r.output)
         new[r.output] = key
         if args.force or old.get(r.output) != key or not os.path.isfile(dest):
-            if r.path.startswith(args.only):
+            if r.path.startswith(args.only) or r.output.startswith(args.only):
                 todo.append((r, dest))
             elif r.output in old:
                 new[r.output] = old[r.output]
             else:
                 del new[r.output]
+
+    # Each language's table of shown texts, copied beside its voices when it changed.
+    for c in codes:
+        src = os.path.join(args.languages, c, "texts.tsv")
+        if os.path.isfile(src):
+            rel = f"{c}/texts.tsv"
+            new[rel] = file_hash(src)
+            dest = os.path.join(out, rel)
+            if old.get(rel) != new[rel] or not os.path.isfile(dest):
+                os.makedirs(os.path.dirname(dest), exist_ok=True)
+                shutil.copyfile(src, dest + ".part")
+                os.replace(dest + ".part", dest)
 
     # Outputs no row claims any more.
     for stale in sorted(set(old) - set(new) - {STAMPS}):
@@ -193,8 +254,9 @@ def main(argv=None):
     todo.sort(key=lambda rd: (rd[0].kind != "sounds", rd[0].kind != "voices"))
     if todo:
         with ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-            futs = [pool.submit(build_row, r.kind, r.path, r.fields, r.options, r.where,
-                                dest, args.art, engine) for r, dest in todo]
+            futs = [pool.submit(build_row, r.kind, r.output, r.fields, r.options, r.where,
+                                dest, args.art, engines.get(r.language or "en", engine),
+                                r.language) for r, dest in todo]
             for fut in as_completed(futs):
                 path, err, row_notes = fut.result()
                 notes += row_notes
@@ -202,13 +264,30 @@ def main(argv=None):
                     errors.append(err)
                     failed.add(path)
     for r, _ in todo:
-        if r.path in failed:
+        if r.output in failed:
             new.pop(r.output, None)
 
     tmp = stamp_file + ".part"
     with open(tmp, "w", encoding="utf-8") as f:
         json.dump(new, f, indent=0, sort_keys=True)
     os.replace(tmp, stamp_file)
+
+    write_language_list(out, codes, new)
+    english_voices = [r.path for r in rows if r.kind == "voices" and not r.language]
+    for c in codes:
+        try:
+            texts, spoken = languages.missing(os.path.dirname(args.languages), c, english_voices)
+        except (OSError, ValueError, manifest.ManifestError) as e:
+            errors.append(f"languages/{c}: {e}")
+            continue
+        size = sum(os.path.getsize(os.path.join(out, f)) for f in new
+                   if f.startswith(c + "/") and os.path.isfile(os.path.join(out, f)))
+        print(f"content: {c}: {len(tables[c])} texts, "
+              f"{sum(1 for r in rows if r.language == c)} voice lines, {size / 1e6:.2f} MB")
+        for t, where in sorted(texts.items()):
+            print(f"content: WARNING: {c}: no words for {t!r} ({where}): shown in English")
+        for p in spoken:
+            print(f"content: WARNING: {c}: no voice row for {p}: spoken in English")
 
     counts = {k: sum(1 for r in rows if r.kind == k) for k in manifest.KINDS}
     print(f"content: {len(todo) - len(failed)} built, {len(rows) - len(todo)} up to date "

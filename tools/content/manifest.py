@@ -25,10 +25,11 @@ class Row:
     fields: list        # the columns after the path
     where: str          # "file:line" for messages
     options: dict = field(default_factory=dict)
+    language: str = ""  # a language's voice line ("ca"): built under <out>/<language>/
 
     @property
     def output(self):
-        return self.path + EXTENSION[self.kind]
+        return (self.language + "/" if self.language else "") + self.path + EXTENSION[self.kind]
 
 
 def parse_options(words, where):
@@ -99,3 +100,51 @@ def read_all(manifest_dir):
             raise ManifestError(f"{r.where}: {r.output!r} already claimed at {other.where}")
         seen[key] = r
     return rows
+
+
+# Languages besides English: content/languages/<code>/texts.tsv (shown texts, keyed by the
+# English words) and content/languages/<code>/voices/*.tsv (voice rows with the English paths).
+LANGUAGE_CODE = re.compile(r"^[a-z]{2,3}$")
+
+
+def languages(languages_dir):
+    """The language codes that have a folder, sorted."""
+    if not os.path.isdir(languages_dir):
+        return []
+    return sorted(c for c in os.listdir(languages_dir)
+                  if LANGUAGE_CODE.match(c) and os.path.isdir(os.path.join(languages_dir, c)))
+
+
+def read_language_voices(languages_dir, code):
+    """A language's voice rows; raises ManifestError on a path claimed twice."""
+    rows = read_kind(os.path.join(languages_dir, code), "voices")
+    seen = {}
+    for r in rows:
+        r.language = code
+        r.where = f"languages/{code}/{r.where}"
+        if r.path in seen:
+            raise ManifestError(f"{r.where}: {r.path!r} already claimed at {seen[r.path].where}")
+        seen[r.path] = r
+    return rows
+
+
+def read_texts(languages_dir, code):
+    """A language's table of shown texts: {english: words}; raises ManifestError naming the
+    line of a malformed or repeated row."""
+    file = os.path.join(languages_dir, code, "texts.tsv")
+    out = {}
+    if not os.path.isfile(file):
+        return out
+    with open(file, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\r\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            where = f"languages/{code}/texts.tsv:{n}"
+            cols = line.split("\t")
+            if len(cols) != 2 or not cols[0] or not cols[1].strip():
+                raise ManifestError(f"{where}: expected the English text, one TAB, its words")
+            if cols[0] in out:
+                raise ManifestError(f"{where}: {cols[0]!r} has a row already")
+            out[cols[0]] = cols[1]
+    return out

@@ -3,7 +3,8 @@
 
     python3 tools/content/scene_files.py --source content --out build/scene-files
 
-Reads <source>/scenes and <source>/templates and writes the same folders into --out: each
+Reads <source>/scenes, <source>/templates and each language's own templates
+(<source>/languages/<code>/templates) and writes the same folders into --out: each
 name.json as name.json.gz (the same JSON text with the layout between its tokens left out,
 gzip compressed), every other file (the order files) as it is. Each source file is checked
 first, the way the game reads it; a file that does not parse stops the build with its path,
@@ -17,7 +18,13 @@ import json
 import os
 import sys
 
-FOLDERS = ("scenes", "templates")
+FOLDERS = ("scenes", "templates", "languages")
+
+
+def kept(folder, rel):
+    """Of a language's folder only its own templates (languages/<code>/templates/...)."""
+    parts = rel.replace(os.sep, "/").split("/")
+    return folder != "languages" or (len(parts) > 3 and parts[2] == "templates")
 
 
 class SceneFileError(Exception):
@@ -95,6 +102,8 @@ def build(source, out):
             for name in sorted(filenames):
                 src = os.path.join(dirpath, name)
                 rel = os.path.relpath(src, source)
+                if not kept(folder, rel):
+                    continue
                 with open(src, "rb") as f:
                     data = f.read()
                 if name.endswith(".json"):

@@ -4,7 +4,7 @@ Without Festival or the voice, espeak-ng speaks instead (the build says so). Eit
 line is trimmed of silence, paced, brought to one loudness and stored as Opus (Ogg), a
 speech codec: OPUS_BITRATE kbit/s mono.
 
-    python3 tools/content/voices.py --phones [PREFIX]   # what Festival will say, as phones
+    python3 tools/content/voices.py --phones [PREFIX] [--language ca]   # what Festival will say, as phones
 """
 import array
 import json
@@ -20,6 +20,16 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import audio  # noqa: E402
 
 FESTIVAL_VOICE = "cmu_us_slt_arctic_hts"
+# Each language's Festival voice (Debian package), the encoding Festival reads its text in
+# (given UTF-8, the Catalan voice misreads "bé"), and espeak-ng's voice for the fallback.
+LANGUAGES = {
+    "en": {"festival": FESTIVAL_VOICE, "package": "festvox-us-slt-hts", "encoding": "utf-8",
+           "espeak": "en-us+f3"},
+    # The Catalan voice speaks far quicker at one HTS rate (0.55: some 215 words a minute on
+    # our lines, 0.18: 134), so it starts lower and may go lower to reach the house pace.
+    "ca": {"festival": "upc_ca_ona_hts", "package": "festvox-ca-ona-hts", "encoding": "latin-1",
+           "espeak": "ca+f3", "rate": 0.18, "brisk": 0.4, "rates": (0.08, 1.2)},
+}
 # The house delivery. "rate" is the HTS speaking rate (1 = the voice's own pace, some
 # 200 words a minute on our lines; below 1 it lengthens every sound and keeps the pitch).
 # A line of three words or more is then measured and spoken again at the rate that
@@ -103,25 +113,29 @@ def check_options(options, where="?"):
 
 # ---- choosing the engine -------------------------------------------------------------
 
-def detect_engine(festival="festival"):
+def detect_engine(festival="festival", language="en"):
     """-> ("festival", None) or ("espeak", why Festival cannot be used)."""
     if not shutil.which(festival):
         return "espeak", "Festival is not installed"
+    voice = LANGUAGES[language]["festival"]
     try:
-        r = subprocess.run([festival, "--batch", f"(voice_{FESTIVAL_VOICE})",
+        r = subprocess.run([festival, "--batch", f"(voice_{voice})",
                             "(print 'zb-voice-ok)"], capture_output=True, text=True, timeout=60)
     except (OSError, subprocess.SubprocessError) as e:
         return "espeak", f"Festival does not run ({e})"
     if "zb-voice-ok" not in r.stdout:
-        return "espeak", f"Festival has no voice {FESTIVAL_VOICE} (festvox-us-slt-hts)"
+        return "espeak", f"Festival has no voice {voice} ({LANGUAGES[language]['package']})"
     return "festival", None
 
 
-def engine_key(engine):
+def engine_key(engine, language="en"):
     """What the built lines depend on besides the row and the code: the engine and its
     settings, so a machine that gains Festival rebuilds its voice lines."""
-    return json.dumps({"engine": engine, "house": HOUSE, "espeak": ESPEAK,
-                       "loudness": LOUDNESS, "peak": PEAK_CEILING}, sort_keys=True)
+    key = {"engine": engine, "house": HOUSE, "espeak": ESPEAK,
+           "loudness": LOUDNESS, "peak": PEAK_CEILING}
+    if language != "en":
+        key["language"] = LANGUAGES[language]
+    return json.dumps(key, sort_keys=True)
 
 
 # ---- Festival ------------------------------------------------------------------------
@@ -169,22 +183,28 @@ _SCRIPT = """
 """
 
 
-def _festival(text, rate, wav, where):
+def _festival(text, rate, wav, where, language="en"):
     """Speaks text into wav. -> (segments [(phone, end, break, word)], spelled tokens)."""
     letter = ""
-    m = _LETTER.match(text.strip())
+    lang = LANGUAGES[language]
+    m = _LETTER.match(text.strip()) if language == "en" else None
     if m:
         # A lone letter is its name: the lexicon's noun entry ("A" is "ey", not "uh").
         c = m.group(1).lower()
         letter = f'(lex.add.entry (list "{c}" nil (nth 2 (lex.lookup "{c}" \'n))))'
-    script = _SCRIPT.format(voice=FESTIVAL_VOICE, rate=rate, letter=letter,
+    script = _SCRIPT.format(voice=lang["festival"], rate=rate, letter=letter,
                             text=_scheme_string(text), wav=_scheme_string(wav))
     path = wav + ".scm"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(script)
+    try:
+        data = script.encode(lang["encoding"])
+    except UnicodeEncodeError as e:
+        raise VoiceError(f"{where}: {text!r} has a letter the voice cannot read "
+                         f"({lang['encoding']}): {text[e.start:e.end]!r}")
+    with open(path, "wb") as f:
+        f.write(data)
     try:
         r = subprocess.run(["festival", "--batch", path], capture_output=True, text=True,
-                           timeout=120)
+                           timeout=120, encoding=lang["encoding"], errors="replace")
     except subprocess.TimeoutExpired:
         raise VoiceError(f"{where}: Festival did not finish")
     if r.returncode != 0 or not os.path.isfile(wav):
@@ -356,14 +376,15 @@ def _cut_and_join(raw, pieces, effects, clean, where):
     _run(["sox", "-D", *files, clean, "highpass", "70", *effects, "rate", "44100"], where)
 
 
-def _take(text, rate, shift, comma, raw, clean, where, keys=frozenset(), gap=0.0, lead=LEAD):
+def _take(text, rate, shift, comma, raw, clean, where, keys=frozenset(), gap=0.0, lead=LEAD,
+          language="en"):
     """One take at about this rate, trimmed to the voice by Festival's own timing (a
     threshold would cut the weak end of "F" or "bus"), pauses lengthened. The voice now
     and then overflows on a loud vowel ("F", "N" alone); such a take is spoken again at a
     rate a few per cent off, which moves the overflow away. keys: words said briskly after a
     short pause; gap: seconds of silence between words that run together."""
     for nudge in (1.0, 1.06, 0.94, 1.12):
-        segs, spelled = _festival(text, rate * nudge, raw, where)
+        segs, spelled = _festival(text, rate * nudge, raw, where, language)
         if audio.stats(raw)["peak"] < 0.999:
             break
     clipped = [] if audio.stats(raw)["peak"] < 0.999 else [
@@ -400,8 +421,8 @@ def _take(text, rate, shift, comma, raw, clean, where, keys=frozenset(), gap=0.0
     return segs, spelled, clipped
 
 
-def render(words, options, dest, where="?", engine="festival"):
-    """Speaks one row into dest (.opus). options: the parsed option column.
+def render(words, options, dest, where="?", engine="festival", language="en"):
+    """Speaks one row into dest (.opus) in a language of LANGUAGES. options: the parsed option column.
     -> dict of what was made: engine, seconds, heard, wpm, lufs, peak, notes."""
     opts = check_options(options, where)
     count = spoken_words(words)
@@ -423,13 +444,18 @@ def render(words, options, dest, where="?", engine="festival"):
             keys = key_words(opts)
             gap = float(opts.get("gap", 0)) / 100
             lead = BRISK_LEAD if brisk else LEAD
+            lang = LANGUAGES[language]
             wpm, (segs, spelled, clipped) = _paced(
-                lambda rate: _take(text, rate, shift, comma, raw, clean, where, keys, gap, lead),
-                BRISK_RATE if brisk else HOUSE["rate"], RATE_LIMITS, opts, count, clean, where)
+                lambda rate: _take(text, rate, shift, comma, raw, clean, where, keys, gap, lead, language),
+                lang.get("brisk", BRISK_RATE) if brisk else lang.get("rate", HOUSE["rate"]),
+                lang.get("rates", RATE_LIMITS), opts, count, clean, where)
             notes += clipped
             if spelled:
                 notes.append(f"Festival spells {', '.join(spelled)} letter by letter")
         else:
+            if language != "en" and "voice" not in opts:
+                opts = dict(opts, voice=LANGUAGES[language]["espeak"])
+
             def take(speed):
                 _espeak(text, opts, speed, raw, where)
                 _clean(raw, clean, [], where)
@@ -518,10 +544,10 @@ def _move(src, dest):
     os.replace(part, dest)
 
 
-def phones(text):
+def phones(text, language="en"):
     """What Festival says for text: phones, '|' at pauses."""
     with tempfile.TemporaryDirectory() as tmp:
-        segs, spelled = _festival(text, HOUSE["rate"], os.path.join(tmp, "p.wav"), "?")
+        segs, spelled = _festival(text, HOUSE["rate"], os.path.join(tmp, "p.wav"), "?", language)
     out = " ".join("|" if s[0] == "pau" else s[0] for s in segs[1:-1])
     return out + (f"   (spelled: {', '.join(spelled)})" if spelled else "")
 
@@ -529,11 +555,19 @@ def phones(text):
 if __name__ == "__main__":
     import manifest
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    if sys.argv[1:2] != ["--phones"]:
+    args = sys.argv[1:]
+    language = "en"
+    if "--language" in args:
+        i = args.index("--language")
+        language = args[i + 1] if i + 1 < len(args) else ""
+        del args[i:i + 2]
+    if args[:1] != ["--phones"] or language not in LANGUAGES:
         print(__doc__)
         sys.exit(2)
-    prefix = sys.argv[2] if len(sys.argv) > 2 else ""
-    for row in manifest.read_kind(os.path.join(root, "content", "manifests"), "voices"):
+    prefix = args[1] if len(args) > 1 else ""
+    rows = (manifest.read_kind(os.path.join(root, "content", "manifests"), "voices") if language == "en"
+            else manifest.read_language_voices(os.path.join(root, "content", "languages"), language))
+    for row in rows:
         if row.path.startswith(prefix):
             text = row.options.get("festival", row.fields[0])
-            print(f"{row.path}\t{text}\t{phones(text)}")
+            print(f"{row.path}\t{text}\t{phones(text, language)}")
