@@ -23,6 +23,7 @@ void BrushColouringGame::YellowBrushPressed() { brush("yellow"); }
 
 void BrushColouringGame::brush(const std::string& color) {
     activeColor = color;
+    feedback().asking(color);
     if (auto* swatch = displayColorTex.get()) swatch->setTexture("Textures/PaintIgloo/paint_" + color);
     if (auto* s = soundfx.get()) s->play();
 }

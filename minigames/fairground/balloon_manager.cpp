@@ -96,6 +96,7 @@ void Balloon_Manager::ResetBrushPositions() {
 void Balloon_Manager::brush(const std::string& c) {
     ResetBrushPositions();
     activeColor = c;
+    feedback().asking(c);
     if (zb::Object* o = brushOf(c)) o->setLocalPosition({o->localPosition().x, colour(c)->raisedY, 0});
     if (auto* s = soundfx.get()) s->play();
 }

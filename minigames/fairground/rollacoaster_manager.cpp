@@ -27,6 +27,7 @@ void Rollacoaster_Manager::created() {
     FairgroundGame::created();
     hint().answerButton("CorrectAnswerPressed");
     winningNumber = engine().random().range(kFewest, kMost + 1);
+    feedback().asking(std::to_string(winningNumber));
     fillAnswerLabels(engine().random(), winningNumber, 1, 10, oneToTenList, numberLabels);
     shufflePlaces(engine(), "Rollacoaster_Manager", numberObjects, positionsList, newObjectPosition);
     const std::string n = std::to_string(winningNumber);

@@ -27,6 +27,7 @@ void PaintDino_Manager::started() { winningNumber = levelTarget(levelNormal, kNo
 
 void PaintDino_Manager::pickPaint(const std::string& colour) {
     activeColour = colour;
+    feedback().asking(colour);
     if (auto* shown = displayColour.get()) shown->setTexture("Textures/PaintDino/display_" + colour);
     if (auto* s = soundfx.get()) s->play();
 }
