@@ -27,7 +27,6 @@ void Rollacoaster_Manager::created() {
     FairgroundGame::created();
     hint().answerButton("CorrectAnswerPressed");
     winningNumber = engine().random().range(kFewest, kMost + 1);
-    feedback().asking(std::to_string(winningNumber));
     fillAnswerLabels(engine().random(), winningNumber, 1, 10, oneToTenList, numberLabels);
     shufflePlaces(engine(), "Rollacoaster_Manager", numberObjects, positionsList, newObjectPosition);
     const std::string n = std::to_string(winningNumber);
@@ -38,6 +37,9 @@ void Rollacoaster_Manager::created() {
     }
     engine().instantiateUnder("Games/RollacoasterKids/" + n + "_Kids", rootParent.get());
 }
+
+// The riders are drawn when the scene is made; the question is asked once it plays.
+void Rollacoaster_Manager::started() { feedback().asking(std::to_string(winningNumber)); }
 
 void Rollacoaster_Manager::CorrectAnswerPressed() {
     if (gameWin) return;

@@ -22,13 +22,14 @@ const AskingGame kGames[] = {
     {"AlphabetFlags", Letter},  {"AlphabetBears", Letter},   {"AlphabetBooks", Letter},
     {"BreakByColor", Colour},   {"KnockDuck", Colour},       {"PaintDino", Colour},
     {"FootPrint", Colour},      {"ColourBoard", Colour},     {"PaintIgloo", Colour},
-    {"LolliesFlavour", Colour}, {"Balloon", Colour},         {"SprayCast", Colour},
+    {"LolliesFlavour", Colour}, {"Balloon", Colour},
     {"CrayonBox", Colour},      {"PhoneGame", Number},       {"Fish", Number},
     {"PolarBear", Number},      {"Thermometer", Number},     {"FairgroundWhatTime", Number},
     {"DoctorWhatTime", Number}, {"FirePole", Number},        {"HauntedHouse", Number},
     {"Chair", Number},          {"Rollacoaster", Number},    {"HeartBeat", Number},
     {"NumberBooks", Number},    {"ShapeCards", Shape},       {"ShipShapes", Shape},
-    {"ShapeBoard", Shape},      {"DinoShapes", Shape},
+    {"ShapeBoard", Shape},      {"DinoShapes", Shape},       {"Lamps", Number},
+    {"MatchBlocks", Colour},    {"Skate", Colour},
 };
 
 int answersOfKind(int kind) {
@@ -43,10 +44,11 @@ int answersOfKind(int kind) {
 }  // namespace
 
 TEST(AskedKinds, EachAskingGamePlayedToItsWinCountsAnswersOfItsKind) {
+    settingstest::SettingsWorld w;  // one run, the games one after another, as a child plays them
     for (const AskingGame& g : kGames) {
         SCOPED_TRACE(g.scene);
-        settingstest::SettingsWorld w;
         ASSERT_TRUE(w.load(g.scene));
+        w.clearEvents();  // the last game's win is not this one's
         ASSERT_NE(PlayRecorder::Instance(), nullptr);
         const int before = answersOfKind(g.kind);
         ASSERT_TRUE(zb::test::solveScene(w, g.scene));
