@@ -14,7 +14,10 @@ void BrushColouringGame::bind(zb::Binder<BrushColouringGame>& b) {
 }
 
 // The swatch keeps the picture the scene gives it (red, to match).
-void BrushColouringGame::started() { activeColor = "red"; }
+void BrushColouringGame::started() {
+    activeColor = "red";
+    feedback().asking(activeColor);  // the brush in hand at the start
+}
 
 void BrushColouringGame::RedBrushPressed() { brush("red"); }
 void BrushColouringGame::BlueBrushPressed() { brush("blue"); }

@@ -84,6 +84,7 @@ void Balloon_Manager::started() {
         startingBrushPositions.push_back(o ? o->localPosition() : zb::Vec3{});
     }
     activeColor = "red";
+    feedback().asking(activeColor);  // the brush in hand at the start
 }
 
 void Balloon_Manager::ResetBrushPositions() {
