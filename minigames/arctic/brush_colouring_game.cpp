@@ -14,7 +14,10 @@ void BrushColouringGame::bind(zb::Binder<BrushColouringGame>& b) {
 }
 
 // The swatch keeps the picture the scene gives it (red, to match).
-void BrushColouringGame::started() { activeColor = "red"; }
+void BrushColouringGame::started() {
+    activeColor = "red";
+    feedback().asking(activeColor);  // the brush in hand at the start
+}
 
 void BrushColouringGame::RedBrushPressed() { brush("red"); }
 void BrushColouringGame::BlueBrushPressed() { brush("blue"); }
@@ -23,6 +26,7 @@ void BrushColouringGame::YellowBrushPressed() { brush("yellow"); }
 
 void BrushColouringGame::brush(const std::string& color) {
     activeColor = color;
+    feedback().asking(color);
     if (auto* swatch = displayColorTex.get()) swatch->setTexture("Textures/PaintIgloo/paint_" + color);
     if (auto* s = soundfx.get()) s->play();
 }

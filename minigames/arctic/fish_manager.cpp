@@ -22,6 +22,7 @@ void Fish_Manager::bind(zb::Binder<Fish_Manager>& b) {
 void Fish_Manager::started() {
     hint().answerButton("CorrectAnswerPressed");
     numberOfFishInBowl = engine().random().range(kFewest, kMost + 1);
+    feedback().asking(std::to_string(numberOfFishInBowl));
     if (fishObjects.size() < static_cast<size_t>(numberOfFishInBowl))
         engine().log().error("Fish_Manager: " + std::to_string(fishObjects.size()) + " fish in the scene, " +
                              std::to_string(numberOfFishInBowl) + " wanted");

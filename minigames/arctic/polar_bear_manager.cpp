@@ -38,6 +38,7 @@ void PolarBearManager::started() {
     teeth = teethObjects;
     teethToRemove = engine().random().range(kFewestLost, kMostLost + 1);
     winningNum = kTeeth - teethToRemove;
+    feedback().asking(std::to_string(winningNum));
     fillAnswerLabels(engine().random(), winningNum, 1, 10, oneToTenList, numberLabels);
     for (int i = 0; i < teethToRemove && i < static_cast<int>(teeth.size()); ++i)
         if (auto* t = teeth[static_cast<size_t>(i)].get()) t->setActive(false);

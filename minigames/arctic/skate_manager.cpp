@@ -58,6 +58,7 @@ zb::Vec3 Skate_Manager::fingerPoint() {
 }
 
 void Skate_Manager::pickLeft(const std::string& color, int cell) {
+    if (slot1.empty() && slot2.empty()) feedback().asking(color);  // the first skate asks for its match
     if (slot1.empty()) slot1 = color;
     fingerPos_L = fingerPoint();
     showHighlight(cell);
@@ -66,6 +67,7 @@ void Skate_Manager::pickLeft(const std::string& color, int cell) {
 
 void Skate_Manager::pickRight(const std::string& color, int cell) {
     fingerPos_R = fingerPoint();
+    if (slot1.empty() && slot2.empty()) feedback().asking(color);
     if (slot2.empty()) slot2 = color;
     showHighlight(cell);
     CheckIfMatch();

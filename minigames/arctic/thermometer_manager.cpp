@@ -30,6 +30,7 @@ void Thermometer_Manager::bind(zb::Binder<Thermometer_Manager>& b) {
 void Thermometer_Manager::started() {
     hint().answerButton("CorrectAnswerPressed");
     winningNumber = engine().random().range(kFewest, kMost + 1);
+    feedback().asking(std::to_string(winningNumber));
     SetupLabels();
     RandomizeObjectPositions();
 }

@@ -37,6 +37,7 @@ void BreakByColor_Manager::started() {
     const int draw = engine().random().range(1, static_cast<int>(kChoices.size()) + 1);
     const Choice& c = kChoices[static_cast<size_t>(draw - 1)];
     winningColour = c.colour;
+    feedback().asking(winningColour);
     if (auto* label = gameMessage.get()) {
         label->setText(c.message);
         ColourMark::show(*label->object(), winningColour);  // the asked colour's mark beside the words

@@ -35,6 +35,7 @@ void FlyingDinoAlpha_Manager::SetRanLetter() {
         return;
     }
     currentLetter = letter;
+    feedback().asking(letter);
     if (auto* l = letterDisplay.get()) l->setText(letter);
 }
 

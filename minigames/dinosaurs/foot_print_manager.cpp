@@ -33,6 +33,7 @@ void FootPrint_Manager::YellowBrush() { pickColour("yellow"); }
 
 void FootPrint_Manager::pickColour(const std::string& colour) {
     activeColour = colour;
+    feedback().asking(colour);
     if (auto* d = displayColour.get()) d->setTexture("Games/FootPrints/display_" + colour);
     if (auto* fx = soundfx.get()) fx->play();
 }

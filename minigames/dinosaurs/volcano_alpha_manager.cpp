@@ -35,6 +35,7 @@ void VolcanoAlpha_Manager::SetRanLetter() {
     if (auto* l = letterDisplay.get()) l->setText(letter);
     if (auto* crater = volcanoSurface.get()) crater->id = letter;
     asked_ = letter;
+    feedback().asking(letter);
     stopRoutine(sayingLetter_);  // a newer letter replaces one still waiting to be said
     sayingLetter_ = startRoutine(SayAskedLetter(score == 0 ? 0.3 : 0.6));
 }

@@ -18,6 +18,7 @@ void Chair_Manager::bind(zb::Binder<Chair_Manager>& b) {
 void Chair_Manager::started() {
     hint().answerButton("CorrectAnswerPressed");
     winningNumber = engine().random().range(kFewest, kMost + 1);
+    feedback().asking(std::to_string(winningNumber));
     if (static_cast<int>(kids.size()) < winningNumber)
         engine().log().error("Chair_Manager: " + std::to_string(kids.size()) + " kids in the scene, " +
                              std::to_string(winningNumber) + " asked for");

@@ -48,6 +48,7 @@ void Dropper_Manager::press(Spray s, const char* colour) {
     ResetSprayPositions();
     selectSpray(kPatientRack, sprays(), s);
     activeColor = colour;
+    feedback().asking(colour);
 }
 
 void Dropper_Manager::Red_Spray_Pressed() { press(Spray::Red, "red"); }

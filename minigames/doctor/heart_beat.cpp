@@ -25,6 +25,7 @@ void HeartBeat::bind(zb::Binder<HeartBeat>& b) {
 void HeartBeat::started() {
     hint().answerButton("CorrectAnswerPressed");
     numberOfFlashesRequired = engine().random().range(kFewest, kMost + 1);
+    feedback().asking(std::to_string(numberOfFlashesRequired));
     fillAnswerLabels(engine().random(), numberOfFlashesRequired, 1, 10, oneToTenList, numberLabels);
     RandomizeObjectPositions();
 }

@@ -59,6 +59,7 @@ void SprayCast_Manager::press(Spray s, const char* colour) {
     ResetSprayPositions();
     selectSpray(kCastRack, sprays(), s);
     activeColor = colour;
+    feedback().asking(colour);
 }
 
 void SprayCast_Manager::Red_Spray_Pressed() { press(Spray::Red, "Red"); }

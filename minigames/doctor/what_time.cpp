@@ -33,6 +33,7 @@ int WhatTime::hourOf(const std::string& text) {
 void WhatTime::started() {
     hint().answerButton("CorrectAnswer");
     winningTime = engine().random().range(kEarliest, kLatest + 1);
+    feedback().asking(std::to_string(winningTime));
     if (auto* c = clock.get()) c->setTexture("Games/Clocks/" + std::to_string(winningTime));
     fillAnswerLabels(engine().random(), winningTime, kEarliest, kLatest, oneToElevenList, numberLabels, ConvertNumberToTime);
     RandomizeObjectPositions();

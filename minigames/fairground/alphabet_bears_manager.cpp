@@ -38,6 +38,7 @@ void AlphabetBears_Manager::card(char letter, bool upper, int tween) {
     const std::string l(1, letter);
     std::string& slot = upper ? slot1 : slot2;
     if (slot.empty()) slot = l;
+    if (itemsSelected == 0) feedback().asking(l);  // the first card tapped asks for its match
     zb::Vec3 touch;
     if (zb::touchPoint(engine(), true, touch)) (upper ? fingerPos_Upper : fingerPos_Lower) = touch;
     playOver(narration, "Lines/Alphabet/" + l);

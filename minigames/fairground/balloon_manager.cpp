@@ -84,6 +84,7 @@ void Balloon_Manager::started() {
         startingBrushPositions.push_back(o ? o->localPosition() : zb::Vec3{});
     }
     activeColor = "red";
+    feedback().asking(activeColor);  // the brush in hand at the start
 }
 
 void Balloon_Manager::ResetBrushPositions() {
@@ -96,6 +97,7 @@ void Balloon_Manager::ResetBrushPositions() {
 void Balloon_Manager::brush(const std::string& c) {
     ResetBrushPositions();
     activeColor = c;
+    feedback().asking(c);
     if (zb::Object* o = brushOf(c)) o->setLocalPosition({o->localPosition().x, colour(c)->raisedY, 0});
     if (auto* s = soundfx.get()) s->play();
 }

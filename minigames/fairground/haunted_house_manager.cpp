@@ -32,6 +32,7 @@ void HauntedHouse_Manager::bind(zb::Binder<HauntedHouse_Manager>& b) {
 void HauntedHouse_Manager::started() {
     hint().answerButton("CorrectAnswerPressed");
     winningNumber = engine().random().range(kFewest, kMost + 1);
+    feedback().asking(std::to_string(winningNumber));
     fillAnswerLabels(engine().random(), winningNumber, 1, 10, oneToTenList, numberLabels);
     RandomizeObjectPositions();
 }

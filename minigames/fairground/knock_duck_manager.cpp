@@ -36,6 +36,7 @@ void KnockDuck_Manager::bind(zb::Binder<KnockDuck_Manager>& b) {
 void KnockDuck_Manager::started() {
     const DuckRequest& r = kRequests[engine().random().range(0, 3)];
     winningColour = r.colour;
+    feedback().asking(winningColour);
     winningScore = r.score;
     if (auto* l = gameMessages.get()) {
         l->setText(r.message);

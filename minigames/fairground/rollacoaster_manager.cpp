@@ -38,6 +38,9 @@ void Rollacoaster_Manager::created() {
     engine().instantiateUnder("Games/RollacoasterKids/" + n + "_Kids", rootParent.get());
 }
 
+// The riders are drawn when the scene is made; the question is asked once it plays.
+void Rollacoaster_Manager::started() { feedback().asking(std::to_string(winningNumber)); }
+
 void Rollacoaster_Manager::CorrectAnswerPressed() {
     if (gameWin) return;
     const std::string line = "Lines/Numbers/" + std::to_string(winningNumber);

@@ -31,6 +31,7 @@ public:
     static constexpr float kWinDelay = 0.8f;
 
     void created() override;
+    void started() override;
     void CorrectAnswerPressed();
     void WrongAnswerPressed();
     // Says currentNumber.

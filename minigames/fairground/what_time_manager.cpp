@@ -20,6 +20,7 @@ void WhatTime_Manager::started() {
     }
     zb::Object* clock = engine().instantiateUnder("Games/Clocks/Clock_" + std::to_string(n), uiroot.get());
     if (!clock) return;
+    if (auto* hour = clock->getInChildren<Clock_buttonSelection>()) feedback().asking(hour->winningNumber);
     const std::string prefix = "answer_";
     for (const auto& child : clock->children())
         if (child->name().rfind(prefix, 0) == 0)

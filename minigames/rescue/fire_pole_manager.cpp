@@ -34,6 +34,7 @@ void FirePole_Manager::bind(zb::Binder<FirePole_Manager>& b) {
 void FirePole_Manager::started() {
     hint().answerButton("CorrectAnswerPressed");
     winningNumber = engine().random().range(kFewest, kMost + 1);
+    feedback().asking(std::to_string(winningNumber));
     fillAnswerLabels(engine().random(), winningNumber, 1, 10, oneToTenList, numberLabels);
     RandomizeObjectPositions();
 }

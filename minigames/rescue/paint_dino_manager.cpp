@@ -23,10 +23,14 @@ void PaintDino_Manager::bind(zb::Binder<PaintDino_Manager>& b) {
     b.op("ScoredAPoint", &PaintDino_Manager::ScoredAPoint);
 }
 
-void PaintDino_Manager::started() { winningNumber = levelTarget(levelNormal, kNormalTarget, kEasyTarget); }
+void PaintDino_Manager::started() {
+    winningNumber = levelTarget(levelNormal, kNormalTarget, kEasyTarget);
+    feedback().asking(activeColour);  // the paint on the brush at the start
+}
 
 void PaintDino_Manager::pickPaint(const std::string& colour) {
     activeColour = colour;
+    feedback().asking(colour);
     if (auto* shown = displayColour.get()) shown->setTexture("Textures/PaintDino/display_" + colour);
     if (auto* s = soundfx.get()) s->play();
 }

@@ -52,6 +52,7 @@ void ColourBoard_Manager::OrangeBrush() { pick("orange", {671, -303, 0}); }
 
 void ColourBoard_Manager::pick(const char* colour, const zb::Vec3& markerAt) {
     activeColour = colour;
+    feedback().asking(colour);
     if (auto* marker = displayColour.get()) marker->setLocalPosition(markerAt);
     if (auto* s = soundfx.get()) s->play();
 }

@@ -25,6 +25,7 @@ void Lamps_Manager::bind(zb::Binder<Lamps_Manager>& b) {
 void Lamps_Manager::started() {
     targetScore = engine().random().range(kFewest, kMost + 1);
     winningNumber = targetScore;
+    feedback().asking(std::to_string(targetScore));
     if (auto* label = gameMessage.get()) label->setText("Tap " + std::to_string(targetScore) + " Lamps");
     PlayUserMessage();
 }

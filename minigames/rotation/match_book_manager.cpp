@@ -99,6 +99,7 @@ void MatchBook_Manager::BlockInput(zb::Object* block, const std::string& id) {
 }
 
 void MatchBook_Manager::CheckForMatch() {
+    feedback().asking(GetCorrectLetter(id1));  // the first book tapped asks for its match
     if (!pair().same()) {
         feedback().wrong();
         ResetBlocks();

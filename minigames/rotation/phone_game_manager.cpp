@@ -87,5 +87,6 @@ std::string PhoneGame_Manager::shown() const {
 }
 
 void PhoneGame_Manager::show(const std::string& text) {
+    feedback().asking(text);
     if (auto* label = numDisplay.get()) label->setText(text);
 }
