@@ -8,26 +8,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 
-namespace {
-
-// One answer is told once: a drag item's right drop and its manager's reward in the same frame
-// are the same answer.
-struct Told {
-    const zb::Engine* engine = nullptr;
-    unsigned long long frame = 0;
-    unsigned kinds = 0;  // one bit a kind told in that frame
-};
-
-bool toldAlready(const zb::Engine& e, int kind) {
-    static Told last;
-    if (last.engine != &e || last.frame != e.frameCount()) last = {&e, e.frameCount(), 0};
-    const unsigned bit = 1u << kind;
-    if (last.kinds & bit) return true;
-    last.kinds |= bit;
-    return false;
-}
-
-}  // namespace
 
 // The scene's hint; a manager off the object tagged "GameController" keeps its own.
 Hint* Feedback::hint() const {
@@ -48,12 +28,13 @@ SharedFeedback* Feedback::shared() const {
 
 void Feedback::tell(int kind, const std::string& asked) const {
     auto& e = speaker_.engine();
-    if (toldAlready(e, kind)) return;
+    SharedFeedback* shared = SharedFeedback::instance();
+    if (shared && !shared->firstTellThisFrame(kind)) return;
     FeedbackEvent ev;
     ev.kind = static_cast<FeedbackKind>(kind);
     ev.scene = e.sceneName();
     if (!asked.empty()) ev.asked = asked;
-    else if (SharedFeedback* s = SharedFeedback::instance()) ev.asked = s->asked;
+    else if (shared) ev.asked = shared->asked;
     tellFeedbackListeners(ev);
 }
 

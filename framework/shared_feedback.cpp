@@ -267,3 +267,15 @@ void SharedFeedback::MusicStart() {
     handOverPending_ = false;
     if (auto* m = music.get(); m && !m->isPlaying()) m->play();
 }
+
+bool SharedFeedback::firstTellThisFrame(int kind) {
+    const unsigned long long frame = engine().frameCount();
+    if (frame != toldFrame_) {
+        toldFrame_ = frame;
+        toldKinds_ = 0;
+    }
+    const unsigned bit = 1u << kind;
+    if (toldKinds_ & bit) return false;
+    toldKinds_ |= bit;
+    return true;
+}

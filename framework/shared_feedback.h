@@ -62,6 +62,10 @@ public:
     bool winAsked = false;
     std::string asked;
 
+    // One answer is told to the listeners once: a drag item's right drop and its manager's
+    // reward in the same frame are the same answer. True the first time a kind is told in a frame.
+    bool firstTellThisFrame(int kind);
+
     SharedFeedback();
     ~SharedFeedback() override;
     void created() override;
@@ -82,4 +86,6 @@ private:
     bool duplicate_ = false;        // a later copy, removing itself with its app object
     bool handOverPending_ = false;  // a win's completion or music restart is still to come
     bool greeting_ = false;         // the greeting was started in this scene
+    unsigned long long toldFrame_ = ~0ull;  // the frame of the kinds told below
+    unsigned toldKinds_ = 0;                // one bit a kind told in that frame
 };
