@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "framework/feedback.h"
+#include "framework/hint.h"
 #include "platform/core/handle.h"
 #include "platform/core/vec.h"
 
@@ -30,6 +32,20 @@ public:
     void clearPair(zb::Engine& e);
     // Both items back to rest (no wobble, straight, tappable again); the next try starts empty.
     void reset();
+    // A try that is no pair: the hint is told where the right answer is (once the next try
+    // holds one item, the other active `Item` of its id), the wrong answer is said, and both
+    // items go back to rest.
+    template <class Item>
+    void mismatch(Hint& hint, const Feedback& feedback) {
+        int* selected = &selected_;
+        std::string* firstId = &firstId_;
+        zb::Weak<zb::Object>* first = &first_;
+        hint.answerWhere<Item>([selected, firstId, first](Item& item) {
+            return *selected == 1 && item.id == *firstId && item.object() != first->get();
+        });
+        feedback.wrong();
+        reset();
+    }
 
 private:
     int& selected_;

@@ -37,8 +37,7 @@ void Fish_Manager::RandomizeObjectPositions() {
 }
 
 void Fish_Manager::CorrectAnswerPressed() {
-    if (won_) return;
-    won_ = true;
+    if (feedback().won()) return;
     feedback().point(kPraiseDelay);
     playOver(narration, "Lines/Numbers/" + std::to_string(numberOfFishInBowl));
     feedback().right();

@@ -32,5 +32,4 @@ public:
     void RandomizeObjectPositions();
 
 private:
-    bool won_ = false;  // the win is asked for once
 };

@@ -52,7 +52,7 @@ void PolarBearManager::RandomizeObjectPositions() {
 
 void PolarBearManager::StartButtonPressed() {
     if (auto* b = startButton.get()) b->destroy();
-    if (won_) return;
+    if (feedback().won()) return;
     startCount();
 }
 
@@ -97,7 +97,7 @@ zb::Routine PolarBearManager::ScaleTeeth() {
 }
 
 void PolarBearManager::CallScaleTeeth() {
-    if (won_) return;  // the count is over with the right answer
+    if (feedback().won()) return;  // the count is over with the right answer
     for (auto& t : teethTween)
         if (auto* tween = t.get()) {
             tween->resetToBeginning();
@@ -109,8 +109,7 @@ void PolarBearManager::CallScaleTeeth() {
 }
 
 void PolarBearManager::CorrectAnswerPressed() {
-    if (won_) return;
-    won_ = true;
+    if (feedback().won()) return;
     stopCount();
     feedback().point(kPraiseDelay);
     playOver(narration, "Lines/Numbers/" + std::to_string(winningNum));

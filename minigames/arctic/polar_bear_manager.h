@@ -56,5 +56,4 @@ private:
     zb::RoutineId counting_ = 0;
     unsigned countRuns_ = 0;  // counts started so far; the last is the live one
     bool running_ = false;    // the live count has not ended
-    bool won_ = false;  // the win is asked for once
 };

@@ -30,9 +30,7 @@ void MatchBlocks_Manager::BlockInput(zb::Object* block, const std::string& id) {
 void MatchBlocks_Manager::CheckForMatch() {
     feedback().asking(id1);  // the first block tapped asks for its match
     if (!pair().same()) {
-        hint().answerWhere<MatchBlock_Block>([this](MatchBlock_Block& b) { return selectedBlocks == 1 && b.id == id1 && b.object() != selectedBlock1.get(); });
-        feedback().wrong();
-        ResetBlocks();
+        pair().mismatch<MatchBlock_Block>(hint(), feedback());
         return;
     }
     pair().clearPair(engine());

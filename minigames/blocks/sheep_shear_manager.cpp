@@ -14,7 +14,6 @@ void SheepShear_Manager::bind(zb::Binder<SheepShear_Manager>& b) {
     b.field("gameMessage", &SheepShear_Manager::gameMessage);
     b.field("score", &SheepShear_Manager::score);
     b.field("scoreText", &SheepShear_Manager::scoreText);
-    b.field("gameWon", &SheepShear_Manager::gameWon);
     b.op("ScoredAPoint", &SheepShear_Manager::ScoredAPoint);
     b.op("PlayUserMessage", &SheepShear_Manager::PlayUserMessage);
     b.op("HitSound", &SheepShear_Manager::HitSound);
@@ -41,15 +40,14 @@ zb::Routine SheepShear_Manager::UserMessage() {
 }
 
 void SheepShear_Manager::ScoredAPoint() {
-    if (gameWon) return;
+    if (feedback().won()) return;
     ++score;
     if (auto* l = scoreText.get()) l->setText(std::to_string(score));
     if (auto* fx = soundfx.get()) fx->play();
     feedback().chime();
     if (score == winningNumber) {
         feedback().win(0);
-        gameWon = true;
-    } else {
+        } else {
         feedback().point(kPraiseDelay);
     }
 }

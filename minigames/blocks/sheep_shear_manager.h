@@ -20,7 +20,6 @@ public:
     zb::Weak<zb::Label> gameMessage;      // shows the request (scene)
     int score = 0;
     zb::Weak<zb::Label> scoreText;        // shows the count (scene)
-    bool gameWon = false;                 // taps are ignored once set
 
     static constexpr int kFewest = 4;     // sheep asked for: kFewest to kMost
     static constexpr int kMost = 9;

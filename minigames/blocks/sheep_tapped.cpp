@@ -19,7 +19,7 @@ void SheepTapped::started() {
 
 void SheepTapped::BlockTappedButton() {
     SheepShear_Manager* m = managerRef.get();
-    if (!m || m->gameWon) return;
+    if (!m || m->feedback().won()) return;
     if (auto* fx = m->soundfx.get()) fx->play();
     if (auto* p = thisTexture.get()) p->setTexture(kShorn);
     if (auto* d = particles.get()) d->setActive(true);

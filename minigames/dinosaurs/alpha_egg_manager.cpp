@@ -32,9 +32,7 @@ void AlphaEgg_Manager::BlockInput(zb::Object* block, const std::string& id) {
 void AlphaEgg_Manager::CheckForMatch() {
     feedback().asking(id1);  // the first egg tapped asks for its match
     if (!pair().same()) {
-        hint().answerWhere<AlphaEgg_Tapped>([this](AlphaEgg_Tapped& e) { return selectedBlocks == 1 && e.id == id1 && e.object() != selectedBlock1.get(); });
-        feedback().wrong();
-        ResetBlocks();
+        pair().mismatch<AlphaEgg_Tapped>(hint(), feedback());
         return;
     }
     pair().clearPair(engine());

@@ -14,7 +14,6 @@ void FootPrint_Manager::bind(zb::Binder<FootPrint_Manager>& b) {
     b.inherit<DinoScoringGame>();
     b.field("narration", &FootPrint_Manager::narration);
     b.field("winningNumber", &FootPrint_Manager::winningNumber);
-    b.field("gameWon", &FootPrint_Manager::gameWon);
     b.field("soundfx", &FootPrint_Manager::soundfx);
     b.field("activeColour", &FootPrint_Manager::activeColour);
     b.field("displayColour", &FootPrint_Manager::displayColour);
@@ -41,7 +40,7 @@ void FootPrint_Manager::pickColour(const std::string& colour) {
 void FootPrint_Manager::HitSound() { playOver(narration, "Lines/Colors/" + activeColour); }
 
 void FootPrint_Manager::ScoredAPoint() {
-    if (gameWon) return;
+    if (feedback().won()) return;
     ++score;
     feedback().chime();
     feedback().fireworks();
@@ -50,7 +49,6 @@ void FootPrint_Manager::ScoredAPoint() {
         return;
     }
     feedback().win(rules().winDelay);
-    gameWon = true;
 }
 
 void FootPrint_Tapped::bind(zb::Binder<FootPrint_Tapped>& b) {
@@ -65,7 +63,7 @@ void FootPrint_Tapped::started() {
 
 void FootPrint_Tapped::BlockTappedButton() {
     FootPrint_Manager* m = managerRef.get();
-    if (!m || m->gameWon) return;
+    if (!m || m->feedback().won()) return;
     if (id != m->activeColour || !isPaint(id)) {
         m->hint().answerWhere<FootPrint_Tapped>([m](FootPrint_Tapped& t) { auto* b = t.object()->get<zb::Button>(); return t.id == m->activeColour && b && b->enabled(); });
         m->feedback().wrong();

@@ -16,7 +16,6 @@ public:
     // Fields, in declaration order (score comes from the scoring base).
     zb::Weak<zb::AudioSource> narration;   // colour words (scene)
     int winningNumber = kRules.target;     // footprints to colour
-    bool gameWon = false;                  // taps are ignored once set
     zb::Weak<zb::AudioSource> soundfx;     // picking a colour (scene)
     std::string activeColour = "red";      // the colour in hand
     zb::Weak<zb::Picture> displayColour;   // shows the colour in hand (scene)

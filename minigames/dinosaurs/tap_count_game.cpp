@@ -9,7 +9,6 @@ void TapCountGame::bind(zb::Binder<TapCountGame>& b) {
     b.field("narration", &TapCountGame::narration);
     b.field("winningNumber", &TapCountGame::winningNumber);
     b.field("gameMessage", &TapCountGame::gameMessage);
-    b.field("gameWon", &TapCountGame::gameWon);
     b.op("PlayUserMessage", &TapCountGame::PlayUserMessage);
     b.op("HitSound", &TapCountGame::HitSound);
     b.op("ScoredAPoint", &TapCountGame::ScoredAPoint);
@@ -42,7 +41,7 @@ void TapCountGame::HitSound() {
 }
 
 void TapCountGame::ScoredAPoint() {
-    if (gameWon) return;
+    if (feedback().won()) return;
     ++score;
     if (auto* fx = soundfx.get()) fx->play();
     feedback().chime();
@@ -52,7 +51,6 @@ void TapCountGame::ScoredAPoint() {
         return;
     }
     feedback().win(0);
-    gameWon = true;
 }
 
 std::string TapCountGame::changedLook(const std::string& shown) const {
@@ -70,7 +68,7 @@ void TapCountPicture::started() {
 
 void TapCountPicture::BlockTappedButton() {
     TapCountGame* m = managerRef.get();
-    if (!m || m->gameWon) return;
+    if (!m || m->feedback().won()) return;
     m->HitSound();
     if (auto* picture = thisTexture.get()) {
         std::string changed = m->changedLook(picture->textureBareName());

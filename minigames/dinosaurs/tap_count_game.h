@@ -35,7 +35,6 @@ public:
     zb::Weak<zb::AudioSource> narration;  // the task and the counting (scene)
     int winningNumber = 0;                // pictures to tap, drawn when the scene starts
     zb::Weak<zb::Label> gameMessage;      // shows the task (scene)
-    bool gameWon = false;                 // taps are ignored once set
 
     static constexpr int kFewest = 4;     // pictures asked for: kFewest to kMost
     static constexpr int kMost = 9;

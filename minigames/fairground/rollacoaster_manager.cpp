@@ -13,7 +13,6 @@ void Rollacoaster_Manager::bind(zb::Binder<Rollacoaster_Manager>& b) {
     b.field("winningNumber", &RC::winningNumber);
     b.field("oneToTenList", &RC::oneToTenList);
     b.field("numberLabels", &RC::numberLabels);
-    b.field("gameWin", &RC::gameWin);
     b.field("rootParent", &RC::rootParent);
     b.field("numberObjects", &RC::numberObjects);
     b.field("positionsList", &RC::positionsList);
@@ -42,10 +41,9 @@ void Rollacoaster_Manager::created() {
 void Rollacoaster_Manager::started() { feedback().asking(std::to_string(winningNumber)); }
 
 void Rollacoaster_Manager::CorrectAnswerPressed() {
-    if (gameWin) return;
+    if (feedback().won()) return;
     const std::string line = "Lines/Numbers/" + std::to_string(winningNumber);
     if (engine().resources().hasClip(line)) sayWord(narration, line);
-    gameWin = true;
     feedback().right();
     feedback().win(kWinDelay);
 }
@@ -53,6 +51,6 @@ void Rollacoaster_Manager::CorrectAnswerPressed() {
 void Rollacoaster_Manager::WrongAnswerPressed() { feedback().wrong(); }
 
 void Rollacoaster_Manager::Narration() {
-    if (gameWin) return;  // the count ends with the right answer
+    if (feedback().won()) return;  // the count ends with the right answer
     playOver(narration, "Lines/Numbers/" + std::to_string(currentNumber));
 }

@@ -19,7 +19,6 @@ public:
     int winningNumber = 0;                // how many children ride
     std::vector<int> oneToTenList;        // numbers still free for the labels
     std::vector<zb::Weak<zb::Label>> numberLabels;  // label 0 carries the answer (scene)
-    bool gameWin = false;                 // set by the right answer; stops the number boxes
     zb::Weak<zb::Object> rootParent;      // parent of the children's group (scene)
     // The answer buttons swap places as in the haunted house, so the answer is not always on
     // the same button.
@@ -38,7 +37,7 @@ public:
     void Narration();
 
     // For the number boxes: the win stops their count; each revealed child is counted aloud.
-    bool countingOver() const override { return gameWin; }
+    bool countingOver() const override { return feedback().won(); }
     void countRevealed(int n) override {
         currentNumber = n;
         Narration();

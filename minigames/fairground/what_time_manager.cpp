@@ -35,13 +35,12 @@ void WhatTime_Manager::Answered() {
 
 void Clock_buttonSelection::bind(zb::Binder<Clock_buttonSelection>& b) {
     b.field("winningNumber", &Clock_buttonSelection::winningNumber);
-    b.field("gameWon", &Clock_buttonSelection::gameWon);
     b.op("CorrectAnswer", &Clock_buttonSelection::CorrectAnswer);
     b.op("WrongAnswer", &Clock_buttonSelection::WrongAnswer);
 }
 
 void Clock_buttonSelection::CorrectAnswer() {
-    if (gameWon) return;
+    if (Feedback(*this).won()) return;
     if (Hint* h = Hint::in(engine())) h->solved();
     zb::Object* gc = engine().findTagged("GameController");
     if (auto* m = gc ? gc->get<WhatTime_Manager>() : nullptr) m->Answered();
@@ -51,7 +50,6 @@ void Clock_buttonSelection::CorrectAnswer() {
         engine().log().warn("Clock_buttonSelection: no audio source on the object tagged \"GameController\"");
     Feedback(*this).right();
     Feedback(*this).win(kWinDelay);
-    gameWon = true;
 }
 
 void Clock_buttonSelection::WrongAnswer() {

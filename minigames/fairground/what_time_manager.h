@@ -34,7 +34,6 @@ public:
     static void bind(zb::Binder<Clock_buttonSelection>& b);
 
     std::string winningNumber;  // the time's voice line suffix (template)
-    bool gameWon = false;       // right answers are ignored once set
 
     static constexpr float kWinDelay = 1.0f;
 

@@ -44,7 +44,7 @@ void FirePole_Manager::RandomizeObjectPositions() {
 }
 
 void FirePole_Manager::StartPressed() {
-    if (won_) return;
+    if (feedback().won()) return;
     cancelCalls();  // a count in progress starts over instead of running twice
     counter = 0;
     if (auto* light = lightTex.get()) light->setActive(false);
@@ -77,8 +77,7 @@ void FirePole_Manager::ActivateUserButtons() {
 }
 
 void FirePole_Manager::CorrectAnswerPressed() {
-    if (won_) return;
-    won_ = true;
+    if (feedback().won()) return;
     cancelCalls();  // no flash or number after the right answer
     if (auto* b = winningButton.get()) b->setEnabled(false);
     const std::string line = "Lines/Numbers/" + std::to_string(winningNumber);

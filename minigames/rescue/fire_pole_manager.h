@@ -50,5 +50,4 @@ public:
     void RandomizeObjectPositions();
 
 private:
-    bool won_ = false;  // the right answer was given: no more counting, the win asked once
 };

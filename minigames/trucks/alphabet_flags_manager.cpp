@@ -37,9 +37,7 @@ void AlphabetFlags_Manager::BlockInput(zb::Object* block, const std::string& id)
 void AlphabetFlags_Manager::CheckForMatch() {
     feedback().asking(id1);  // the first flag tapped asks for its match
     if (!pair().same()) {
-        hint().answerWhere<AlphabetFlags_Tapped>([this](AlphabetFlags_Tapped& f) { return selectedBlocks == 1 && f.id == id1 && f.object() != selectedBlock1.get(); });
-        feedback().wrong();
-        ResetBlocks();
+        pair().mismatch<AlphabetFlags_Tapped>(hint(), feedback());
         return;
     }
     pair().clearPair(engine());
