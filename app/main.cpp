@@ -246,8 +246,8 @@ int main(int argc, char** argv) {
         for (auto& p : v.problems) std::fprintf(stderr, "%s\n", p.c_str());
         for (auto& n : v.languageNotes) std::printf("%s\n", n.c_str());
         if (v.problems.empty())
-            std::printf("content is valid: %zu scene files and %zu templates checked in %s\n", v.sceneFiles,
-                        v.templateFiles, contentDir(o).c_str());
+            std::printf("content is valid: %zu scene files and %zu templates checked in %s\n", v.sceneFiles, v.templateFiles,
+                        contentDir(o).c_str());
         else
             std::printf("%zu %s in %zu scene files and %zu templates\n", v.problems.size(),
                         v.problems.size() == 1 ? "problem" : "problems", v.sceneFiles, v.templateFiles);

@@ -20,7 +20,10 @@ void BM_WholeCycle(benchmark::State& state) {
             w.advance(0.5);
             std::string scene = w->sceneName();
             w.clearEvents();
-            if (!zb::test::solveScene(w, scene)) { state.SkipWithError(("could not win " + scene).c_str()); return; }
+            if (!zb::test::solveScene(w, scene)) {
+                state.SkipWithError(("could not win " + scene).c_str());
+                return;
+            }
             size_t before = w.eventsOf("scene").size();
             for (int f = 0; f < 60 * 15 && w.eventsOf("scene").size() == before; ++f) w.frame();
         }

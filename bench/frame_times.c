@@ -38,13 +38,13 @@ static void shown(void) {
     slept = 0;
 }
 
-#define FORWARD(ret, name, params, args)                      \
-    ret name params {                                         \
-        static ret(*real) params;                             \
+#define FORWARD(ret, name, params, args) \
+    ret name params { \
+        static ret(*real) params; \
         if (!real) real = (ret(*) params)dlsym(RTLD_NEXT, #name); \
-        ret r = real args;                                    \
-        shown();                                              \
-        return r;                                             \
+        ret r = real args; \
+        shown(); \
+        return r; \
     }
 
 FORWARD(int, SDL_UpdateWindowSurface, (void* w), (w))

@@ -25,7 +25,10 @@ void BM_LoadScene(benchmark::State& state, std::string scene, bool warm) {
 
 void BM_BusiestFrame(benchmark::State& state, std::string scene) {
     auto g = game();
-    if (!g.engine->loadSceneNow(scene)) { state.SkipWithError("scene failed to load"); return; }
+    if (!g.engine->loadSceneNow(scene)) {
+        state.SkipWithError("scene failed to load");
+        return;
+    }
     for (int i = 0; i < 30; ++i) g.engine->frame(1.0 / 60);
     // Keep the win celebration's dance and particles on screen: the busiest the scene gets.
     size_t items = 0;
@@ -42,7 +45,10 @@ void BM_BusiestFrame(benchmark::State& state, std::string scene) {
 // top of the scene. Time barely moves, so the celebration stays on screen for every iteration.
 void BM_CelebrationFrame(benchmark::State& state, std::string scene) {
     auto g = game();
-    if (!g.engine->loadSceneNow(scene)) { state.SkipWithError("scene failed to load"); return; }
+    if (!g.engine->loadSceneNow(scene)) {
+        state.SkipWithError("scene failed to load");
+        return;
+    }
     g.engine->frame(1.0 / 60);
     if (auto* app = MyAppSingleton::Instance()) app->WinDance();
     for (int i = 0; i < 60 * 3; ++i) g.engine->frame(1.0 / 60);  // past the fireworks at 2.8 s
@@ -59,10 +65,13 @@ void BM_CelebrationFrame(benchmark::State& state, std::string scene) {
 int registerAll() {
     auto g = game();
     for (auto& s : g.engine->sceneOrder()) {
-        benchmark::RegisterBenchmark(("BM_LoadScene/cold/" + s).c_str(), BM_LoadScene, s, false)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_LoadScene/warm/" + s).c_str(), BM_LoadScene, s, true)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_LoadScene/cold/" + s).c_str(), BM_LoadScene, s, false)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_LoadScene/warm/" + s).c_str(), BM_LoadScene, s, true)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_Frame/" + s).c_str(), BM_BusiestFrame, s)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("BM_CelebrationFrame/" + s).c_str(), BM_CelebrationFrame, s)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_CelebrationFrame/" + s).c_str(), BM_CelebrationFrame, s)
+            ->Unit(benchmark::kMicrosecond);
     }
     return 0;
 }

@@ -3,8 +3,7 @@
 #include "framework/take_random.h"
 
 void fillAnswerLabels(zb::Random& random, int answer, int lo, int hi, std::vector<int>& pool,
-                      const std::vector<zb::Weak<zb::Label>>& labels,
-                      const std::function<std::string(int)>& show) {
+                      const std::vector<zb::Weak<zb::Label>>& labels, const std::function<std::string(int)>& show) {
     pool.clear();
     for (int n = lo; n <= hi; ++n)
         if (n != answer) pool.push_back(n);
@@ -16,7 +15,7 @@ void fillAnswerLabels(zb::Random& random, int answer, int lo, int hi, std::vecto
 }
 
 bool dealPlaces(zb::Engine& e, const std::string& who, const std::vector<zb::Weak<zb::Object>>& objects,
-                      std::vector<zb::Vec3>& positionsList, std::vector<zb::Vec3>& newObjectPosition) {
+                std::vector<zb::Vec3>& positionsList, std::vector<zb::Vec3>& newObjectPosition) {
     const size_t n = objects.size();
     if (newObjectPosition.size() < n) {
         e.log().error(who + ": newObjectPosition has " + std::to_string(newObjectPosition.size()) + " entries for " +
@@ -35,7 +34,7 @@ bool dealPlaces(zb::Engine& e, const std::string& who, const std::vector<zb::Wea
 }
 
 bool shufflePlaces(zb::Engine& e, const std::string& who, const std::vector<zb::Weak<zb::Object>>& objects,
-                         std::vector<zb::Vec3>& positionsList, std::vector<zb::Vec3>& newObjectPosition) {
+                   std::vector<zb::Vec3>& positionsList, std::vector<zb::Vec3>& newObjectPosition) {
     if (!dealPlaces(e, who, objects, positionsList, newObjectPosition)) return false;
     for (size_t i = 0; i < objects.size(); ++i) objects[i]->setWorldPosition(newObjectPosition[i]);
     return true;

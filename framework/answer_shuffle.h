@@ -18,17 +18,17 @@
 // Fills `pool` with lo..hi less the answer; each label in turn takes a number drawn from it
 // (what is drawn leaves the pool; labels past its end keep their text), but label 0 shows the
 // answer. `show` turns a number into the label's text (default: its numeral).
-void fillAnswerLabels(zb::Random& random, int answer, int lo, int hi, std::vector<int>& pool,
-                      const std::vector<zb::Weak<zb::Label>>& labels,
-                      const std::function<std::string(int)>& show = [](int n) { return std::to_string(n); });
+void fillAnswerLabels(
+    zb::Random& random, int answer, int lo, int hi, std::vector<int>& pool, const std::vector<zb::Weak<zb::Label>>& labels,
+    const std::function<std::string(int)>& show = [](int n) { return std::to_string(n); });
 
 // Fills `positionsList` with the objects' world positions in order and deals them out again:
 // newObjectPosition[i] takes one drawn from what is left (which it leaves), so each is used
 // once. False, logged under `who`, with nothing dealt, when newObjectPosition holds fewer
 // entries than the objects or an object is missing. The objects do not move.
 bool dealPlaces(zb::Engine& e, const std::string& who, const std::vector<zb::Weak<zb::Object>>& objects,
-                      std::vector<zb::Vec3>& positionsList, std::vector<zb::Vec3>& newObjectPosition);
+                std::vector<zb::Vec3>& positionsList, std::vector<zb::Vec3>& newObjectPosition);
 
 // dealPlaces, then each object moves to its dealt place (nothing moves when it fails).
 bool shufflePlaces(zb::Engine& e, const std::string& who, const std::vector<zb::Weak<zb::Object>>& objects,
-                         std::vector<zb::Vec3>& positionsList, std::vector<zb::Vec3>& newObjectPosition);
+                   std::vector<zb::Vec3>& positionsList, std::vector<zb::Vec3>& newObjectPosition);

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 10> kColours = {"red",    "green",  "blue", "yellow", "orange",
-                                                  "purple", "pink",   "black", "white", "brown"};
+constexpr std::array<const char*, 10> kColours = {"red",    "green", "blue",  "yellow", "orange",
+                                                  "purple", "pink",  "black", "white",  "brown"};
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

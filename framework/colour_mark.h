@@ -16,7 +16,7 @@ namespace zb {
 class Object;
 class Picture;
 class Preferences;
-}
+}  // namespace zb
 
 // Whether the colour marks are shown: anything but a stored int 0 (nothing stored is on).
 bool colourMarksOn(const zb::Preferences& prefs);
@@ -29,15 +29,15 @@ public:
     static constexpr const char* kMarkName = "ColourMark";     // the child object showing the mark
 
     // Scene fields.
-    std::string colour;  // one of the ten names, any letter case; "" shows no mark
-    float size = 0;      // world units across; 0 = from the object's picture (kShare of its smaller side)
-    zb::Vec3 offset;     // the mark's centre from the object's centre, world units
+    std::string colour;          // one of the ten names, any letter case; "" shows no mark
+    float size = 0;              // world units across; 0 = from the object's picture (kShare of its smaller side)
+    zb::Vec3 offset;             // the mark's centre from the object's centre, world units
     bool followPicture = false;  // the colour is the one the object's picture is named for, as it
                                  // changes ("display_red" red): for a brush in hand, a painted thing
 
-    static constexpr float kShare = 0.45f;    // of the picture's smaller side, when size is 0
-    static constexpr float kSmallest = 48;    // world units: a mark a child can still make out
-    static constexpr float kLargest = 110;    // world units: never hides the thing it marks
+    static constexpr float kShare = 0.45f;  // of the picture's smaller side, when size is 0
+    static constexpr float kSmallest = 48;  // world units: a mark a child can still make out
+    static constexpr float kLargest = 110;  // world units: never hides the thing it marks
 
     // The mark's picture for a colour name ("Red" -> "Textures/ColourMarks/red"); "" for a name
     // that has no mark.

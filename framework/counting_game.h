@@ -17,7 +17,7 @@ public:
     static void bind(zb::Binder<CountingGame>& b);
 
     // Fields, in declaration order.
-    bool gameWin = false;                 // nothing is counted once set
+    bool gameWin = false;  // nothing is counted once set
     int score = 0;
     int winningNumber = 0;                // the number asked for, drawn when the scene starts
     zb::Weak<zb::Label> gameMessage;      // shows the request (scene)

@@ -81,17 +81,13 @@ void Custom_Drag::correctDrop(Surface_Generic& surface) {
     if (destroyOther) other->destroy();
     if (destroyMe) object()->destroy();
     if (disableSurfaceCollider) {
-        if (auto* c = other->get<zb::Collider>())
-            c->setEnabled(false);
-        else
-            engine().log().warn("Custom_Drag '" + object()->path() + "': surface '" + other->path() + "' has no collider");
+        if (auto* c = other->get<zb::Collider>()) c->setEnabled(false);
+        else engine().log().warn("Custom_Drag '" + object()->path() + "': surface '" + other->path() + "' has no collider");
     }
     if (!replaceSurfaceTexture.empty()) {
         // A missing picture clears the surface's texture (the picture shows nothing).
-        if (auto* p = other->get<zb::Picture>())
-            p->setTexture(replaceSurfaceTexture);
-        else
-            engine().log().warn("Custom_Drag '" + object()->path() + "': surface '" + other->path() + "' has no picture");
+        if (auto* p = other->get<zb::Picture>()) p->setTexture(replaceSurfaceTexture);
+        else engine().log().warn("Custom_Drag '" + object()->path() + "': surface '" + other->path() + "' has no picture");
     }
     if (matchPosition) {
         // Snap onto the surface where it is drawn, also when the two have different parents.
@@ -104,12 +100,9 @@ void Custom_Drag::correctDrop(Surface_Generic& surface) {
 void Custom_Drag::CorrectMatch(const std::string& matchedId) {
     Feedback(*this).rightQuietly(matchedId);
     Feedback(*this).startCountingMistakes();
-    if (sendObject)
-        MiniGame::tellGameController(engine(), "CorrectMatch", object());
-    else if (sendID)
-        MiniGame::tellGameController(engine(), "CorrectMatch", matchedId);
-    else
-        MiniGame::tellGameController(engine(), "CorrectMatch");
+    if (sendObject) MiniGame::tellGameController(engine(), "CorrectMatch", object());
+    else if (sendID) MiniGame::tellGameController(engine(), "CorrectMatch", matchedId);
+    else MiniGame::tellGameController(engine(), "CorrectMatch");
 }
 
 zb::Object* Custom_Drag::rightPlace() const {

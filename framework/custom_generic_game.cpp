@@ -20,10 +20,8 @@ void Custom_GenericGame::CorrectMatch() {
     feedback().fireworks();
     feedback().chime();
     if (auto* fx = soundfx.get()) fx->play();
-    if (score == winningNumber)
-        feedback().win(kWinDelay);
-    else
-        feedback().point();
+    if (score == winningNumber) feedback().win(kWinDelay);
+    else feedback().point();
 }
 
 void Custom_GenericGame::AudioWhenDragged(const std::string& id) {

@@ -20,7 +20,7 @@ public:
     bool alphabetAudio = false;  // also say the letter "Lines/Alphabet/<id>" on pick-up
     int normalTargetScore = 0;
     int easyTargetScore = 0;
-    int winningNumber = 0;       // fixed when the scene starts
+    int winningNumber = 0;  // fixed when the scene starts
 
     // Seconds between the last correct drop and the win request.
     static constexpr float kWinDelay = 0.6f;

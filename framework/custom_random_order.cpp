@@ -24,6 +24,5 @@ void Custom_RandomOrder::RandomizeStart() {
     std::vector<zb::Weak<zb::Object>> shown;
     for (auto& o : objectsToMove)
         if (!o || o->isActiveInTree()) shown.push_back(o);
-    shufflePlaces(engine(), "Custom_RandomOrder '" + object()->path() + "'", shown, positionsList,
-                  newObjectPosition);
+    shufflePlaces(engine(), "Custom_RandomOrder '" + object()->path() + "'", shown, positionsList, newObjectPosition);
 }

@@ -13,9 +13,9 @@ public:
 
     // Fields, in declaration order.
     std::vector<zb::Weak<zb::Object>> objectsToMove;
-    std::vector<zb::Vec3> positionsList;     // working list of spots still to hand out
-    std::vector<zb::Vec3> newObjectPosition; // sized in the scene to at least objectsToMove
-    bool randomizeNow = false;               // shuffle when the scene comes to life
+    std::vector<zb::Vec3> positionsList;      // working list of spots still to hand out
+    std::vector<zb::Vec3> newObjectPosition;  // sized in the scene to at least objectsToMove
+    bool randomizeNow = false;                // shuffle when the scene comes to life
 
     // Shuffles at once; also bound for buttons and other components.
     void RandomizeStart();

@@ -37,9 +37,7 @@ void Custom_ShowNumberBoxes::started() {
 
 CountAlongGame* Custom_ShowNumberBoxes::game() const { return dynamic_cast<CountAlongGame*>(rollacoasterRef.get()); }
 
-CountAlongMarkers* Custom_ShowNumberBoxes::markers() const {
-    return dynamic_cast<CountAlongMarkers*>(particleRef.get());
-}
+CountAlongMarkers* Custom_ShowNumberBoxes::markers() const { return dynamic_cast<CountAlongMarkers*>(particleRef.get()); }
 
 void Custom_ShowNumberBoxes::StartButtonPressed() {
     stopRoutines();

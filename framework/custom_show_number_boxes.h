@@ -17,8 +17,8 @@ public:
     static void bind(zb::Binder<Custom_ShowNumberBoxes>& b);
 
     std::vector<zb::Weak<zb::Object>> objectsToCount;  // revealed in order; inactive at start (scene)
-    zb::Weak<zb::Component> rollacoasterRef;  // the game that counts along, found when the scene starts
-    zb::Weak<zb::Component> particleRef;      // the fireworks markers, found when the scene starts
+    zb::Weak<zb::Component> rollacoasterRef;           // the game that counts along, found when the scene starts
+    zb::Weak<zb::Component> particleRef;               // the fireworks markers, found when the scene starts
     zb::Weak<zb::ScaleTween> startButtonTween;         // the start button's pulse (scene)
 
     static constexpr float kRevealPeriod = 2.0f;

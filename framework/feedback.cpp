@@ -20,8 +20,7 @@ SharedFeedback* Feedback::shared() const {
     if (!s) {
         static std::set<const zb::Component*> warned;
         if (warned.insert(&speaker_).second)
-            speaker_.engine().log().warn("'" + speaker_.typeName() +
-                                         "': no app object in the scene, so no shared feedback");
+            speaker_.engine().log().warn("'" + speaker_.typeName() + "': no app object in the scene, so no shared feedback");
     }
     return s;
 }

@@ -104,10 +104,8 @@ void Hint::refresh(zb::Object* given) {
     }
     if (glow_.get() && t == target_.get()) return;
     // Read now, so a grown-up's switch counts from the next hint on.
-    if (wanted())
-        show(t);
-    else
-        hide();
+    if (wanted()) show(t);
+    else hide();
 }
 
 void Hint::show(zb::Object* target) {

@@ -20,11 +20,11 @@ class Hint : public zb::Component {
 public:
     static void bind(zb::Binder<Hint>&) {}
 
-    static constexpr int kMissesBeforeHint = 2;              // wrong tries in a row at one step
-    static constexpr const char* kPreference = "hints";      // int 1/0, absent = on
+    static constexpr int kMissesBeforeHint = 2;          // wrong tries in a row at one step
+    static constexpr const char* kPreference = "hints";  // int 1/0, absent = on
     static constexpr const char* kGlowTemplate = "Prefabs/HintGlow";
-    static constexpr float kGlowGrowth = 1.45f;              // glow size over the target's size
-    static constexpr float kSmallestGlow = 140;              // world units, for small targets
+    static constexpr float kGlowGrowth = 1.45f;  // glow size over the target's size
+    static constexpr float kSmallestGlow = 140;  // world units, for small targets
 
     using Finder = std::function<zb::Object*()>;
 

@@ -19,8 +19,13 @@ class PairTaps {
 public:
     PairTaps(int& selected, zb::Weak<zb::Object>& first, zb::Weak<zb::Object>& second, std::string& firstId,
              std::string& secondId, zb::Vec3& firstTouch, zb::Vec3& secondTouch)
-        : selected_(selected), first_(first), second_(second), firstId_(firstId), secondId_(secondId),
-          firstTouch_(firstTouch), secondTouch_(secondTouch) {}
+        : selected_(selected),
+          first_(first),
+          second_(second),
+          firstId_(firstId),
+          secondId_(secondId),
+          firstTouch_(firstTouch),
+          secondTouch_(secondTouch) {}
 
     // A tapped item joins the try: the first one wobbles, both stop answering, and the touch
     // point (or the item's place when nothing touches) is kept for the fireworks. True when it

@@ -21,10 +21,8 @@ void eachInTree(zb::Object& o, const std::function<void(zb::Object&)>& fn) {
 void PlayerFarewell::sendOff(zb::Engine& e) {
     for (zb::Object* player : e.findAllTagged("Player")) {
         if (player->get<PlayerFarewell>()) continue;  // already leaving
-        if (player->isActiveInTree())
-            player->add<PlayerFarewell>();
-        else
-            e.destroy(player);
+        if (player->isActiveInTree()) player->add<PlayerFarewell>();
+        else e.destroy(player);
     }
 }
 

@@ -83,9 +83,9 @@ private:
     void stopInstructions();
     void dropHandOver();
     GameFlow* flow() const;
-    bool duplicate_ = false;        // a later copy, removing itself with its app object
-    bool handOverPending_ = false;  // a win's completion or music restart is still to come
-    bool greeting_ = false;         // the greeting was started in this scene
+    bool duplicate_ = false;                // a later copy, removing itself with its app object
+    bool handOverPending_ = false;          // a win's completion or music restart is still to come
+    bool greeting_ = false;                 // the greeting was started in this scene
     unsigned long long toldFrame_ = ~0ull;  // the frame of the kinds told below
     unsigned toldKinds_ = 0;                // one bit a kind told in that frame
 };

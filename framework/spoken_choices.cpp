@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr float kGrowth = 1.15f;       // an answer's size while it is spoken
-constexpr double kBetween = 0.35;      // silence between two answers
-constexpr float kSameRow = 40.0f;      // answers closer than this in height share a row
+constexpr float kGrowth = 1.15f;   // an answer's size while it is spoken
+constexpr double kBetween = 0.35;  // silence between two answers
+constexpr float kSameRow = 40.0f;  // answers closer than this in height share a row
 
 }  // namespace
 

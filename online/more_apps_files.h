@@ -10,7 +10,10 @@
 
 #include "platform/core/resources.h"
 
-namespace zb { class Engine; class DataFolder; }
+namespace zb {
+class Engine;
+class DataFolder;
+}  // namespace zb
 
 namespace moreapps {
 
@@ -27,8 +30,8 @@ const zb::DataFolder& folder(zb::Engine& engine);
 void prepareFolder(zb::Engine& engine);
 
 // Names in that folder.
-std::string settingsFileName();         // the stored descriptor
-std::string iconFileName(int index);    // the icon of list index `index`
+std::string settingsFileName();       // the stored descriptor
+std::string iconFileName(int index);  // the icon of list index `index`
 
 // True when bytes are a PNG (its signature and header) no larger than kMaxIconBytes.
 bool isPngIcon(const std::vector<unsigned char>& bytes);

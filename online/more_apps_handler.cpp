@@ -143,7 +143,7 @@ zb::Routine MoreAppsHandler::updateUI(bool forceReplace) {
     MoreAppsDescriptor desc = *_currentDesc;  // this build's copy
     const int count = desc.AppsCount;
     std::vector<bool> shown(static_cast<size_t>(count), false);  // a row whose icon is stored
-    std::vector<int> queue;                                        // icons to fetch, in order
+    std::vector<int> queue;                                      // icons to fetch, in order
     {
         MoreAppsListView* list = listView();
         if (!list) co_return;
@@ -257,7 +257,8 @@ std::vector<MoreAppsHandler::IconFetches::Arrival> MoreAppsHandler::IconFetches:
     while (!queue_.empty() && headway() < kIconsAtOnce && static_cast<int>(running_.size()) < kMaxIconDownloads) {
         int i = queue_.front();
         queue_.erase(queue_.begin());
-        running_.push_back({i, now, zb::download(e, desc_.Items[static_cast<size_t>(i)].IconUrl, zb::WebRequest::Kind::Picture)});
+        running_.push_back(
+            {i, now, zb::download(e, desc_.Items[static_cast<size_t>(i)].IconUrl, zb::WebRequest::Kind::Picture)});
     }
     return arrived;
 }
@@ -285,7 +286,8 @@ MoreAppsHandler::IconResult MoreAppsHandler::storeIcon(int index, const zb::WebR
     }
     if (!moreapps::folder(engine()).writeBytes(moreapps::iconFileName(index), req.bytes)) {
         // The app is listed all the same, with a placeholder; the icon is fetched again next time.
-        engine().log().error("MoreAppsPage: could not store icon " + std::to_string(index) + "; its row shows a placeholder");
+        engine().log().error("MoreAppsPage: could not store icon " + std::to_string(index) +
+                             "; its row shows a placeholder");
         return IconResult::NotStored;
     }
     // The download was decoded on its way in: showing it needs no second check.

@@ -34,11 +34,11 @@ public:
     inline static const std::string KEY_IOS = moreapps::KEY_IOS;
     inline static const std::string KEY_ANDROID = moreapps::KEY_ANDROID;
     inline static const std::string KEY_AMAZON = moreapps::KEY_AMAZON;
-    bool logOn = false;                         // write the informational log lines
-    zb::Weak<zb::Object> _moreAppsBtn;          // shown once the list holds a row
-    std::string configFileUrl;                  // descriptor address; "" = the build's
+    bool logOn = false;                 // write the informational log lines
+    zb::Weak<zb::Object> _moreAppsBtn;  // shown once the list holds a row
+    std::string configFileUrl;          // descriptor address; "" = the build's
     std::optional<MoreAppsDescriptor> _currentDesc;
-    static bool _updatesChecked;                // a descriptor download was started in this run
+    static bool _updatesChecked;  // a descriptor download was started in this run
 
     void started() override;
 

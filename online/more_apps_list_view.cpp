@@ -48,7 +48,9 @@ void MoreAppsListView::setScroll(float s) {
     if (zb::ScrollList* l = list()) l->setScroll(s);
 }
 
-std::string MoreAppsListView::settingsFilePath() const { return moreapps::folder(engine()).path(moreapps::settingsFileName()); }
+std::string MoreAppsListView::settingsFilePath() const {
+    return moreapps::folder(engine()).path(moreapps::settingsFileName());
+}
 
 bool MoreAppsListView::settingsFileExists() const { return moreapps::folder(engine()).exists(moreapps::settingsFileName()); }
 
@@ -60,4 +62,6 @@ bool MoreAppsListView::iconFileExists(int index) const {
     return moreapps::folder(engine()).exists(moreapps::iconFileName(index));
 }
 
-std::shared_ptr<const zb::Texture> MoreAppsListView::loadIcon(int index) const { return moreapps::loadIcon(engine(), index); }
+std::shared_ptr<const zb::Texture> MoreAppsListView::loadIcon(int index) const {
+    return moreapps::loadIcon(engine(), index);
+}

@@ -9,7 +9,9 @@
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
 
-namespace zb { class ScrollList; }
+namespace zb {
+class ScrollList;
+}
 
 class MoreAppsListView : public zb::Component {
 public:

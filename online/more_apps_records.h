@@ -33,7 +33,7 @@ struct MoreAppsDescriptor {
 struct ItemContainer {
     std::shared_ptr<const zb::Texture> sprite;  // the icon picture (none shows no icon)
     std::string appName;
-    std::function<void()> btnAction;           // run when the row's button is pressed
+    std::function<void()> btnAction;  // run when the row's button is pressed
 };
 
 }  // namespace moreapps

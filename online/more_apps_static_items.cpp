@@ -3,11 +3,23 @@
 namespace zb {
 
 bool FieldCodec<StaticAppEntry>::read(const Value& v, StaticAppEntry& out, LoadContext& ctx, std::string& err) {
-    if (!v.isObject()) { err = std::string("expected an object {icon, name, id}, got ") + v.kindName(); return false; }
+    if (!v.isObject()) {
+        err = std::string("expected an object {icon, name, id}, got ") + v.kindName();
+        return false;
+    }
     for (auto& m : v.members) {
-        std::string* target = m.first == "icon" ? &out.icon : m.first == "name" ? &out.name : m.first == "id" ? &out.id : nullptr;
-        if (!target) { err = "unknown key '" + m.first + "' (expected icon, name, id)"; return false; }
-        if (!FieldCodec<std::string>::read(m.second, *target, ctx, err)) { err = m.first + ": " + err; return false; }
+        std::string* target = m.first == "icon"   ? &out.icon
+                              : m.first == "name" ? &out.name
+                              : m.first == "id"   ? &out.id
+                                                  : nullptr;
+        if (!target) {
+            err = "unknown key '" + m.first + "' (expected icon, name, id)";
+            return false;
+        }
+        if (!FieldCodec<std::string>::read(m.second, *target, ctx, err)) {
+            err = m.first + ": " + err;
+            return false;
+        }
     }
     return true;
 }

@@ -29,6 +29,6 @@ public:
     static void bind(zb::Binder<MoreAppsStaticItems>& b);
 
     std::vector<StaticAppEntry> android;
-    std::vector<StaticAppEntry> ios;     // kept for the other platform's builds; not shown here
+    std::vector<StaticAppEntry> ios;  // kept for the other platform's builds; not shown here
     std::vector<StaticAppEntry> amazon;
 };

@@ -14,7 +14,7 @@ using Shares = std::array<int, kSlots>;  // percent per slot
 bool parsePiece(const std::string& piece, int& out);
 
 struct TableRead {
-    int stored = 0;       // slots written, from slot 0
+    int stored = 0;         // slots written, from slot 0
     bool badPiece = false;  // a piece among the first kSlots was not a whole number
 };
 // Writes the table's values into shares in slot order; values past the last slot are ignored.

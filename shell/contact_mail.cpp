@@ -41,7 +41,8 @@ std::string platformLabel(const StoreFacts& f) {
     if (f.platform == "linux") return "Linux";
     if (f.platform == "windows") return "Windows";
     if (f.platform == "macos") return "macOS";
-    return f.platform.empty() ? "Desktop" : std::string(1, static_cast<char>(std::toupper(f.platform[0]))) + f.platform.substr(1);
+    return f.platform.empty() ? "Desktop"
+                              : std::string(1, static_cast<char>(std::toupper(f.platform[0]))) + f.platform.substr(1);
 }
 
 zb::MailRequest contactMail(const StoreFacts& f) {

@@ -6,9 +6,9 @@
 #include "platform/core/engine.h"
 
 namespace {
-const char* const kOnes[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
-                             "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
-                             "eighteen", "nineteen"};
+const char* const kOnes[] = {"zero",     "one",     "two",     "three",     "four",     "five",    "six",
+                             "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+                             "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
 const char* const kTens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
 
 // Key cells: four columns, three rows, around the keypad's centre.
@@ -24,9 +24,7 @@ void GrownUpGate::bind(zb::Binder<GrownUpGate>& b) {
     b.op("KeyPressed", &GrownUpGate::KeyPressed).op("Close", &GrownUpGate::Close);
 }
 
-bool GrownUpGate::enabled(zb::Engine& e) {
-    return e.preferences().getInt(kPreference, 1) != 0;
-}
+bool GrownUpGate::enabled(zb::Engine& e) { return e.preferences().getInt(kPreference, 1) != 0; }
 
 std::string GrownUpGate::numberWords(int n) {
     if (n < 0 || n > 99) return std::to_string(n);
@@ -91,7 +89,8 @@ void GrownUpGate::shuffleKeys() {
     for (auto& key : parent->children()) {
         if (next >= cells.size()) break;
         int c = cells[next++];
-        key->setLocalPosition({(c % kColumns - (kColumns - 1) / 2.f) * kCellW, ((kRows - 1) / 2.f - c / kColumns) * kCellH, 0});
+        key->setLocalPosition(
+            {(c % kColumns - (kColumns - 1) / 2.f) * kCellW, ((kRows - 1) / 2.f - c / kColumns) * kCellH, 0});
     }
 }
 

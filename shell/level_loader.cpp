@@ -86,14 +86,16 @@ void LevelLoader::ShowPacks() { engine().requestScene("Packs"); }
 
 void LevelLoader::LoadSettings() {
     zb::Engine& e = engine();
-    GrownUpGate::ask(e, [&e] { e.requestScene("settings_temp"); }, GrownUpGate::kOpeningSettings);
+    GrownUpGate::ask(
+        e, [&e] { e.requestScene("settings_temp"); }, GrownUpGate::kOpeningSettings);
 }
 
 void LevelLoader::ShowMoreApps() { engine().requestScene("MoreApps"); }
 
 void LevelLoader::ShowParentsPage() {
     zb::Engine& e = engine();
-    GrownUpGate::ask(e, [&e] { e.requestScene(PlayRecorder::kParents); }, GrownUpGate::kOpeningSettings);
+    GrownUpGate::ask(
+        e, [&e] { e.requestScene(PlayRecorder::kParents); }, GrownUpGate::kOpeningSettings);
 }
 
 void LevelLoader::AgeEasy() {

@@ -21,11 +21,11 @@ public:
 
     // Fields, in declaration order.
     int reviewCounter = 0;
-    std::vector<std::string> gamesList;          // scene names still to play in this cycle
+    std::vector<std::string> gamesList;  // scene names still to play in this cycle
     std::vector<std::string> gamesList_reference;
     std::vector<std::string> gamesList_easy_reference;
-    std::string androidPlatform;                 // store flavour; empty = the build's flavour
-    std::string _gPlayID;                        // store identifier; the build's by default
+    std::string androidPlatform;  // store flavour; empty = the build's flavour
+    std::string _gPlayID;         // store identifier; the build's by default
     zb::Weak<LevelLoader> levelLoaderRef;
 
     // The live instance, or null.

@@ -29,7 +29,8 @@ void PackPicker::created() {
         bool playable = tile->pack == kRotation || !PackCycle::gamesOf(engine(), tile->pack).empty();
         child->setActive(playable);
         if (!playable) continue;
-        if (zb::Object* star = child->child("Star")) star->setActive(PackCycle::finished(engine().preferences(), tile->pack));
+        if (zb::Object* star = child->child("Star"))
+            star->setActive(PackCycle::finished(engine().preferences(), tile->pack));
         shown.push_back(child.get());
     }
     const int count = static_cast<int>(shown.size());

@@ -86,12 +86,15 @@ void ParentsPage::LimitChosen(int minutes) {
 
 void ParentsPage::ClearPressed() {
     zb::Weak<ParentsPage> self(this);
-    GrownUpGate::ask(engine(), [self] {
-        ParentsPage* p = self.get();
-        if (!p) return;
-        if (auto* r = PlayRecorder::Instance()) r->clear();
-        p->refresh();
-    }, kGuardsClear);
+    GrownUpGate::ask(
+        engine(),
+        [self] {
+            ParentsPage* p = self.get();
+            if (!p) return;
+            if (auto* r = PlayRecorder::Instance()) r->clear();
+            p->refresh();
+        },
+        kGuardsClear);
 }
 
 void ParentsPage::BackToSettings() { engine().requestScene(PlayRecorder::kSettings); }
@@ -141,10 +144,12 @@ void ParentsPage::refresh() {
             if (!has) continue;
             const GameLine& line = s.games[i];
             ++shown;
-            if (auto* p = pictureOf(row, "Tile")) p->setTexture("Textures/Packs/" + (line.pack.empty() ? std::string(PackPicker::kRotation) : line.pack));
+            if (auto* p = pictureOf(row, "Tile"))
+                p->setTexture("Textures/Packs/" + (line.pack.empty() ? std::string(PackPicker::kRotation) : line.pack));
             setLabel(row, "Name", gameTitle(line.scene));
             setLabel(row, "Minutes", minutesText(line.seconds / 60.0));
-            setLabel(row, "Detail", "played " + std::to_string(line.started) + ", finished " + std::to_string(line.finished));
+            setLabel(row, "Detail",
+                     "played " + std::to_string(line.started) + ", finished " + std::to_string(line.finished));
             std::string tries = plural(line.wrong, "wrong try", "wrong tries");
             if (line.hints) tries += ", " + plural(line.hints, "hint", "hints");
             setLabel(row, "Tries", tries);
@@ -169,7 +174,8 @@ void ParentsPage::refresh() {
                     bar->setLocalPosition({(w - kShareWidth) / 2, 0, 0});
                     bar->setActive(kind.firstTry > 0);
                 }
-            setLabel(row, "Count", kind.asked ? std::to_string(kind.firstTry) + " of " + std::to_string(kind.asked) : "not asked");
+            setLabel(row, "Count",
+                     kind.asked ? std::to_string(kind.firstTry) + " of " + std::to_string(kind.asked) : "not asked");
             std::string notes;
             if (!kind.well.empty()) notes += "went well: " + joined(kind.well, 6);
             if (!kind.hard.empty()) notes += std::string(notes.empty() ? "" : "   ") + "hard: " + joined(kind.hard, 6);

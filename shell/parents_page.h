@@ -16,7 +16,7 @@ public:
     static void bind(zb::Binder<ParentsPage>& b);
 
     static constexpr int kChartDays = 7;
-    static constexpr float kBarHeight = 170;  // the tallest bar
+    static constexpr float kBarHeight = 170;   // the tallest bar
     static constexpr float kShareWidth = 200;  // a share bar when all was right at the first try
     static constexpr const char* kGuardsClear = "To clear the play record";
 

@@ -30,11 +30,15 @@ double secondsOf(const json& j, const char* key) {
 double rounded(double seconds) { return std::round(seconds * 100) / 100; }
 
 int countOf(const json& v) {
-    return v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() <= INT32_MAX ? static_cast<int>(v.get<long long>()) : 0;
+    return v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() <= INT32_MAX
+               ? static_cast<int>(v.get<long long>())
+               : 0;
 }
 
 // A game's tally, short: [pack, started, finished, seconds, wrong, hints].
-json gameJson(const GameTally& g) { return json::array({g.pack, g.started, g.finished, rounded(g.seconds), g.wrong, g.hints}); }
+json gameJson(const GameTally& g) {
+    return json::array({g.pack, g.started, g.finished, rounded(g.seconds), g.wrong, g.hints});
+}
 
 bool gameOf(const json& j, GameTally& g) {
     if (!j.is_array() || j.size() != 6 || !j[0].is_string()) return false;
@@ -59,7 +63,9 @@ void setAside(const std::string& file, const std::string& why, zb::Log& log) {
     std::string aside = asideName(file);
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
-    if (ec) log.error("play record: '" + file + "' " + why + "; it could not be set aside (" + ec.message() + "), starting a new record");
+    if (ec)
+        log.error("play record: '" + file + "' " + why + "; it could not be set aside (" + ec.message() +
+                  "), starting a new record");
     else log.error("play record: '" + file + "' " + why + "; kept aside as '" + aside + "', starting a new record");
 }
 
@@ -111,7 +117,11 @@ std::string PlayRecord::serialise(const PlayRecord& r) {
     for (auto& [pack, n] : r.packStars) stars[pack] = n;
     json j = {{"record", 1},
               {"days", daysJson},
-              {"earlier", {{"days", r.earlier.days}, {"seconds", rounded(r.earlier.seconds)}, {"started", r.earlier.started}, {"finished", r.earlier.finished}}},
+              {"earlier",
+               {{"days", r.earlier.days},
+                {"seconds", rounded(r.earlier.seconds)},
+                {"started", r.earlier.started},
+                {"finished", r.earlier.finished}}},
               {"packStars", stars},
               {"unlockedDay", r.unlockedDay}};
     return j.dump() + "\n";
@@ -144,7 +154,8 @@ bool PlayRecord::parse(const std::string& text, PlayRecord& out) {
     }
     if (auto it = j.find("packStars"); it != j.end() && it->is_object())
         for (auto p = it->begin(); p != it->end(); ++p)
-            if (p->is_number_integer() && p->get<long long>() > 0 && p->get<long long>() <= INT32_MAX) out.packStars[p.key()] = p->get<int>();
+            if (p->is_number_integer() && p->get<long long>() > 0 && p->get<long long>() <= INT32_MAX)
+                out.packStars[p.key()] = p->get<int>();
     if (auto it = j.find("unlockedDay"); it != j.end() && it->is_string()) out.unlockedDay = it->get<std::string>();
     return true;
 }
@@ -153,12 +164,16 @@ PlayRecord PlayRecord::load(const zb::DataFolder& folder, zb::Log& log) {
     PlayRecord r;
     std::string file = folder.path(kFile);
     if (file.empty()) return r;  // no data folder: kept in memory only
-    if (int n = zb::removeStaleTemporaries(file)) log.info("play record: removed " + std::to_string(n) + " unfinished writes");
+    if (int n = zb::removeStaleTemporaries(file))
+        log.info("play record: removed " + std::to_string(n) + " unfinished writes");
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return r;
     auto size = std::filesystem::file_size(file, ec);
     if (!ec && size > kMaxFileBytes) {
-        setAside(file, "is " + std::to_string(size) + " bytes, over the " + std::to_string(kMaxFileBytes) + " a play record may hold", log);
+        setAside(
+            file,
+            "is " + std::to_string(size) + " bytes, over the " + std::to_string(kMaxFileBytes) + " a play record may hold",
+            log);
         return r;
     }
     auto text = folder.readText(kFile);

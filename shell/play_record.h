@@ -54,13 +54,13 @@ struct EarlierTotals {
 class PlayRecord {
 public:
     static constexpr const char* kFile = "play_record.json";
-    static constexpr int kDaysKept = 14;                    // days kept in detail, today included
+    static constexpr int kDaysKept = 14;  // days kept in detail, today included
     static constexpr std::uintmax_t kMaxFileBytes = 512 * 1024;
 
     std::map<std::string, DayRecord> days;  // by day, "YYYY-MM-DD"
     EarlierTotals earlier;
-    std::map<std::string, int> packStars;   // pack -> times finished
-    std::string unlockedDay;                // the day a grown-up opened play again after the limit
+    std::map<std::string, int> packStars;  // pack -> times finished
+    std::string unlockedDay;               // the day a grown-up opened play again after the limit
 
     DayRecord& day(const std::string& d) { return days[d]; }
     const DayRecord* findDay(const std::string& d) const;

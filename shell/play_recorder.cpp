@@ -74,7 +74,8 @@ void PlayRecorder::sceneLoaded(const std::string& scene) {
     runCountedRight_ = false;
     auto& e = engine();
     if (breakDue() && scene != kGoodbye && scene != "FirstScene" && !forGrownUps(scene)) {
-        e.log().info("daily limit: " + std::to_string(dailylimit::minutes(e.preferences())) + " minutes played today; time for a break");
+        e.log().info("daily limit: " + std::to_string(dailylimit::minutes(e.preferences())) +
+                     " minutes played today; time for a break");
         e.requestScene(kGoodbye);
         return;
     }
@@ -133,29 +134,27 @@ void PlayRecorder::heard(const FeedbackEvent& event) {
         missed_.erase(event.asked);
     };
     switch (event.kind) {
-    case FeedbackKind::Right:
-        runCountedRight_ = true;
-        answered(true);
-        break;
-    case FeedbackKind::Point:
-        // A game that reports its answers only as points: each point is an answer.
-        answered(!runCountedRight_);
-        break;
-    case FeedbackKind::Wrong:
-        ++g.wrong;
-        if (!event.asked.empty()) missed_.insert(event.asked);
-        break;
-    case FeedbackKind::Hint:
-        ++g.hints;
-        break;
-    case FeedbackKind::Win:
-        if (event.scene == engine().sceneName()) {
-            if (winHeard_) break;
-            winHeard_ = true;
-        }
-        ++g.finished;
-        save();
-        break;
+        case FeedbackKind::Right:
+            runCountedRight_ = true;
+            answered(true);
+            break;
+        case FeedbackKind::Point:
+            // A game that reports its answers only as points: each point is an answer.
+            answered(!runCountedRight_);
+            break;
+        case FeedbackKind::Wrong:
+            ++g.wrong;
+            if (!event.asked.empty()) missed_.insert(event.asked);
+            break;
+        case FeedbackKind::Hint: ++g.hints; break;
+        case FeedbackKind::Win:
+            if (event.scene == engine().sceneName()) {
+                if (winHeard_) break;
+                winHeard_ = true;
+            }
+            ++g.finished;
+            save();
+            break;
     }
 }
 

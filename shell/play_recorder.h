@@ -55,11 +55,11 @@ public:
 private:
     GameTally& tally(const std::string& scene);
     PlayRecord record_;
-    std::string run_;              // the game scene being played, "" when none
-    bool runCountedRight_ = false; // the game reports its answers as Right (else as Point)
-    std::set<std::string> missed_; // asked things answered wrong since they were last right
-    bool winHeard_ = false;        // the game of this scene was won
-    double graceLeft_ = -1;        // seconds the game in progress may still go on, -1 none
+    std::string run_;               // the game scene being played, "" when none
+    bool runCountedRight_ = false;  // the game reports its answers as Right (else as Point)
+    std::set<std::string> missed_;  // asked things answered wrong since they were last right
+    bool winHeard_ = false;         // the game of this scene was won
+    double graceLeft_ = -1;         // seconds the game in progress may still go on, -1 none
     double sinceSave_ = 0;
     std::string day_;
     double dayCheck_ = 0;

@@ -8,10 +8,11 @@
 
 namespace {
 
-const char* const kColours[] = {"red", "blue", "green", "yellow", "orange", "purple", "pink", "brown",
-                                "black", "white", "grey", "gray", "gold", "silver"};
-const char* const kShapes[] = {"circle", "square", "triangle", "star", "heart", "rectangle", "oval", "diamond",
-                               "hexagon", "moon", "semi_circle", "semicircle", "pentagon", "octagon", "cross", "crescent"};
+const char* const kColours[] = {"red",   "blue",  "green", "yellow", "orange", "purple", "pink",
+                                "brown", "black", "white", "grey",   "gray",   "gold",   "silver"};
+const char* const kShapes[] = {"circle",   "square",  "triangle", "star",    "heart",       "rectangle",
+                               "oval",     "diamond", "hexagon",  "moon",    "semi_circle", "semicircle",
+                               "pentagon", "octagon", "cross",    "crescent"};
 const char* const kKindNames[] = {"Letters", "Numbers", "Colours", "Shapes"};
 
 std::string lower(std::string s) {
@@ -29,7 +30,8 @@ bool among(const char* const (&names)[N], const std::string& s) {
 int askedKind(const std::string& asked) {
     std::string s = lower(asked);
     if (s.size() == 1 && s[0] >= 'a' && s[0] <= 'z') return 0;
-    if (!s.empty() && s.size() <= 4 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) return 1;
+    if (!s.empty() && s.size() <= 4 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 1;
     if (among(kColours, s)) return 2;
     if (among(kShapes, s)) return 3;
     return -1;

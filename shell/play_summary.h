@@ -15,18 +15,18 @@ struct GameLine {
 };
 
 struct AskedKind {
-    std::string name;                // "Letters", "Numbers", "Colours", "Shapes"
+    std::string name;  // "Letters", "Numbers", "Colours", "Shapes"
     int asked = 0, firstTry = 0;
-    std::vector<std::string> well;   // mostly right at the first try, most asked first
-    std::vector<std::string> hard;   // often wrong first, hardest first
+    std::vector<std::string> well;  // mostly right at the first try, most asked first
+    std::vector<std::string> hard;  // often wrong first, hardest first
 };
 
 struct PlaySummary {
     std::vector<std::string> dayNames;  // oldest first, today last
     std::vector<double> minutes;        // a value per day, as dayNames
     double minutesInRange = 0;
-    std::vector<GameLine> games;        // over the range, most played first
-    std::vector<AskedKind> kinds;       // always the four kinds, in that order
+    std::vector<GameLine> games;   // over the range, most played first
+    std::vector<AskedKind> kinds;  // always the four kinds, in that order
 };
 
 // The kind of a thing asked: 0 letter, 1 number, 2 colour, 3 shape, -1 none of these.

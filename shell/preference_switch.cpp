@@ -10,9 +10,7 @@ void PreferenceSwitch::bind(zb::Binder<PreferenceSwitch>& b) {
     b.op("SwitchChanged", &PreferenceSwitch::SwitchChanged);
 }
 
-bool PreferenceSwitch::isOn(const zb::Preferences& prefs, const std::string& key) {
-    return prefs.getInt(key, 1) != 0;
-}
+bool PreferenceSwitch::isOn(const zb::Preferences& prefs, const std::string& key) { return prefs.getInt(key, 1) != 0; }
 
 void PreferenceSwitch::started() {
     auto* toggle = object()->get<zb::Toggle>();

@@ -33,8 +33,8 @@ void showReviewPrompt(zb::Engine& e) {
     e.instantiateUnder(kPopup, root);
 }
 
-void contactUs(zb::Engine& e, const std::string& huaweiID, const std::string& samsungID,
-               zb::Weak<zb::Component> owner, std::function<void(zb::MailResult)> finished) {
+void contactUs(zb::Engine& e, const std::string& huaweiID, const std::string& samsungID, zb::Weak<zb::Component> owner,
+               std::function<void(zb::MailResult)> finished) {
     if (!zb::mailAvailable(e)) {
         zb::showAlert(e, "Error", kNoMail, "OK");
         return;

@@ -20,5 +20,5 @@ bool reviewDueAtStart(zb::Engine& e);
 void showReviewPrompt(zb::Engine& e);
 // The support mail with the store facts, or the no-mail alert; `finished` runs when the
 // composer is done, unless `owner` is gone by then.
-void contactUs(zb::Engine& e, const std::string& huaweiID, const std::string& samsungID,
-               zb::Weak<zb::Component> owner, std::function<void(zb::MailResult)> finished);
+void contactUs(zb::Engine& e, const std::string& huaweiID, const std::string& samsungID, zb::Weak<zb::Component> owner,
+               std::function<void(zb::MailResult)> finished);

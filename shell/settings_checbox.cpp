@@ -27,7 +27,8 @@ void Settings_Checbox::started() {
 
 void Settings_Checbox::onCheckboxNormalState() {
     if (showing_) return;
-    if (auto* t = normal.get(); t && t->value()) engine().preferences().setString(difficulty::kPreference, difficulty::kNormal);
+    if (auto* t = normal.get(); t && t->value())
+        engine().preferences().setString(difficulty::kPreference, difficulty::kNormal);
 }
 
 void Settings_Checbox::onCheckboxEasyState() {

@@ -17,8 +17,8 @@ class SoundSettings : public zb::Component {
 public:
     static void bind(zb::Binder<SoundSettings>& b);
 
-    static constexpr int kSteps = 4;                 // 0 off, 1, 2, 3 full
-    static constexpr float kMusicUnderVoice = 0.35f; // the music's level while a voice speaks
+    static constexpr int kSteps = 4;                  // 0 off, 1, 2, 3 full
+    static constexpr float kMusicUnderVoice = 0.35f;  // the music's level while a voice speaks
     static constexpr const char* kVoiceKey = "volumeVoice";
     static constexpr const char* kSoundsKey = "volumeSounds";
     static constexpr const char* kMusicKey = "volumeMusic";

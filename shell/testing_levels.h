@@ -10,8 +10,8 @@ class Testing_Levels : public zb::Component {
 public:
     static void bind(zb::Binder<Testing_Levels>& b);
 
-    int testLevel = 0;               // number in the scene order
-    zb::Weak<zb::Label> label;       // shows testLevel (editor-set)
+    int testLevel = 0;          // number in the scene order
+    zb::Weak<zb::Label> label;  // shows testLevel (editor-set)
 
     void Up();
     void Down();

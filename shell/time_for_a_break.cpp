@@ -24,12 +24,15 @@ void TimeForABreak::step(float) {
 
 void TimeForABreak::GrownUpPressed() {
     zb::Weak<TimeForABreak> self(this);
-    GrownUpGate::ask(engine(), [self] {
-        TimeForABreak* t = self.get();
-        if (!t) return;
-        if (auto* record = PlayRecorder::Instance()) record->openPlayAgain();
-        t->backToPlay();
-    }, kGuards);
+    GrownUpGate::ask(
+        engine(),
+        [self] {
+            TimeForABreak* t = self.get();
+            if (!t) return;
+            if (auto* record = PlayRecorder::Instance()) record->openPlayAgain();
+            t->backToPlay();
+        },
+        kGuards);
 }
 
 void TimeForABreak::backToPlay() {

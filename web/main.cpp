@@ -37,7 +37,7 @@ Page* page = nullptr;  // lives as long as the page
 EM_JS(double, zb_page_seed, (), {
     try {
         var v = new URLSearchParams(location.search).get("seed");
-        if (v !== null && /^[0-9]{1,15}$/.test(v)) return Number(v);
+        if (v != = null && / ^[0 - 9] { 1, 15 } $ /.test(v)) return Number(v);
     } catch (e) {}
     return -1;
 });
@@ -72,21 +72,33 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_start(int storageOk) {
         const std::string& now = page->game.engine->sceneName();
         if (now != shown) {
             shown = now;
-            EM_ASM({ if (Module.zbSceneChanged) Module.zbSceneChanged(UTF8ToString($0)); }, now.c_str());
+            EM_ASM(
+                {
+                    if (Module.zbSceneChanged) Module.zbSceneChanged(UTF8ToString($0));
+                },
+                now.c_str());
         }
     });
     std::string err;
     if (!page->platform->open(err)) {
         e.log().error("cannot start on this page: " + err);
-        EM_ASM({ if (Module.zbFailed) Module.zbFailed(UTF8ToString($0)); }, err.c_str());
+        EM_ASM(
+            {
+                if (Module.zbFailed) Module.zbFailed(UTF8ToString($0));
+            },
+            err.c_str());
         return;
     }
     if (!e.loadSceneNow("FirstScene")) {
         e.log().error("cannot start scene 'FirstScene'");
-        EM_ASM({ if (Module.zbFailed) Module.zbFailed('the first scene does not load'); });
+        EM_ASM({
+            if (Module.zbFailed) Module.zbFailed('the first scene does not load');
+        });
         return;
     }
-    EM_ASM({ if (Module.zbStarted) Module.zbStarted(); });
+    EM_ASM({
+        if (Module.zbStarted) Module.zbStarted();
+    });
     page->platform->start([] { return buildDrawList(*page->game.engine); });
 }
 
@@ -200,38 +212,52 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_open(const char* url) {
 // Mount the stored folder and fetch its copy; write it back every two seconds when something
 // changed, and when the page is hidden or left.
 EM_JS(void, zb_storage_open, (), {
-        var start = function(ok) { setTimeout(function() { Module.ccall('zb_web_start', null, ['number'], [ok ? 1 : 0]); }, 0); };
-        try {
-            FS.mkdir('/data');
-            FS.mount(IDBFS, {}, '/data');
-        } catch (e) {
-            console.warn('preferences: no storage folder: ' + e);
-            start(false);
+    var start = function(ok) {
+        setTimeout(
+            function() { Module.ccall('zb_web_start', null, ['number'], [ok ? 1 : 0]); }, 0);
+    };
+    try {
+        FS.mkdir('/data');
+        FS.mount(IDBFS, {}, '/data');
+    } catch (e) {
+        console.warn('preferences: no storage folder: ' + e);
+        start(false);
+        return;
+    }
+    var busy = false, again = false;
+    var waiting = [];
+    Module.zbSave = function(done) {
+        if (typeof done == = 'function') waiting.push(done);
+        if (busy) {
+            again = true;
             return;
         }
-        var busy = false, again = false;
-        var waiting = [];
-        Module.zbSave = function(done) {
-            if (typeof done === 'function') waiting.push(done);
-            if (busy) { again = true; return; }
-            busy = true;
-            var these = waiting;
-            waiting = [];
-            FS.syncfs(false, function(err) {
+        busy = true;
+        var these = waiting;
+        waiting = [];
+        FS.syncfs(
+            false, function(err) {
                 busy = false;
                 if (err) console.warn('preferences: not stored: ' + err);
                 these.forEach(function(f) { f(!err); });
-                if (again) { again = false; Module.zbSave(); }
+                if (again) {
+                    again = false;
+                    Module.zbSave();
+                }
             });
-        };
-        FS.syncfs(true, function(err) {
+    };
+    FS.syncfs(
+        true, function(err) {
             if (err) console.warn('preferences: the stored copy cannot be read: ' + err);
             setInterval(Module.zbSave, 2000);
-            document.addEventListener('visibilitychange', function() { if (document.hidden) Module.zbSave(); });
+            document.addEventListener(
+                'visibilitychange', function() {
+                    if (document.hidden) Module.zbSave();
+                });
             window.addEventListener('pagehide', Module.zbSave);
             start(!err);
         });
-    });
+});
 
 int main() {
     zb_storage_open();

@@ -32,12 +32,16 @@ struct FileObjects {
     }
     Object* byName(const std::string& name) const {
         Object* found = nullptr;
-        each([&](Object& o) { if (!found && o.name() == name) found = &o; });
+        each([&](Object& o) {
+            if (!found && o.name() == name) found = &o;
+        });
         return found;
     }
     std::vector<Object*> tagged(const std::string& tag) const {
         std::vector<Object*> out;
-        each([&](Object& o) { if (o.tag() == tag) out.push_back(&o); });
+        each([&](Object& o) {
+            if (o.tag() == tag) out.push_back(&o);
+        });
         return out;
     }
 };
@@ -92,8 +96,9 @@ private:
         }
         if (to) {
             if (!answers(*to, op, given))
-                report(o, c, field, "no component of '" + to->path() + "' has operation '" + op + "'" +
-                                        (given == ArgForm::None ? "" : std::string(" taking ") + argFormName(given)));
+                report(o, c, field,
+                       "no component of '" + to->path() + "' has operation '" + op + "'" +
+                           (given == ArgForm::None ? "" : std::string(" taking ") + argFormName(given)));
         } else if (!anyTypeHas(registry_, op)) {
             // A target outside this file (the app object, a scene object seen from a template):
             // the name must at least be an operation of some type.
@@ -123,7 +128,8 @@ private:
             if (f.namesOperation) {
                 std::vector<std::string> names;
                 if (v.isString()) names.push_back(v.text);
-                for (auto& item : v.items) if (item.isString()) names.push_back(item.text);
+                for (auto& item : v.items)
+                    if (item.isString()) names.push_back(item.text);
                 for (auto& n : names)
                     if (!n.empty()) checkCall(o, c, f.name, ".", n, ArgForm::None);
             } else if (f.kind.find("binding") != std::string::npos || f.kind.find("clip") != std::string::npos) {
@@ -140,12 +146,14 @@ private:
             }
             auto receivers = objs_.tagged(s.toTag);
             bool answered = false;
-            for (Object* r : receivers) answered = answered || answers(*r, s.op, ArgForm::None) ||
-                                                  answers(*r, s.op, ArgForm::String) || answers(*r, s.op, ArgForm::Object);
+            for (Object* r : receivers)
+                answered = answered || answers(*r, s.op, ArgForm::None) || answers(*r, s.op, ArgForm::String) ||
+                           answers(*r, s.op, ArgForm::Object);
             if (receivers.empty())
                 report(o, c, "", "sends '" + s.op + "' to the object tagged \"" + s.toTag + "\", and none is in the scene");
             else if (!answered)
-                report(o, c, "", "sends '" + s.op + "' to the object tagged \"" + s.toTag + "\", which has no such operation");
+                report(o, c, "",
+                       "sends '" + s.op + "' to the object tagged \"" + s.toTag + "\", which has no such operation");
         }
     }
 
@@ -158,8 +166,8 @@ private:
 
 }  // namespace
 
-void checkBindings(const TypeRegistry& registry, const std::vector<std::unique_ptr<Object>>& roots,
-                   const std::string& file, bool isScene, std::vector<std::string>& out) {
+void checkBindings(const TypeRegistry& registry, const std::vector<std::unique_ptr<Object>>& roots, const std::string& file,
+                   bool isScene, std::vector<std::string>& out) {
     FileObjects objs{roots};
     Checker(registry, objs, file, isScene, out).run();
 }

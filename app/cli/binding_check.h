@@ -16,7 +16,7 @@ namespace zb::cli {
 
 // Checks the objects built from one file; `isScene` says whether the fixed-tag messages must
 // find their receiver in these objects (a template is placed in a scene that has it).
-void checkBindings(const TypeRegistry& registry, const std::vector<std::unique_ptr<Object>>& roots,
-                   const std::string& file, bool isScene, std::vector<std::string>& out);
+void checkBindings(const TypeRegistry& registry, const std::vector<std::unique_ptr<Object>>& roots, const std::string& file,
+                   bool isScene, std::vector<std::string>& out);
 
 }  // namespace zb::cli

@@ -16,8 +16,8 @@ struct Game {
 };
 
 const TypeRegistry& gameRegistry();
-std::string contentDir(const Options& o);   // scene and template files
-std::string assetsDir(const Options& o);    // built pictures and sounds
+std::string contentDir(const Options& o);  // scene and template files
+std::string assetsDir(const Options& o);   // built pictures and sounds
 // An engine with everything but its data folder.
 Game makeGame(const Options& o);
 // Opens the data folder and the preference file in it ("" keeps preferences in memory), and

@@ -54,20 +54,34 @@ std::string versionLine() { return std::string("zibbleton ") + BuildSettings::cu
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     using Setter = std::function<bool(const std::string&)>;
-    auto text = [](std::string& field) -> Setter { return [&field](const std::string& v) { field = v; return true; }; };
+    auto text = [](std::string& field) -> Setter {
+        return [&field](const std::string& v) {
+            field = v;
+            return true;
+        };
+    };
     std::map<std::string, Setter> withValue = {
-        {"--scene", text(o.scene)},         {"--script", text(o.script)},      {"--trace", text(o.trace)},
-        {"--screenshot", text(o.screenshot)}, {"--data-dir", text(o.dataDir)}, {"--flavour", text(o.flavour)},
-        {"--app-id", text(o.appId)},        {"--more-apps-url", text(o.moreAppsUrl)},
-        {"--table-url", text(o.tableUrl)},  {"--content", text(o.contentDir)}, {"--assets", text(o.assetsDir)},
-        {"--seed", [&](const std::string& v) {
+        {"--scene", text(o.scene)},
+        {"--script", text(o.script)},
+        {"--trace", text(o.trace)},
+        {"--screenshot", text(o.screenshot)},
+        {"--data-dir", text(o.dataDir)},
+        {"--flavour", text(o.flavour)},
+        {"--app-id", text(o.appId)},
+        {"--more-apps-url", text(o.moreAppsUrl)},
+        {"--table-url", text(o.tableUrl)},
+        {"--content", text(o.contentDir)},
+        {"--assets", text(o.assetsDir)},
+        {"--seed",
+         [&](const std::string& v) {
              char* end = nullptr;
              unsigned long long n = std::strtoull(v.c_str(), &end, 10);
              if (v.empty() || *end || v[0] == '-') return false;
              o.seed = n;
              return true;
          }},
-        {"--size", [&](const std::string& v) {
+        {"--size",
+         [&](const std::string& v) {
              int w = 0, h = 0;
              char x = 0, rest = 0;
              if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x') return false;
@@ -77,42 +91,63 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
              o.sizeGiven = true;
              return true;
          }},
-        {"--frames", [&](const std::string& v) {
+        {"--frames",
+         [&](const std::string& v) {
              char* end = nullptr;
              o.frames = std::strtoll(v.c_str(), &end, 10);
              return !v.empty() && !*end && o.frames >= 0;
          }},
-        {"--tour", [&](const std::string& v) {
+        {"--tour",
+         [&](const std::string& v) {
              char* end = nullptr;
              long n = std::strtol(v.c_str(), &end, 10);
              if (v.empty() || *end || n < 1 || n > 100000) return false;
              o.tourFrames = int(n);
              return true;
          }},
-        {"--tour-rounds", [&](const std::string& v) {
+        {"--tour-rounds",
+         [&](const std::string& v) {
              char* end = nullptr;
              long n = std::strtol(v.c_str(), &end, 10);
              if (v.empty() || *end || n < 1 || n > 1000) return false;
              o.tourRounds = int(n);
              return true;
          }},
-        {"--seconds", [&](const std::string& v) {
+        {"--seconds",
+         [&](const std::string& v) {
              char* end = nullptr;
              o.seconds = std::strtod(v.c_str(), &end);
              return !v.empty() && !*end && o.seconds >= 0;
          }},
     };
-    std::map<std::string, bool*> flags = {{"--headless", &o.headless}, {"--validate", &o.validate},
-                                          {"--list-scenes", &o.listScenes}, {"--list-scene-files", &o.listSceneFiles}, {"--fullscreen", &o.fullscreen},
+    std::map<std::string, bool*> flags = {{"--headless", &o.headless},
+                                          {"--validate", &o.validate},
+                                          {"--list-scenes", &o.listScenes},
+                                          {"--list-scene-files", &o.listSceneFiles},
+                                          {"--fullscreen", &o.fullscreen},
                                           {"--startup-times", &o.startupTimes},
-                                          {"--help", &o.help}, {"-h", &o.help}, {"--version", &o.version}};
+                                          {"--help", &o.help},
+                                          {"-h", &o.help},
+                                          {"--version", &o.version}};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (auto f = flags.find(a); f != flags.end()) { *f->second = true; continue; }
+        if (auto f = flags.find(a); f != flags.end()) {
+            *f->second = true;
+            continue;
+        }
         auto s = withValue.find(a);
-        if (s == withValue.end()) { error = "unknown option '" + a + "'"; return false; }
-        if (i + 1 >= argc) { error = "option '" + a + "' needs a value"; return false; }
-        if (!s->second(argv[++i])) { error = "bad value '" + std::string(argv[i]) + "' for " + a; return false; }
+        if (s == withValue.end()) {
+            error = "unknown option '" + a + "'";
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = "option '" + a + "' needs a value";
+            return false;
+        }
+        if (!s->second(argv[++i])) {
+            error = "bad value '" + std::string(argv[i]) + "' for " + a;
+            return false;
+        }
     }
     return true;
 }

@@ -27,7 +27,8 @@ Value objectValue(const Object& o) {
     v.members.emplace_back("components", std::move(comps));
     Value kids;
     kids.kind = Value::Kind::Array;
-    for (auto& ch : o.children()) if (ch->alive()) kids.items.push_back(objectValue(*ch));
+    for (auto& ch : o.children())
+        if (ch->alive()) kids.items.push_back(objectValue(*ch));
     if (!kids.items.empty()) v.members.emplace_back("children", std::move(kids));
     return v;
 }
@@ -40,7 +41,8 @@ std::string dumpScene(Engine& e) {
     root.members.emplace_back("t", Value::fromNumber(e.now()));
     Value objs;
     objs.kind = Value::Kind::Array;
-    for (auto& r : e.roots()) if (r->alive()) objs.items.push_back(objectValue(*r));
+    for (auto& r : e.roots())
+        if (r->alive()) objs.items.push_back(objectValue(*r));
     root.members.emplace_back("objects", std::move(objs));
     return toJson(root);
 }

@@ -11,10 +11,10 @@ namespace zb::cli {
 struct ScriptLine {
     enum class Kind { Wait, Tap, Click, Drag, Touch, Move, Release, Back, Shot, Dump };
     Kind kind;
-    int line = 0;           // 1-based line in the script
-    std::string a, b;       // selectors or file
-    double x = 0, y = 0;    // wait seconds in x; touch and move position
-    int finger = 1;         // touch, move and release: which finger
+    int line = 0;         // 1-based line in the script
+    std::string a, b;     // selectors or file
+    double x = 0, y = 0;  // wait seconds in x; touch and move position
+    int finger = 1;       // touch, move and release: which finger
 };
 
 // Parses a whole script; on the first bad line returns false with "line N: ...".

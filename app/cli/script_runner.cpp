@@ -12,13 +12,14 @@ namespace zb::cli {
 bool runScript(Engine& e, const std::vector<ScriptLine>& lines, double step, const RunHooks& hooks, std::string& error) {
     InputDriver in = hooks.frame ? InputDriver(e, hooks.frame) : InputDriver(e, step);
     auto over = [&] { return e.quitRequested() || (hooks.stopped && hooks.stopped()); };
-    const int finger = 1;                // taps and drags
-    std::map<int, Vec3> held;            // fingers down from touch lines, at their last place
+    const int finger = 1;      // taps and drags
+    std::map<int, Vec3> held;  // fingers down from touch lines, at their last place
     for (auto& l : lines) {
         auto pick = [&](const std::string& sel, Vec3& at) {
             Object* o = selectOne(e, sel);
             if (!o) {
-                error = "line " + std::to_string(l.line) + ": nothing matches '" + sel + "' in scene '" + e.sceneName() + "'";
+                error =
+                    "line " + std::to_string(l.line) + ": nothing matches '" + sel + "' in scene '" + e.sceneName() + "'";
                 return false;
             }
             at = tapPoint(*o);
@@ -65,9 +66,7 @@ bool runScript(Engine& e, const std::vector<ScriptLine>& lines, double step, con
                 }
                 in.frame();
                 break;
-            case ScriptLine::Kind::Back:
-                in.back();
-                break;
+            case ScriptLine::Kind::Back: in.back(); break;
             case ScriptLine::Kind::Shot: {
                 std::string err;
                 if (!hooks.shot || !hooks.shot(l.a, err)) {

@@ -41,7 +41,10 @@ std::string traceLine(const TraceEvent& e) {
 }
 
 bool TraceWriter::open(const std::string& file) {
-    if (file == "-") { out_ = stdout; return true; }
+    if (file == "-") {
+        out_ = stdout;
+        return true;
+    }
     out_ = std::fopen(file.c_str(), "w");
     owned_ = out_ != nullptr;
     return out_ != nullptr;

@@ -61,7 +61,8 @@ void checkLanguages(Engine& e, const std::map<std::string, std::string>& texts, 
             Language lang(e.log());
             lang.use(code, text.str(), table.string());
             for (auto& [t, file] : texts)
-                if (!lang.has(t)) out.push_back(file + ": language " + code + ": no words for '" + t + "': shown in English");
+                if (!lang.has(t))
+                    out.push_back(file + ": language " + code + ": no words for '" + t + "': shown in English");
             std::set<std::string> lines;
             for (auto& f : fs::recursive_directory_iterator(fs::path(root) / "Lines", ec)) {
                 if (!f.is_regular_file(ec)) continue;

@@ -12,9 +12,9 @@ class BrushColouringGame : public MiniGame {
 public:
     static void bind(zb::Binder<BrushColouringGame>& b);
 
-    std::string activeColor;               // "red", "blue", "green" or "yellow"
-    zb::Weak<zb::Picture> displayColorTex; // the paint swatch (scene)
-    zb::Weak<zb::AudioSource> soundfx;     // the brush sound (scene)
+    std::string activeColor;                // "red", "blue", "green" or "yellow"
+    zb::Weak<zb::Picture> displayColorTex;  // the paint swatch (scene)
+    zb::Weak<zb::AudioSource> soundfx;      // the brush sound (scene)
     int score = 0;
 
     static constexpr int kPaintings = 4;

@@ -21,8 +21,8 @@ class Drag_OffSet : public ArcticDrag {
 public:
     static void bind(zb::Binder<Drag_OffSet>& b);
 
-    std::string id;            // compared with a Surface_IceSlot's id (scene)
-    int offset = 0;            // scene; nothing reads it
+    std::string id;              // compared with a Surface_IceSlot's id (scene)
+    int offset = 0;              // scene; nothing reads it
     zb::Weak<zb::Object> child;  // scene; nothing reads it
 
     void release(zb::Object* under) override;

@@ -51,5 +51,10 @@ public:
     // Fills the tray slot of the cube's colour; an unknown colour does nothing.
     void CorrectMatch();
     void release(zb::Object* under) override;
-    zb::Object* rightPlace() const override { return firstPlace([this](const zb::Object& o) { auto* s = o.get<Surface_IceSlot>(); return s && s->id == id; }); }
+    zb::Object* rightPlace() const override {
+        return firstPlace([this](const zb::Object& o) {
+            auto* s = o.get<Surface_IceSlot>();
+            return s && s->id == id;
+        });
+    }
 };

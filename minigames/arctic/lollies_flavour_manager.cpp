@@ -16,7 +16,15 @@ void LolliesFlavour_Manager::paint(const std::string& color, zb::Weak<zb::Pictur
     // A lolly already coloured is done: tapping it again neither counts nor is wrong, so four
     // taps on one lolly cannot win the game.
     if (coloured_.count(color)) return;
-    hint().answerButton([this] { const std::string& c = activeColor; return std::string(coloured_.count(c) ? "" : c == "yellow" ? "StarPressed" : c == "blue" ? "RocketPressed" : c == "red" ? "HeartPressed" : c == "green" ? "FacePressed" : ""); });
+    hint().answerButton([this] {
+        const std::string& c = activeColor;
+        return std::string(coloured_.count(c) ? ""
+                           : c == "yellow"    ? "StarPressed"
+                           : c == "blue"      ? "RocketPressed"
+                           : c == "red"       ? "HeartPressed"
+                           : c == "green"     ? "FacePressed"
+                                              : "");
+    });
     if (!paintIs(color)) return;
     if (auto* p = lolly.get()) p->setTexture(texture);
     coloured_.insert(color);

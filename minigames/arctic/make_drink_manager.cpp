@@ -82,4 +82,6 @@ void Drag_iceCube::settleInGlass(zb::Object& glass, int n) {
     setEnabled(false);
 }
 
-zb::Object* Drag_iceCube::rightPlace() const { return firstPlace([](const zb::Object& o) { return o.get<Surface_Cookie>() != nullptr; }); }
+zb::Object* Drag_iceCube::rightPlace() const {
+    return firstPlace([](const zb::Object& o) { return o.get<Surface_Cookie>() != nullptr; });
+}

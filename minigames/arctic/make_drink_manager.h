@@ -13,13 +13,13 @@ public:
     static void bind(zb::Binder<MakeDrink_Manager>& b);
 
     int score = 0;
-    zb::Weak<zb::Label> scoreLabel;     // the cubes in the drink so far (scene)
-    zb::Weak<zb::Label> gameMessage;    // the request (scene)
-    int requiredIce = 0;                // drawn when the scene starts
-    zb::Weak<zb::AudioSource> soundfx;  // the plop of a cube (scene)
+    zb::Weak<zb::Label> scoreLabel;       // the cubes in the drink so far (scene)
+    zb::Weak<zb::Label> gameMessage;      // the request (scene)
+    int requiredIce = 0;                  // drawn when the scene starts
+    zb::Weak<zb::AudioSource> soundfx;    // the plop of a cube (scene)
     zb::Weak<zb::AudioSource> narration;  // the spoken task with its number (scene)
 
-    static constexpr int kFewest = 2;   // cubes asked for: kFewest to kMost
+    static constexpr int kFewest = 2;  // cubes asked for: kFewest to kMost
     static constexpr int kMost = 10;
     static constexpr float kChimeDelay = 0.2f;
     static constexpr float kPraiseDelay = 0.5f;

@@ -28,8 +28,7 @@ void Marshmellow_Manager::bind(zb::Binder<Marshmellow_Manager>& b) {
 
 void Marshmellow_Manager::started() {
     requiredMarshmellows = engine().random().range(kFewest, kMost + 1);
-    if (auto* l = gameMesage.get())
-        l->setText("ADD " + std::to_string(requiredMarshmellows) + " Marshmallows to the STICK");
+    if (auto* l = gameMesage.get()) l->setText("ADD " + std::to_string(requiredMarshmellows) + " Marshmallows to the STICK");
     PlayUserMessage();
 }
 
@@ -89,4 +88,6 @@ void Drag_Marshmellow::release(zb::Object* under) {
     zb::Draggable::release(under);
 }
 
-zb::Object* Drag_Marshmellow::rightPlace() const { return firstPlace([](const zb::Object& o) { return o.get<Surface_Cookie>() != nullptr; }); }
+zb::Object* Drag_Marshmellow::rightPlace() const {
+    return firstPlace([](const zb::Object& o) { return o.get<Surface_Cookie>() != nullptr; });
+}

@@ -13,9 +13,9 @@ public:
     static void bind(zb::Binder<Marshmellow_Manager>& b);
 
     int score = 0;
-    int requiredMarshmellows = 0;    // drawn when the scene starts
-    zb::Weak<zb::Label> gameMesage;  // the request (scene)
-    zb::Weak<zb::Object> fire;       // the camp fire, put out after the win (scene)
+    int requiredMarshmellows = 0;         // drawn when the scene starts
+    zb::Weak<zb::Label> gameMesage;       // the request (scene)
+    zb::Weak<zb::Object> fire;            // the camp fire, put out after the win (scene)
     zb::Weak<zb::AudioSource> narration;  // the spoken task with its number (scene)
 
     static constexpr int kFewest = 3;  // marshmallows asked for: kFewest to kMost

@@ -27,7 +27,11 @@ void PaintIgloo_Manager::bind(zb::Binder<PaintIgloo_Manager>& b) {
 }
 
 void PaintIgloo_Manager::started() {
-    hint().answerButton([this] { std::string c = activeColor; if (!c.empty()) c[0] = char(c[0] - 'a' + 'A'); return c.empty() ? c : c + "IglooPressed"; });
+    hint().answerButton([this] {
+        std::string c = activeColor;
+        if (!c.empty()) c[0] = char(c[0] - 'a' + 'A');
+        return c.empty() ? c : c + "IglooPressed";
+    });
     BrushColouringGame::started();
     RandomizeObjectPositions();
 }

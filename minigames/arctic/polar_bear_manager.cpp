@@ -7,9 +7,9 @@
 
 namespace {
 // The teeth's rest sizes; the third is drawn mirrored.
-const zb::Vec3 kRestScales[PolarBearManager::kTeeth] = {
-    {1.3f, 1.3f, 1.3f}, {1.75f, 1.75f, 1.75f}, {-1.75f, 1.75f, 1.75f}, {1.3f, 1.3f, 1.3f},
-    {1.3f, 1.3f, 1.3f}, {1.3f, 1.3f, 1.3f},    {1.3f, 1.3f, 1.3f}};
+const zb::Vec3 kRestScales[PolarBearManager::kTeeth] = {{1.3f, 1.3f, 1.3f}, {1.75f, 1.75f, 1.75f}, {-1.75f, 1.75f, 1.75f},
+                                                        {1.3f, 1.3f, 1.3f}, {1.3f, 1.3f, 1.3f},    {1.3f, 1.3f, 1.3f},
+                                                        {1.3f, 1.3f, 1.3f}};
 }  // namespace
 
 void PolarBearManager::bind(zb::Binder<PolarBearManager>& b) {

@@ -21,12 +21,12 @@ public:
     int winningNum = 0;                                // teeth left
     int teethToRemove = 0;                             // teeth hidden
     std::vector<int> oneToTenList;
-    std::vector<zb::Weak<zb::Label>> numberLabels;     // the 4 answers' labels; 0 is right (scene)
-    std::vector<zb::Weak<zb::Object>> numberObjects;   // the 4 answers (scene)
+    std::vector<zb::Weak<zb::Label>> numberLabels;    // the 4 answers' labels; 0 is right (scene)
+    std::vector<zb::Weak<zb::Object>> numberObjects;  // the 4 answers (scene)
     std::vector<zb::Vec3> positionsList;
-    std::vector<zb::Vec3> newObjectPosition;           // 4 (scene-sized)
-    zb::Weak<zb::AudioSource> narration;               // the answer spoken (scene)
-    zb::Weak<zb::Object> startButton;                  // starts the count (scene)
+    std::vector<zb::Vec3> newObjectPosition;  // 4 (scene-sized)
+    zb::Weak<zb::AudioSource> narration;      // the answer spoken (scene)
+    zb::Weak<zb::Object> startButton;         // starts the count (scene)
 
     static constexpr int kTeeth = 7;
     static constexpr int kFewestLost = 1;  // teeth lost: kFewestLost to kMostLost

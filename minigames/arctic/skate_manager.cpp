@@ -90,7 +90,12 @@ void Skate_Manager::CheckIfMatch() {
     // An empty slot never matches: two left (or two right) picks are wrong.
     if (slot1.empty() || slot1 != slot2) {
         RemoveGridHighlight();
-        hint().answerButton([this] { std::string c = itemsSelected_ == 1 ? slot1 + slot2 : ""; if (c.empty()) return c; c[0] = char(c[0] - 'a' + 'A'); return (slot1.empty() ? "L_" : "R_") + c; });
+        hint().answerButton([this] {
+            std::string c = itemsSelected_ == 1 ? slot1 + slot2 : "";
+            if (c.empty()) return c;
+            c[0] = char(c[0] - 'a' + 'A');
+            return (slot1.empty() ? "L_" : "R_") + c;
+        });
         feedback().wrong();
         return;
     }

@@ -14,13 +14,13 @@ class Skate_Manager : public MiniGame {
 public:
     static void bind(zb::Binder<Skate_Manager>& b);
 
-    zb::Weak<zb::Object> L_orange, R_orange;  // scene; nothing reads them
+    zb::Weak<zb::Object> L_orange, R_orange;       // scene; nothing reads them
     std::vector<zb::Weak<zb::Picture>> highlight;  // one frame a grid cell, 16 (scene)
-    std::string highlightTexture;           // picture path of a selected cell's frame (scene)
-    std::string slot1;                      // colour of the picked left skate, "" for none
-    std::string slot2;                      // colour of the picked right skate, "" for none
-    zb::Weak<zb::AudioSource> soundfx;      // the pick sound (scene)
-    int score = 0;                          // pairs found
+    std::string highlightTexture;                  // picture path of a selected cell's frame (scene)
+    std::string slot1;                             // colour of the picked left skate, "" for none
+    std::string slot2;                             // colour of the picked right skate, "" for none
+    zb::Weak<zb::AudioSource> soundfx;             // the pick sound (scene)
+    int score = 0;                                 // pairs found
 
     static constexpr int kPairs = 8;
     static constexpr float kWinDelay = 0.7f;

@@ -45,7 +45,9 @@ public:
     zb::Weak<SnowMachine_Manager> snowRef;  // the scene's manager (scene)
 
     void release(zb::Object* under) override;
-    zb::Object* rightPlace() const override { return firstPlace([this](const zb::Object& o) { return isMyPlace(o); }); }
+    zb::Object* rightPlace() const override {
+        return firstPlace([this](const zb::Object& o) { return isMyPlace(o); });
+    }
 
 protected:
     virtual bool isMyPlace(const zb::Object& surface) const = 0;

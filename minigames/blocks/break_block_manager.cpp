@@ -12,10 +12,8 @@ void BreakBlock_Manager::ScoredAPoint(const std::string& id) {
     ++score;
     playOver(narration, "Lines/Colors/" + id);
     feedback().chime();
-    if (score == kTarget)
-        feedback().win(kDelay);
-    else
-        feedback().point(kDelay);
+    if (score == kTarget) feedback().win(kDelay);
+    else feedback().point(kDelay);
 }
 
 void BreakBlock_Manager::HitSound() {

@@ -59,10 +59,8 @@ void BreakByColor_Manager::ScoredAPoint(const std::string& id) {
     if (id != winningColour) return;
     ++score;
     feedback().chime();
-    if (score == kTarget)
-        feedback().win(0);
-    else
-        feedback().point(kPraiseDelay);
+    if (score == kTarget) feedback().win(0);
+    else feedback().point(kPraiseDelay);
 }
 
 void BreakByColor_Manager::HitSound() {

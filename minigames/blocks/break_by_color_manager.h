@@ -16,8 +16,8 @@ public:
     zb::Weak<zb::AudioSource> soundfx;    // the hit of every tap (scene)
     zb::Weak<zb::AudioSource> narration;  // the instruction (scene)
     int score = 0;
-    std::string winningColour;            // drawn when the scene starts
-    zb::Weak<zb::Label> gameMessage;      // shows the instruction (scene)
+    std::string winningColour;        // drawn when the scene starts
+    zb::Weak<zb::Label> gameMessage;  // shows the instruction (scene)
 
     static constexpr int kTarget = 3;
     static constexpr float kPraiseDelay = 0.5f;

@@ -11,10 +11,8 @@ void DropCountGame::CorrectMatch() {
         return;
     }
     if (score > target()) return;
-    if (rules_.praiseDelay > 0)
-        feedback().point(rules_.praiseDelay);
-    else
-        feedback().point();
+    if (rules_.praiseDelay > 0) feedback().point(rules_.praiseDelay);
+    else feedback().point();
 }
 
 void DropCountGame::AudioWhenDragged(const std::string& id) {
@@ -25,8 +23,6 @@ void DropCountGame::AudioWhenDragged(const std::string& id) {
 void DropCountGame::playOwnSound() const {
     auto* fx = soundfx.get();
     if (!fx) return;
-    if (rules_.ownClip[0] == '\0')
-        fx->play();
-    else
-        fx->playOver(rules_.ownClip);
+    if (rules_.ownClip[0] == '\0') fx->play();
+    else fx->playOver(rules_.ownClip);
 }

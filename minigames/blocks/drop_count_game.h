@@ -11,21 +11,25 @@
 
 // What differs between the games of this family.
 struct DropCountRules {
-    int target;               // correct drops that win (a game may work it out at start instead)
-    const char* ownClip;      // one-shot played on soundfx ("" = soundfx plays its own clip)
-    bool soundAfterChime;     // the own sound follows the chime instead of coming before it
-    float praiseDelay;        // seconds before the praise of a drop below the target (0 = at once)
-    float winDelay;           // seconds between the winning drop and the win dance
-    const char* pickUpFolder; // voice folder of the id spoken on pick-up ("" = none)
+    int target;                // correct drops that win (a game may work it out at start instead)
+    const char* ownClip;       // one-shot played on soundfx ("" = soundfx plays its own clip)
+    bool soundAfterChime;      // the own sound follows the chime instead of coming before it
+    float praiseDelay;         // seconds before the praise of a drop below the target (0 = at once)
+    float winDelay;            // seconds between the winning drop and the win dance
+    const char* pickUpFolder;  // voice folder of the id spoken on pick-up ("" = none)
 };
 
 class DropCountGame : public MiniGame {
 public:
     // Subclasses bind their own fields in their own order, with these helpers.
     template <class T>
-    static void bindScore(zb::Binder<T>& b) { b.template field<int>("score", &T::score); }
+    static void bindScore(zb::Binder<T>& b) {
+        b.template field<int>("score", &T::score);
+    }
     template <class T>
-    static void bindSoundfx(zb::Binder<T>& b) { b.template field<zb::Weak<zb::AudioSource>>("soundfx", &T::soundfx); }
+    static void bindSoundfx(zb::Binder<T>& b) {
+        b.template field<zb::Weak<zb::AudioSource>>("soundfx", &T::soundfx);
+    }
     template <class T>
     static void bindNarration(zb::Binder<T>& b) {
         b.template field<zb::Weak<zb::AudioSource>>("narration", &T::narration);

@@ -11,10 +11,10 @@ public:
     static void bind(zb::Binder<FeedBodo_Manager>& b);
 
     // Fields beside the counting game's, in declaration order.
-    zb::Weak<zb::Label> counter;          // shows the count (scene)
-    zb::Weak<zb::AudioSource> soundfx;    // munch (scene)
+    zb::Weak<zb::Label> counter;        // shows the count (scene)
+    zb::Weak<zb::AudioSource> soundfx;  // munch (scene)
 
-    static constexpr int kFewest = 4;     // treats asked for: kFewest to kMost
+    static constexpr int kFewest = 4;  // treats asked for: kFewest to kMost
     static constexpr int kMost = 9;
 
     FeedBodo_Manager() : CountingGame(kFewest, kMost) {}

@@ -28,10 +28,8 @@ void FixAnimals::CorrectMatch(const std::string& id) {
         playOver(soundfx, "SoundFx/dog");
         dogBody = false;
     }
-    if (score == kTarget)
-        feedback().win(0);
-    else if (score < kTarget)
-        feedback().point(kPraiseDelay);
+    if (score == kTarget) feedback().win(0);
+    else if (score < kTarget) feedback().point(kPraiseDelay);
 }
 
 void FixAnimals::HitSound() {

@@ -14,7 +14,7 @@ public:
     // Fields, in declaration order.
     zb::Weak<zb::AudioSource> soundfx;  // animal calls, and the knock of HitSound (scene)
     int score = 0;
-    bool cowBody = false;               // part placed (the body flag is cleared once the cow called)
+    bool cowBody = false;  // part placed (the body flag is cleared once the cow called)
     bool cowHead = false;
     bool dogBody = false;
     bool dogHead = false;

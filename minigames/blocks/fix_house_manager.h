@@ -15,7 +15,7 @@ public:
     static constexpr int kEasyTarget = 4;
 
     // Fields in declaration order: score, targetScore, soundfx, levelNormal.
-    int targetScore = 0;       // fixed when the scene starts
+    int targetScore = 0;  // fixed when the scene starts
 
     void started() override;
     int target() const override { return targetScore; }

@@ -14,15 +14,15 @@ public:
     static void bind(zb::Binder<MatchBlocks_Manager>& b);
 
     // Fields, in declaration order.
-    int selectedBlocks = 0;              // 0, 1 or 2 blocks chosen
+    int selectedBlocks = 0;  // 0, 1 or 2 blocks chosen
     zb::Weak<zb::Object> selectedBlock1;
     zb::Weak<zb::Object> selectedBlock2;
     std::string id1;
     std::string id2;
-    zb::Vec3 finger1Pos;                 // world touch points of the two taps
+    zb::Vec3 finger1Pos;  // world touch points of the two taps
     zb::Vec3 finger2Pos;
-    int score = 0;                       // pairs found
-    zb::Weak<zb::AudioSource> soundfx;   // the tap sound (scene)
+    int score = 0;                      // pairs found
+    zb::Weak<zb::AudioSource> soundfx;  // the tap sound (scene)
 
     static constexpr int kTarget = 8;
 

@@ -47,7 +47,7 @@ void SheepShear_Manager::ScoredAPoint() {
     feedback().chime();
     if (score == winningNumber) {
         feedback().win(0);
-        } else {
+    } else {
         feedback().point(kPraiseDelay);
     }
 }

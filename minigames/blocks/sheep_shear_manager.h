@@ -19,9 +19,9 @@ public:
     int winningNumber = 0;                // sheep asked for, drawn when the scene starts
     zb::Weak<zb::Label> gameMessage;      // shows the request (scene)
     int score = 0;
-    zb::Weak<zb::Label> scoreText;        // shows the count (scene)
+    zb::Weak<zb::Label> scoreText;  // shows the count (scene)
 
-    static constexpr int kFewest = 4;     // sheep asked for: kFewest to kMost
+    static constexpr int kFewest = 4;  // sheep asked for: kFewest to kMost
     static constexpr int kMost = 9;
     static constexpr float kPraiseDelay = 0.5f;
 

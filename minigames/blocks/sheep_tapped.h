@@ -15,10 +15,10 @@ public:
     static void bind(zb::Binder<SheepTapped>& b);
 
     // Fields, in declaration order.
-    zb::Weak<zb::Picture> thisTexture;          // own picture, found when the scene starts
-    zb::Weak<SheepShear_Manager> managerRef;    // found when the scene starts
-    std::string id;                             // (scene)
-    zb::Weak<zb::Object> particles;             // the wool puff (scene)
+    zb::Weak<zb::Picture> thisTexture;        // own picture, found when the scene starts
+    zb::Weak<SheepShear_Manager> managerRef;  // found when the scene starts
+    std::string id;                           // (scene)
+    zb::Weak<zb::Object> particles;           // the wool puff (scene)
 
     static constexpr const char* kShorn = "Textures/SheepShear/sheep-shaved";
 

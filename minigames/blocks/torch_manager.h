@@ -9,7 +9,7 @@ class Torch_Manager : public CountingGame {
 public:
     static void bind(zb::Binder<Torch_Manager>& b);
 
-    static constexpr int kFewest = 4;     // torches asked for: kFewest to kMost
+    static constexpr int kFewest = 4;  // torches asked for: kFewest to kMost
     static constexpr int kMost = 10;
 
     Torch_Manager() : CountingGame(kFewest, kMost) {}

@@ -15,15 +15,15 @@ public:
     AlphaEgg_Manager();
 
     // Fields, in declaration order (score comes from the scoring base).
-    int selectedBlocks = 0;                // eggs tapped in this try (0 to 2)
-    zb::Weak<zb::Object> selectedBlock1;   // the first and second egg of the try
+    int selectedBlocks = 0;               // eggs tapped in this try (0 to 2)
+    zb::Weak<zb::Object> selectedBlock1;  // the first and second egg of the try
     zb::Weak<zb::Object> selectedBlock2;
-    std::string id1;                       // their letters
+    std::string id1;  // their letters
     std::string id2;
-    zb::Vec3 finger1Pos;                   // where the two taps touched (world)
+    zb::Vec3 finger1Pos;  // where the two taps touched (world)
     zb::Vec3 finger2Pos;
-    zb::Weak<zb::AudioSource> soundfx;     // the tap on an egg (scene)
-    zb::Weak<zb::AudioSource> narration;   // the letters (scene)
+    zb::Weak<zb::AudioSource> soundfx;    // the tap on an egg (scene)
+    zb::Weak<zb::AudioSource> narration;  // the letters (scene)
 
     static constexpr DinoScoreRules kRules{8, 0.0f, 0.35f};
 

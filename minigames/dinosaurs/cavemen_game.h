@@ -14,7 +14,7 @@ public:
     static void bind(zb::Binder<CavemenGame>& b);
 
     // Fields, in declaration order.
-    zb::Weak<zb::Picture> redman;         // the five cavemen (scene)
+    zb::Weak<zb::Picture> redman;  // the five cavemen (scene)
     zb::Weak<zb::Picture> blueman;
     zb::Weak<zb::Picture> greenman;
     zb::Weak<zb::Picture> yellowman;

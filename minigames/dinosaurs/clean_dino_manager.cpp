@@ -9,7 +9,7 @@ constexpr TapCountLook kDinos[] = {
     {"dino_orange_mud", "Games/CleanDinos/dino_orange"},
 };
 constexpr TapCountRules kDinoRules{" Dinosaurs!", "Lines/UserMessages/2_1_TapDinosaurClean",
-                               "Lines/UserMessages/2_2_TapDinosaurClean", kDinos, static_cast<int>(std::size(kDinos))};
+                                   "Lines/UserMessages/2_2_TapDinosaurClean", kDinos, static_cast<int>(std::size(kDinos))};
 
 }  // namespace
 

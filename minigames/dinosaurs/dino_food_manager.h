@@ -16,16 +16,16 @@ public:
     DinoFood_Manager();
 
     // Fields, in declaration order (score comes from the scoring base).
-    std::string atlas;                           // folder of the food pictures (scene)
-    zb::Weak<zb::Sprite> foodSprite;             // the food asked for (scene)
-    zb::Weak<zb::Sprite> chicken;                // the three foods (scene)
+    std::string atlas;                // folder of the food pictures (scene)
+    zb::Weak<zb::Sprite> foodSprite;  // the food asked for (scene)
+    zb::Weak<zb::Sprite> chicken;     // the three foods (scene)
     zb::Weak<zb::Sprite> cupcake;
     zb::Weak<zb::Sprite> steak;
-    zb::Weak<Surface_Generic> dinoSurface;       // the dinosaur's mouth (scene)
-    int ranNum = 0;                              // the current request, 1 to 3
-    int previousRan = 0;                         // the request before it (0 before the first)
-    std::vector<zb::Weak<zb::Object>> ticks;     // one per meal, hidden at first (scene, at least 6)
-    zb::Weak<zb::AudioSource> soundfx;           // munching (scene)
+    zb::Weak<Surface_Generic> dinoSurface;    // the dinosaur's mouth (scene)
+    int ranNum = 0;                           // the current request, 1 to 3
+    int previousRan = 0;                      // the request before it (0 before the first)
+    std::vector<zb::Weak<zb::Object>> ticks;  // one per meal, hidden at first (scene, at least 6)
+    zb::Weak<zb::AudioSource> soundfx;        // munching (scene)
 
     static constexpr DinoScoreRules kRules{6, 0.0f, 0.7f};
     // The surface id once the dinosaur is full: no food carries it.

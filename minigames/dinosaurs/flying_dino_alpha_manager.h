@@ -16,11 +16,11 @@ public:
     FlyingDinoAlpha_Manager();
 
     // Fields, in declaration order (score comes from the scoring base).
-    std::string currentLetter;            // the letter asked for
-    std::vector<std::string> letters;     // letters not asked yet
-    zb::Weak<zb::Label> letterDisplay;    // the sign (scene)
-    std::string myID;                     // the letter just found, spoken a little later
-    zb::Weak<zb::Picture> tick1;          // ticks, switched off at first (scene)
+    std::string currentLetter;          // the letter asked for
+    std::vector<std::string> letters;   // letters not asked yet
+    zb::Weak<zb::Label> letterDisplay;  // the sign (scene)
+    std::string myID;                   // the letter just found, spoken a little later
+    zb::Weak<zb::Picture> tick1;        // ticks, switched off at first (scene)
     zb::Weak<zb::Picture> tick2;
     zb::Weak<zb::Picture> tick3;
     zb::Weak<zb::AudioSource> narration;  // the letters (scene)

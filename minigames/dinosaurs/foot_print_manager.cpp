@@ -65,7 +65,10 @@ void FootPrint_Tapped::BlockTappedButton() {
     FootPrint_Manager* m = managerRef.get();
     if (!m || m->feedback().won()) return;
     if (id != m->activeColour || !isPaint(id)) {
-        m->hint().answerWhere<FootPrint_Tapped>([m](FootPrint_Tapped& t) { auto* b = t.object()->get<zb::Button>(); return t.id == m->activeColour && b && b->enabled(); });
+        m->hint().answerWhere<FootPrint_Tapped>([m](FootPrint_Tapped& t) {
+            auto* b = t.object()->get<zb::Button>();
+            return t.id == m->activeColour && b && b->enabled();
+        });
         m->feedback().wrong();
         return;
     }

@@ -14,11 +14,11 @@ public:
     FootPrint_Manager();
 
     // Fields, in declaration order (score comes from the scoring base).
-    zb::Weak<zb::AudioSource> narration;   // colour words (scene)
-    int winningNumber = kRules.target;     // footprints to colour
-    zb::Weak<zb::AudioSource> soundfx;     // picking a colour (scene)
-    std::string activeColour = "red";      // the colour in hand
-    zb::Weak<zb::Picture> displayColour;   // shows the colour in hand (scene)
+    zb::Weak<zb::AudioSource> narration;  // colour words (scene)
+    int winningNumber = kRules.target;    // footprints to colour
+    zb::Weak<zb::AudioSource> soundfx;    // picking a colour (scene)
+    std::string activeColour = "red";     // the colour in hand
+    zb::Weak<zb::Picture> displayColour;  // shows the colour in hand (scene)
 
     static constexpr DinoScoreRules kRules{4, 0.5f, 0.4f};
 

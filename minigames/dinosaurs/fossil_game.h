@@ -17,7 +17,7 @@ public:
     zb::Weak<zb::Object> tail;
     zb::Weak<zb::Object> feet;
     zb::Weak<zb::Object> ribs;
-    zb::Weak<zb::Object> fireworks;     // hidden until the end (scene)
+    zb::Weak<zb::Object> fireworks;  // hidden until the end (scene)
 
     static constexpr DinoScoreRules kRules{4, 0.0f, 1.0f};
 

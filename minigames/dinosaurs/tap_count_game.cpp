@@ -59,7 +59,9 @@ std::string TapCountGame::changedLook(const std::string& shown) const {
     return {};
 }
 
-void TapCountPicture::bind(zb::Binder<TapCountPicture>& b) { b.op("BlockTappedButton", &TapCountPicture::BlockTappedButton); }
+void TapCountPicture::bind(zb::Binder<TapCountPicture>& b) {
+    b.op("BlockTappedButton", &TapCountPicture::BlockTappedButton);
+}
 
 void TapCountPicture::started() {
     thisTexture = object()->get<zb::Picture>();

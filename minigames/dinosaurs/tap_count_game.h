@@ -19,9 +19,9 @@ struct TapCountLook {
 
 // What differs between the two games.
 struct TapCountRules {
-    const char* taskEnd;      // the label: "TAP " + number + taskEnd
-    const char* firstLine;    // spoken before the number
-    const char* secondLine;   // spoken after it
+    const char* taskEnd;     // the label: "TAP " + number + taskEnd
+    const char* firstLine;   // spoken before the number
+    const char* secondLine;  // spoken after it
     const TapCountLook* looks;
     int lookCount;
 };
@@ -36,7 +36,7 @@ public:
     int winningNumber = 0;                // pictures to tap, drawn when the scene starts
     zb::Weak<zb::Label> gameMessage;      // shows the task (scene)
 
-    static constexpr int kFewest = 4;     // pictures asked for: kFewest to kMost
+    static constexpr int kFewest = 4;  // pictures asked for: kFewest to kMost
     static constexpr int kMost = 9;
     static constexpr DinoScoreRules kRules{0, 0.5f, 0.0f};  // the target is winningNumber
 
@@ -66,8 +66,8 @@ class TapCountPicture : public zb::Component {
 public:
     static void bind(zb::Binder<TapCountPicture>& b);
 
-    zb::Weak<zb::Picture> thisTexture;    // the picture's own texture widget, found at start
-    zb::Weak<TapCountGame> managerRef;    // the manager, found at start
+    zb::Weak<zb::Picture> thisTexture;  // the picture's own texture widget, found at start
+    zb::Weak<TapCountGame> managerRef;  // the manager, found at start
 
     void started() override;
     // Bound to the picture's button.

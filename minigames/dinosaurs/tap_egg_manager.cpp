@@ -8,7 +8,7 @@ constexpr TapCountLook kEggs[] = {
     {"egg_yellow", "Games/Eggs/egg_yellow_open"}, {"egg_red", "Games/Eggs/egg_red_open"},
 };
 constexpr TapCountRules kEggRules{" Eggs", "Lines/UserMessages/1_1_TapEggs", "Lines/UserMessages/1_2_TapEggs", kEggs,
-                               static_cast<int>(std::size(kEggs))};
+                                  static_cast<int>(std::size(kEggs))};
 
 }  // namespace
 

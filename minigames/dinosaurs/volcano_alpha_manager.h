@@ -24,7 +24,7 @@ public:
     zb::Weak<zb::Picture> tick1;               // ticks, switched off at first (scene)
     zb::Weak<zb::Picture> tick2;
     zb::Weak<zb::Picture> tick3;
-    zb::Weak<zb::AudioSource> narration;       // letters on pick-up (scene)
+    zb::Weak<zb::AudioSource> narration;  // letters on pick-up (scene)
 
     static constexpr DinoScoreRules kRules{3, 0.5f, 0.35f};
 

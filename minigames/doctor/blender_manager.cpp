@@ -33,7 +33,9 @@ void Blender_Manager::bind(zb::Binder<Blender_Manager>& b) {
 }
 
 void Blender_Manager::started() {
-    hint().answerWhere<Blender_DragAndDrop_Item>([this](Blender_DragAndDrop_Item& i) { return std::find(chosenItems.begin(), chosenItems.end(), i.thisObjectName) != chosenItems.end(); });
+    hint().answerWhere<Blender_DragAndDrop_Item>([this](Blender_DragAndDrop_Item& i) {
+        return std::find(chosenItems.begin(), chosenItems.end(), i.thisObjectName) != chosenItems.end();
+    });
     items.assign(std::begin(kIngredients), std::end(kIngredients));
     chosenItems.resize(kRecipe);
     for (size_t i = 0; i < kRecipe; ++i) {
@@ -42,7 +44,8 @@ void Blender_Manager::started() {
             if (auto* l = recipieList[i].get()) {
                 l->setText(chosenItems[i]);
                 // A picture beside the word, for a child who cannot read it yet.
-                if (auto* icon = l->object()->getInChildren<zb::Picture>()) icon->setTexture(kIngredientPictures + chosenItems[i]);
+                if (auto* icon = l->object()->getInChildren<zb::Picture>())
+                    icon->setTexture(kIngredientPictures + chosenItems[i]);
             }
     }
 }

@@ -18,10 +18,10 @@ public:
     static constexpr int kRecipe = 3;
 
     // Fields, in declaration order.
-    std::vector<std::string> items;                  // ingredients not drawn (built at start)
-    std::vector<std::string> chosenItems;            // the recipe (scene-sized: 3)
-    std::vector<zb::Weak<zb::Label>> recipieList;    // the recipe card's lines (scene: 3)
-    zb::Weak<zb::AudioSource> soundfx;               // the blender sound (scene)
+    std::vector<std::string> items;                // ingredients not drawn (built at start)
+    std::vector<std::string> chosenItems;          // the recipe (scene-sized: 3)
+    std::vector<zb::Weak<zb::Label>> recipieList;  // the recipe card's lines (scene: 3)
+    zb::Weak<zb::AudioSource> soundfx;             // the blender sound (scene)
     int score = 0;
 
     void started() override;

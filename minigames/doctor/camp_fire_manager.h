@@ -13,16 +13,16 @@ class CampFire_Manager : public MiniGame {
 public:
     static void bind(zb::Binder<CampFire_Manager>& b);
     static constexpr const char* kItemRef = "campManagerRef";
-    static constexpr int kFewest = 2;   // logs asked for: kFewest to kMost
+    static constexpr int kFewest = 2;  // logs asked for: kFewest to kMost
     static constexpr int kMost = 6;
 
     // Fields, in declaration order.
     int score = 0;
-    zb::Weak<zb::Label> scoreText;       // "Logs added: n" (scene)
-    zb::Weak<zb::AudioSource> soundFx;   // the log sound (scene)
-    zb::Weak<zb::Label> userMessage;     // the request (scene)
-    zb::Weak<zb::Object> fire;           // the flames, growing with each log (scene)
-    zb::Weak<zb::AudioSource> narration; // the spoken task with its number (scene)
+    zb::Weak<zb::Label> scoreText;        // "Logs added: n" (scene)
+    zb::Weak<zb::AudioSource> soundFx;    // the log sound (scene)
+    zb::Weak<zb::Label> userMessage;      // the request (scene)
+    zb::Weak<zb::Object> fire;            // the flames, growing with each log (scene)
+    zb::Weak<zb::AudioSource> narration;  // the spoken task with its number (scene)
 
     int logsRequired() const { return logsRequired_; }
 
@@ -46,9 +46,9 @@ public:
 
 private:
     int logsRequired_ = 0;
-    float size_ = 1, wanted_ = 1;   // the flames' scale, and the one they grow to
-    zb::Vec3 foot_{};               // the flames' position at scale 1
-    float height_ = 0;              // their drawn height at scale 1
+    float size_ = 1, wanted_ = 1;  // the flames' scale, and the one they grow to
+    zb::Vec3 foot_{};              // the flames' position at scale 1
+    float height_ = 0;             // their drawn height at scale 1
 };
 
 // A log; the fire carries the Surface_Cookie marker.

@@ -9,17 +9,17 @@
 class Chair_Manager : public MiniGame {
 public:
     static void bind(zb::Binder<Chair_Manager>& b);
-    static constexpr int kFewest = 1;   // kids shown: kFewest to kMost
+    static constexpr int kFewest = 1;  // kids shown: kFewest to kMost
     static constexpr int kMost = 9;
 
     // Fields, in declaration order.
     int winningNumber = 0;
-    std::vector<zb::Weak<zb::Object>> kids;          // at least kMost, inactive in the scene
-    std::vector<int> oneToTenList;                   // the numbers not yet drawn
-    std::vector<zb::Weak<zb::Label>> numberLabels;   // 4 (scene); label 0 is the right one
-    std::vector<zb::Weak<zb::Object>> numberObjects; // the 4 answers (scene)
+    std::vector<zb::Weak<zb::Object>> kids;           // at least kMost, inactive in the scene
+    std::vector<int> oneToTenList;                    // the numbers not yet drawn
+    std::vector<zb::Weak<zb::Label>> numberLabels;    // 4 (scene); label 0 is the right one
+    std::vector<zb::Weak<zb::Object>> numberObjects;  // the 4 answers (scene)
     std::vector<zb::Vec3> positionsList;
-    std::vector<zb::Vec3> newObjectPosition;         // 4 (scene)
+    std::vector<zb::Vec3> newObjectPosition;  // 4 (scene)
 
     void started() override;
     void CorrectAnswerPressed();

@@ -12,7 +12,7 @@
 class DizzyStars : public MiniGame {
 public:
     static void bind(zb::Binder<DizzyStars>& b);
-    static constexpr int kFewest = 3;   // stars asked for: kFewest to kMost
+    static constexpr int kFewest = 3;  // stars asked for: kFewest to kMost
     static constexpr int kMost = 7;
 
     // Fields, in declaration order.
@@ -20,9 +20,9 @@ public:
     zb::Weak<zb::Label> gameMessage;          // the request (scene)
     std::vector<zb::Weak<zb::Object>> stars;  // 7 (scene); Star_k takes stars[k-1]
     int score = 0;
-    zb::Weak<zb::AudioSource> soundfx;        // the star sound (scene)
-    zb::Weak<zb::AudioSource> narration;      // the spoken task with its number (scene)
-    zb::Weak<zb::Picture> patient;            // the patient, well again at the last star (scene)
+    zb::Weak<zb::AudioSource> soundfx;    // the star sound (scene)
+    zb::Weak<zb::AudioSource> narration;  // the spoken task with its number (scene)
+    zb::Weak<zb::Picture> patient;        // the patient, well again at the last star (scene)
 
     static constexpr const char* kWell = "Games/Doctor/well";
 

@@ -37,10 +37,18 @@ void Dropper_Manager::bind(zb::Binder<Dropper_Manager>& b) {
     b.op("EndGame", &Dropper_Manager::EndGame);
 }
 
-SprayObjects Dropper_Manager::sprays() const { return {redSpray.get(), greenSpray.get(), yellowSpray.get(), blueSpray.get()}; }
+SprayObjects Dropper_Manager::sprays() const {
+    return {redSpray.get(), greenSpray.get(), yellowSpray.get(), blueSpray.get()};
+}
 
 void Dropper_Manager::started() {
-    hint().answer([this]() -> zb::Object* { zb::Button* b = activeColor == "red" ? redTounges.get() : activeColor == "blue" ? blueTounges.get() : activeColor == "green" ? greenTounges.get() : yellowTounges.get(); return b && b->enabled() ? b->object() : nullptr; });
+    hint().answer([this]() -> zb::Object* {
+        zb::Button* b = activeColor == "red"     ? redTounges.get()
+                        : activeColor == "blue"  ? blueTounges.get()
+                        : activeColor == "green" ? greenTounges.get()
+                                                 : yellowTounges.get();
+        return b && b->enabled() ? b->object() : nullptr;
+    });
     Red_Spray_Pressed();
 }
 
@@ -71,21 +79,35 @@ void Dropper_Manager::treat(const char* needs, zb::Weak<zb::Button>& button, zb:
     callLater(stopOp, kHopTime);
 }
 
-void Dropper_Manager::Girl_OrangeTop() { treat("blue", blueTounges, blueBookTexure, "Patients/Girl_3_happy", blueTween, "BlueTweenStop"); }
+void Dropper_Manager::Girl_OrangeTop() {
+    treat("blue", blueTounges, blueBookTexure, "Patients/Girl_3_happy", blueTween, "BlueTweenStop");
+}
 void Dropper_Manager::Girl_BlueAndYellowTop() {
     treat("yellow", yellowTounges, yellowBookTexture, "Patients/Girl_2_happy", yellowTween, "YellowTweenStop");
 }
-void Dropper_Manager::Girl_SolidBlueTop() { treat("red", redTounges, redBookTexture, "Patients/Girl_1_happy", redTween, "RedTweenStop"); }
-void Dropper_Manager::Boy() { treat("green", greenTounges, greenBookTexture, "Patients/Boy_2_happy", greenTween, "GreenTweenStop"); }
+void Dropper_Manager::Girl_SolidBlueTop() {
+    treat("red", redTounges, redBookTexture, "Patients/Girl_1_happy", redTween, "RedTweenStop");
+}
+void Dropper_Manager::Boy() {
+    treat("green", greenTounges, greenBookTexture, "Patients/Boy_2_happy", greenTween, "GreenTweenStop");
+}
 
 void Dropper_Manager::CheckScore() {
     if (auto* s = soundfx.get()) s->play();
     if (score == kPatients) callLater("EndGame", kEndDelay);
 }
 
-void Dropper_Manager::RedTweenStop() { if (auto* t = redTween.get()) t->setEnabled(false); }
-void Dropper_Manager::BlueTweenStop() { if (auto* t = blueTween.get()) t->setEnabled(false); }
-void Dropper_Manager::YellowTweenStop() { if (auto* t = yellowTween.get()) t->setEnabled(false); }
-void Dropper_Manager::GreenTweenStop() { if (auto* t = greenTween.get()) t->setEnabled(false); }
+void Dropper_Manager::RedTweenStop() {
+    if (auto* t = redTween.get()) t->setEnabled(false);
+}
+void Dropper_Manager::BlueTweenStop() {
+    if (auto* t = blueTween.get()) t->setEnabled(false);
+}
+void Dropper_Manager::YellowTweenStop() {
+    if (auto* t = yellowTween.get()) t->setEnabled(false);
+}
+void Dropper_Manager::GreenTweenStop() {
+    if (auto* t = greenTween.get()) t->setEnabled(false);
+}
 
 void Dropper_Manager::EndGame() { feedback().win(0, "UserCompletedAMiniGame"); }

@@ -15,16 +15,16 @@ public:
     static void bind(zb::Binder<Dropper_Manager>& b);
     static constexpr int kPatients = 4;
     static constexpr float kEndDelay = 1.5f;
-    static constexpr float kHopTime = 2.0f;   // a treated patient's tween is stopped after this
+    static constexpr float kHopTime = 2.0f;  // a treated patient's tween is stopped after this
 
     // Fields, in declaration order. Each patient is named by the colour it needs.
     std::string activeColor = "red";
-    zb::Weak<zb::Object> redSpray, blueSpray, yellowSpray, greenSpray;                // (scene)
-    zb::Weak<zb::Button> redTounges, blueTounges, greenTounges, yellowTounges;        // (scene)
+    zb::Weak<zb::Object> redSpray, blueSpray, yellowSpray, greenSpray;                          // (scene)
+    zb::Weak<zb::Button> redTounges, blueTounges, greenTounges, yellowTounges;                  // (scene)
     zb::Weak<zb::Picture> redBookTexture, greenBookTexture, blueBookTexure, yellowBookTexture;  // (scene)
-    zb::Weak<zb::AudioSource> soundfx;                                                // (scene)
+    zb::Weak<zb::AudioSource> soundfx;                                                          // (scene)
     int score = 0;
-    zb::Weak<zb::PositionTween> blueTween, yellowTween, redTween, greenTween;         // (scene)
+    zb::Weak<zb::PositionTween> blueTween, yellowTween, redTween, greenTween;  // (scene)
 
     void started() override;
     void Red_Spray_Pressed();
@@ -47,6 +47,6 @@ public:
 private:
     SprayObjects sprays() const;
     void press(Spray s, const char* colour);
-    void treat(const char* needs, zb::Weak<zb::Button>& button, zb::Weak<zb::Picture>& texture,
-               const char* happy, zb::Weak<zb::PositionTween>& tween, const char* stopOp);
+    void treat(const char* needs, zb::Weak<zb::Button>& button, zb::Weak<zb::Picture>& texture, const char* happy,
+               zb::Weak<zb::PositionTween>& tween, const char* stopOp);
 };

@@ -13,19 +13,19 @@ class FeedSweet_Manager : public MiniGame {
 public:
     static void bind(zb::Binder<FeedSweet_Manager>& b);
     static constexpr const char* kItemRef = "feedSweetRef";
-    static constexpr int kFewest = 3;   // sweets asked for: kFewest to kMost
+    static constexpr int kFewest = 3;  // sweets asked for: kFewest to kMost
     static constexpr int kMost = 10;
     static constexpr float kEndDelay = 2.0f;
 
     // Fields, in declaration order.
     int winningNumber = 0;
     int score = 0;
-    zb::Weak<zb::Label> gameMessage;        // the request (scene)
-    zb::Weak<zb::Picture> kidTexture;       // the patient (scene)
-    zb::Weak<zb::PositionTween> jump;       // the patient's happy jump (scene)
-    zb::Weak<zb::AudioSource> soundfx;      // the yummy lines and the cure sound (scene)
-    zb::Weak<zb::Label> scoreLabel;         // sweets given so far (scene)
-    zb::Weak<zb::AudioSource> narration;    // the spoken task with its number (scene)
+    zb::Weak<zb::Label> gameMessage;      // the request (scene)
+    zb::Weak<zb::Picture> kidTexture;     // the patient (scene)
+    zb::Weak<zb::PositionTween> jump;     // the patient's happy jump (scene)
+    zb::Weak<zb::AudioSource> soundfx;    // the yummy lines and the cure sound (scene)
+    zb::Weak<zb::Label> scoreLabel;       // sweets given so far (scene)
+    zb::Weak<zb::AudioSource> narration;  // the spoken task with its number (scene)
 
     // True once the number asked for has been given: more are not taken.
     bool full() const override { return score >= winningNumber; }

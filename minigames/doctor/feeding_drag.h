@@ -22,8 +22,8 @@ public:
         b.template field(Manager::kItemRef, &FeedingDrag::managerRef);
     }
 
-    zb::Vec3 startPos;              // local position when the scene started
-    zb::Weak<Manager> managerRef;   // the scene's manager (scene)
+    zb::Vec3 startPos;             // local position when the scene started
+    zb::Weak<Manager> managerRef;  // the scene's manager (scene)
 
     void firstFrame() override { startPos = object()->localPosition(); }
 

@@ -13,23 +13,23 @@
 class HeartBeat : public MiniGame {
 public:
     static void bind(zb::Binder<HeartBeat>& b);
-    static constexpr int kFewest = 3;   // beats: kFewest to kMost
+    static constexpr int kFewest = 3;  // beats: kFewest to kMost
     static constexpr int kMost = 10;
-    static constexpr float kBeatDelay = 1.0f;   // from a flash to its beat
-    static constexpr float kFlashPeriod = 2.0f; // from a flash to the next
+    static constexpr float kBeatDelay = 1.0f;    // from a flash to its beat
+    static constexpr float kFlashPeriod = 2.0f;  // from a flash to the next
 
     // Fields, in declaration order.
-    zb::Weak<zb::ColorTween> heartFlash;             // the flash (scene)
-    zb::Weak<zb::Picture> heartTexture;              // the heart (scene; no rule reads it)
+    zb::Weak<zb::ColorTween> heartFlash;  // the flash (scene)
+    zb::Weak<zb::Picture> heartTexture;   // the heart (scene; no rule reads it)
     int numberOfFlashesRequired = 0;
     int flashCounter = 0;
-    zb::Weak<zb::Button> startButtton;               // (scene)
+    zb::Weak<zb::Button> startButtton;  // (scene)
     std::vector<int> oneToTenList;
-    std::vector<zb::Weak<zb::Label>> numberLabels;   // 4 (scene); label 0 is the right one
-    std::vector<zb::Weak<zb::Object>> numberObjects; // the 4 answers (scene)
+    std::vector<zb::Weak<zb::Label>> numberLabels;    // 4 (scene); label 0 is the right one
+    std::vector<zb::Weak<zb::Object>> numberObjects;  // the 4 answers (scene)
     std::vector<zb::Vec3> positionsList;
-    std::vector<zb::Vec3> newObjectPosition;         // 4 (scene)
-    zb::Weak<zb::AudioSource> soundfx;               // the beat (scene)
+    std::vector<zb::Vec3> newObjectPosition;  // 4 (scene)
+    zb::Weak<zb::AudioSource> soundfx;        // the beat (scene)
 
     void started() override;
     void StartPressed();

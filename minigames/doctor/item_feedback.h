@@ -4,7 +4,9 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 
-namespace zb { class Component; }
+namespace zb {
+class Component;
+}
 
 // A wrong drop: the seam's try-again; the hint counts it and shows `rightPlace` (where the item
 // belongs) when it is known.

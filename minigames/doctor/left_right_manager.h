@@ -23,11 +23,11 @@ DOCTOR_MARKER(Surface_LeftLeg);
 DOCTOR_MARKER(Surface_RightArm);
 DOCTOR_MARKER(Surface_RightLeg);
 
-#define LEFT_RIGHT_LIMB(Name, Marker, X, Y)                                           \
-    class Name : public PlacingDrag<LeftRight_Manager, Marker> {                     \
-    public:                                                                          \
-        static void bind(zb::Binder<Name>& b) { b.inherit<PlacingDrag>(); }          \
-        zb::Vec3 spot() const override { return {X, Y, 0}; }                         \
+#define LEFT_RIGHT_LIMB(Name, Marker, X, Y) \
+    class Name : public PlacingDrag<LeftRight_Manager, Marker> { \
+    public: \
+        static void bind(zb::Binder<Name>& b) { b.inherit<PlacingDrag>(); } \
+        zb::Vec3 spot() const override { return {X, Y, 0}; } \
     }
 
 LEFT_RIGHT_LIMB(Drag_LeftArm, Surface_LeftArm, -377.f, 109.59f);

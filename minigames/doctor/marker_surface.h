@@ -4,8 +4,8 @@
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
 
-#define DOCTOR_MARKER(Name)                                  \
-    class Name : public zb::Component {                      \
-    public:                                                  \
-        static void bind(zb::Binder<Name>&) {}               \
+#define DOCTOR_MARKER(Name) \
+    class Name : public zb::Component { \
+    public: \
+        static void bind(zb::Binder<Name>&) {} \
     }

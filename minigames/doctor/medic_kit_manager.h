@@ -24,11 +24,11 @@ DOCTOR_MARKER(Surface_Needle);
 DOCTOR_MARKER(Surface_Reflex);
 DOCTOR_MARKER(Surface_Steth);
 
-#define MEDIC_KIT_TOOL(Name, Marker, X, Y)                                            \
-    class Name : public PlacingDrag<MedicKit_Manager, Marker> {                      \
-    public:                                                                          \
-        static void bind(zb::Binder<Name>& b) { b.inherit<PlacingDrag>(); }          \
-        zb::Vec3 spot() const override { return {X, Y, 0}; }                         \
+#define MEDIC_KIT_TOOL(Name, Marker, X, Y) \
+    class Name : public PlacingDrag<MedicKit_Manager, Marker> { \
+    public: \
+        static void bind(zb::Binder<Name>& b) { b.inherit<PlacingDrag>(); } \
+        zb::Vec3 spot() const override { return {X, Y, 0}; } \
     }
 
 MEDIC_KIT_TOOL(Drag_Ears, Surface_Ears, -107.67f, -132.8f);

@@ -17,11 +17,11 @@ public:
     static constexpr float kEndDelay = 0.5f;
 
     // Fields, in declaration order.
-    std::vector<zb::Weak<zb::Object>> beaker;   // the row, in the order wanted (scene)
-    std::vector<zb::Vec3> positionsList;        // kept for the scene; no rule reads it
-    std::vector<zb::Vec3> newObjectPosition;    // kept for the scene; no rule reads it
-    zb::Weak<zb::Grid> myGrid;                  // lays the row out (scene)
-    zb::Weak<zb::AudioSource> soundfx;          // the sound of each release (scene)
+    std::vector<zb::Weak<zb::Object>> beaker;  // the row, in the order wanted (scene)
+    std::vector<zb::Vec3> positionsList;       // kept for the scene; no rule reads it
+    std::vector<zb::Vec3> newObjectPosition;   // kept for the scene; no rule reads it
+    zb::Weak<zb::Grid> myGrid;                 // lays the row out (scene)
+    zb::Weak<zb::AudioSource> soundfx;         // the sound of each release (scene)
 
     void started() override;
     void CheckPositions();

@@ -20,8 +20,8 @@ public:
         b.template field(Manager::kItemRef, &PlacingDrag::managerRef);
     }
 
-    zb::Vec3 startPos;              // local position when the scene started
-    zb::Weak<Manager> managerRef;   // the scene's manager (scene)
+    zb::Vec3 startPos;             // local position when the scene started
+    zb::Weak<Manager> managerRef;  // the scene's manager (scene)
 
     // The part's own place, in its parent's local space.
     virtual zb::Vec3 spot() const = 0;

@@ -28,11 +28,11 @@ DOCTOR_MARKER(surface_Lhand);
 DOCTOR_MARKER(surface_Rhand);
 
 // One class a part, each with its marker and its spot.
-#define SNOWMAN_PART(Name, Marker, X, Y)                                              \
-    class Name : public PlacingDrag<SnowmanBuild_Manager, Marker> {                  \
-    public:                                                                          \
-        static void bind(zb::Binder<Name>& b) { b.inherit<PlacingDrag>(); }          \
-        zb::Vec3 spot() const override { return {X, Y, 0}; }                         \
+#define SNOWMAN_PART(Name, Marker, X, Y) \
+    class Name : public PlacingDrag<SnowmanBuild_Manager, Marker> { \
+    public: \
+        static void bind(zb::Binder<Name>& b) { b.inherit<PlacingDrag>(); } \
+        zb::Vec3 spot() const override { return {X, Y, 0}; } \
     }
 
 SNOWMAN_PART(Drag_Feet, surface_feet, -430.65f, -479.77f);

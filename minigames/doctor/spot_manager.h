@@ -18,9 +18,9 @@ public:
     std::string activeColor = "red";
     int score = 0;
     zb::Weak<zb::Object> redSpray, blueSpray, yellowSpray, greenSpray;  // (scene)
-    zb::Weak<zb::Picture> kid;                // the patient (scene)
-    zb::Weak<zb::AudioSource> soundfx;        // the spray sound (scene)
-    zb::Weak<zb::PositionTween> jump;         // the patient's happy jump (scene)
+    zb::Weak<zb::Picture> kid;                                          // the patient (scene)
+    zb::Weak<zb::AudioSource> soundfx;                                  // the spray sound (scene)
+    zb::Weak<zb::PositionTween> jump;                                   // the patient's happy jump (scene)
 
     void started() override;
     void Red_Spray_Pressed();

@@ -40,7 +40,11 @@ SprayObjects SprayCast_Manager::sprays() const {
 }
 
 void SprayCast_Manager::started() {
-    hint().answer([this]() -> zb::Object* { for (size_t k = 0; k < cast.size() && k < winningColors.size() && k < kCasts; ++k) if (!coloured_[k] && winningColors[k] == activeColor && cast[k]) return cast[k]->object(); return nullptr; });
+    hint().answer([this]() -> zb::Object* {
+        for (size_t k = 0; k < cast.size() && k < winningColors.size() && k < kCasts; ++k)
+            if (!coloured_[k] && winningColors[k] == activeColor && cast[k]) return cast[k]->object();
+        return nullptr;
+    });
     colorList = {"Red", "Green", "Yellow", "Blue"};
     winningColors.assign(kCasts, "");
     for (size_t i = 0; i < kCasts; ++i) {
@@ -49,7 +53,8 @@ void SprayCast_Manager::started() {
             if (auto* l = colorLabels[i].get()) {
                 l->setText(winningColors[i]);
                 // A splash of the colour beside the word, for a child who cannot read it yet.
-                if (auto* swatch = l->object()->getInChildren<zb::Picture>()) swatch->setTexture(kSwatches + winningColors[i]);
+                if (auto* swatch = l->object()->getInChildren<zb::Picture>())
+                    swatch->setTexture(kSwatches + winningColors[i]);
             }
     }
     Red_Spray_Pressed();
@@ -76,7 +81,8 @@ void SprayCast_Manager::CastPressed(size_t k) {
     }
     coloured_[k] = true;
     if (k < cast.size())
-        if (auto* c = cast[k].get()) c->setTexture(std::string(k < 2 ? "Games/SprayCast/arm_" : "Games/SprayCast/foot_") + activeColor);
+        if (auto* c = cast[k].get())
+            c->setTexture(std::string(k < 2 ? "Games/SprayCast/arm_" : "Games/SprayCast/foot_") + activeColor);
     CheckScore();
 }
 

@@ -20,15 +20,15 @@ public:
     static constexpr float kEndDelay = 1.0f;
 
     // Fields, in declaration order.
-    std::vector<std::string> colorList;              // colours not yet asked (built at start)
-    std::vector<zb::Weak<zb::Label>> colorLabels;    // 4 (scene)
-    std::vector<std::string> winningColors;          // the colour each cast asks for (4)
-    std::vector<zb::Weak<zb::Picture>> cast;         // arm, arm, foot, foot (scene)
+    std::vector<std::string> colorList;            // colours not yet asked (built at start)
+    std::vector<zb::Weak<zb::Label>> colorLabels;  // 4 (scene)
+    std::vector<std::string> winningColors;        // the colour each cast asks for (4)
+    std::vector<zb::Weak<zb::Picture>> cast;       // arm, arm, foot, foot (scene)
     std::string activeColor = "Red";
     zb::Weak<zb::Object> redSpray, blueSpray, yellowSpray, greenSpray;  // (scene)
     int score = 0;
-    zb::Weak<zb::AudioSource> soundfx;               // the spray sound (scene)
-    zb::Weak<zb::PositionTween> jump;                // the patient's happy jump (scene)
+    zb::Weak<zb::AudioSource> soundfx;  // the spray sound (scene)
+    zb::Weak<zb::PositionTween> jump;   // the patient's happy jump (scene)
 
     void started() override;
     void Red_Spray_Pressed();

@@ -18,17 +18,17 @@ public:
 
     // Fields, in declaration order.
     int winningTime = 0;
-    zb::Weak<zb::Picture> clock;                     // (scene)
-    std::vector<zb::Weak<zb::Label>> numberLabels;   // 3 (scene); label 0 is the right one
-    std::vector<zb::Weak<zb::Object>> choiceBoxes;   // the 3 answers (scene)
+    zb::Weak<zb::Picture> clock;                    // (scene)
+    std::vector<zb::Weak<zb::Label>> numberLabels;  // 3 (scene); label 0 is the right one
+    std::vector<zb::Weak<zb::Object>> choiceBoxes;  // the 3 answers (scene)
     std::vector<int> oneToElevenList;
     std::vector<zb::Vec3> positionsList;
-    std::vector<zb::Vec3> newObjectPosition;         // 3 (scene)
+    std::vector<zb::Vec3> newObjectPosition;  // 3 (scene)
     // Beside each label's words, a small clock at its hour, so the answer can be picked by
     // its look; after the question each answer is read out once.
-    std::vector<zb::Weak<zb::Picture>> choiceClocks; // 3, one beside each label (scene)
-    zb::Weak<zb::AudioSource> question;              // the spoken question (scene)
-    zb::Weak<zb::AudioSource> narration;             // reads the answers (scene)
+    std::vector<zb::Weak<zb::Picture>> choiceClocks;  // 3, one beside each label (scene)
+    zb::Weak<zb::AudioSource> question;               // the spoken question (scene)
+    zb::Weak<zb::AudioSource> narration;              // reads the answers (scene)
 
     void started() override;
     void CorrectAnswer();
@@ -43,6 +43,6 @@ public:
     bool answered() const { return answered_; }
 
 private:
-    bool answered_ = false;  // the right answer was given: the game has ended
+    bool answered_ = false;              // the right answer was given: the game has ended
     std::vector<SpokenChoice> choices_;  // what the answers' reading covers
 };

@@ -23,11 +23,11 @@ DOCTOR_MARKER(Surface_Cupcake);
 DOCTOR_MARKER(Surface_Donut);
 DOCTOR_MARKER(Surface_Man);
 
-#define XRAY_ITEM(Name, Marker, X, Y)                                                 \
-    class Name : public PlacingDrag<Xray_Manager, Marker> {                          \
-    public:                                                                          \
-        static void bind(zb::Binder<Name>& b) { b.inherit<PlacingDrag>(); }          \
-        zb::Vec3 spot() const override { return {X, Y, 0}; }                         \
+#define XRAY_ITEM(Name, Marker, X, Y) \
+    class Name : public PlacingDrag<Xray_Manager, Marker> { \
+    public: \
+        static void bind(zb::Binder<Name>& b) { b.inherit<PlacingDrag>(); } \
+        zb::Vec3 spot() const override { return {X, Y, 0}; } \
     }
 
 XRAY_ITEM(Drag_Cupcake, Surface_Cupcake, 69.f, -88.38f);
@@ -39,8 +39,8 @@ XRAY_ITEM(Drag_Man, Surface_Man, 35.f, 139.f);
 class Drag_Cookie : public PlacingDrag<Xray_Manager, Surface_Cookie> {
 public:
     static void bind(zb::Binder<Drag_Cookie>& b);
-    int offset = 0;               // how far the child moves while dragged (scene)
-    zb::Weak<zb::Object> child;   // the object inside the cookie (scene)
+    int offset = 0;              // how far the child moves while dragged (scene)
+    zb::Weak<zb::Object> child;  // the object inside the cookie (scene)
 
     zb::Vec3 spot() const override { return {148.1f, 44.42f, 0}; }
     void dragStart() override;

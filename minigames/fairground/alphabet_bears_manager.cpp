@@ -56,7 +56,9 @@ void AlphabetBears_Manager::CheckIfMatch() {
     if (auto* s = soundfx.get()) s->play();
     if (itemsSelected++ == 0) return;
     if (slot1.empty() || slot1 != slot2) {
-        hint().answerButton([this] { return itemsSelected != 1 ? std::string() : slot1.empty() ? "Upper_" + slot2 : "Lower_" + slot1; });
+        hint().answerButton([this] {
+            return itemsSelected != 1 ? std::string() : slot1.empty() ? "Upper_" + slot2 : "Lower_" + slot1;
+        });
         StopShake();
         feedback().wrong(nullptr, kFeedbackDelay);
         return;

@@ -17,9 +17,9 @@ public:
 
     std::vector<zb::Weak<zb::RotationTween>> tweenRotations;  // one shake a card (scene)
     std::vector<zb::Weak<zb::Object>> cards;                  // (scene)
-    std::string slot1;     // the upper-case letter of this try ("" = none)
-    std::string slot2;     // the lower-case letter of this try ("" = none)
-    int itemsSelected = 0; // taps since the last check
+    std::string slot1;                                        // the upper-case letter of this try ("" = none)
+    std::string slot2;                                        // the lower-case letter of this try ("" = none)
+    int itemsSelected = 0;                                    // taps since the last check
     zb::Vec3 fingerPos_Upper;
     zb::Vec3 fingerPos_Lower;
     zb::Weak<zb::AudioSource> soundfx;    // the tap sound (scene)

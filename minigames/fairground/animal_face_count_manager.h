@@ -17,9 +17,9 @@ public:
     zb::Weak<zb::AudioSource> narration;  // number lines on pick-up (scene)
     zb::Weak<zb::Object> uiroot;          // parent of the chosen set (scene)
 
-    static constexpr int kSets = 3;       // "Games/AnimalFaces/set_1" .. set_3
+    static constexpr int kSets = 3;  // "Games/AnimalFaces/set_1" .. set_3
     static constexpr int kTarget = 4;
-    static constexpr float kDelay = 0.5f; // praise and win
+    static constexpr float kDelay = 0.5f;  // praise and win
 
     void started() override;
     void AudioWhenDragged(const std::string& id);
@@ -32,7 +32,7 @@ public:
     static void bind(zb::Binder<AnimalFaceCountSet_Controls>& b);
 
     int orangeCount = 0, blueCount = 0, pinkCount = 0, redCount = 0;  // (template)
-    zb::Weak<zb::AudioSource> narration;                               // (template)
+    zb::Weak<zb::AudioSource> narration;                              // (template)
 
     void OrangeSpeaker() { say(orangeCount); }
     void BlueSpeaker() { say(blueCount); }

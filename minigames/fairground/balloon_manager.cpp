@@ -77,7 +77,12 @@ zb::Object* Balloon_Manager::brushOf(const std::string& name) const {
 }
 
 void Balloon_Manager::started() {
-    hint().answerButton([this] { std::string c = activeColor; bool done = c.empty() || std::find(painted.begin(), painted.end(), c) != painted.end(); if (!done) c[0] = char(c[0] - 'a' + 'A'); return done ? std::string() : c + "IglooPressed"; });
+    hint().answerButton([this] {
+        std::string c = activeColor;
+        bool done = c.empty() || std::find(painted.begin(), painted.end(), c) != painted.end();
+        if (!done) c[0] = char(c[0] - 'a' + 'A');
+        return done ? std::string() : c + "IglooPressed";
+    });
     startingBrushPositions.clear();
     for (const char* name : {"red", "blue", "yellow", "pink", "green"}) {
         zb::Object* o = brushOf(name);

@@ -19,11 +19,11 @@ public:
     zb::Weak<zb::AudioSource> soundfx;    // its own clip: picking a brush; the whistle (scene)
     zb::Weak<zb::AudioSource> narration;  // colour names (scene)
     zb::Weak<zb::Object> redBrush, blueBrush, yellowBrush, greenBrush, pinkBrush;  // (scene)
-    std::vector<zb::Vec3> startingBrushPositions;  // red, blue, yellow, pink, green
-    zb::Weak<zb::Picture> redIglooTex, blueIglooTex, greenIglooTex, yellowIglooTex, pinkIglooTex;  // the balloons (scene)
+    std::vector<zb::Vec3> startingBrushPositions;                                  // red, blue, yellow, pink, green
+    zb::Weak<zb::Picture> redIglooTex, blueIglooTex, greenIglooTex, yellowIglooTex, pinkIglooTex;   // the balloons (scene)
     zb::Weak<zb::Animator> redAnimator, blueAnimator, greenAnimator, yellowAnimator, pinkAnimator;  // off at first (scene)
-    std::string activeColor;              // the colour of the brush in hand
-    std::vector<std::string> painted;     // balloons already painted: each counts once
+    std::string activeColor;           // the colour of the brush in hand
+    std::vector<std::string> painted;  // balloons already painted: each counts once
 
     static constexpr int kTarget = 5;
     static constexpr float kDelay = 1.4f;        // praise and the end

@@ -14,7 +14,7 @@ public:
 
     zb::Weak<zb::AudioSource> narration;  // number lines (scene)
     int score = 0;
-    int winningNumber = 0;                // fixed when the scene starts
+    int winningNumber = 0;  // fixed when the scene starts
 
     static constexpr int kNormalTarget = 12;
     static constexpr int kEasyTarget = 6;

@@ -18,13 +18,13 @@ public:
     std::string winningColour;
     int winningScore = 0;
     int score = 0;
-    zb::Weak<zb::Label> gameMessages;        // the request in words (scene)
-    zb::Weak<zb::AudioSource> soundfx;       // the knock (scene)
-    zb::Weak<zb::AudioSource> userMessage;   // the spoken request (scene)
-    bool gamewin = false;                    // taps are ignored once set
+    zb::Weak<zb::Label> gameMessages;       // the request in words (scene)
+    zb::Weak<zb::AudioSource> soundfx;      // the knock (scene)
+    zb::Weak<zb::AudioSource> userMessage;  // the spoken request (scene)
+    bool gamewin = false;                   // taps are ignored once set
 
     static constexpr float kChimeDelay = 0.5f;
-    static constexpr float kDelay = 0.8f;    // praise and win
+    static constexpr float kDelay = 0.8f;  // praise and win
 
     void started() override;
     void CheckScore();

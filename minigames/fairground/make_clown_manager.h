@@ -15,14 +15,14 @@ public:
     static void bind(zb::Binder<MakeClown_Manager>& b);
 
     int score = 0;
-    zb::Weak<zb::AudioSource> soundfx;     // its own clip is the laugh (scene)
-    zb::Weak<zb::AudioSource> shapeAudio;  // shape names (scene)
-    zb::Weak<zb::Picture> clown;           // (scene)
-    zb::Weak<zb::RotationTween> clownTween;  // (scene)
+    zb::Weak<zb::AudioSource> soundfx;            // its own clip is the laugh (scene)
+    zb::Weak<zb::AudioSource> shapeAudio;         // shape names (scene)
+    zb::Weak<zb::Picture> clown;                  // (scene)
+    zb::Weak<zb::RotationTween> clownTween;       // (scene)
     std::vector<zb::Weak<zb::Object>> faceParts;  // the placed parts (scene)
 
     static constexpr int kTarget = 8;
-    static constexpr float kDelay = 1.0f;       // praise and win
+    static constexpr float kDelay = 1.0f;  // praise and win
     static constexpr float kLaughDelay = 0.25f;
 
     void CorrectMatch(const std::string& id);

@@ -14,7 +14,8 @@ void MatchCards_Manager::bind(zb::Binder<MatchCards_Manager>& b) {
 }
 
 void MatchCards_Manager::acceptedTap(const std::string& letter) {
-    hint().answerWhere<MatchCard_Properties>([this](MatchCard_Properties& c) { return slotCounter == 1 && c.letter == slot_a && c.object() != card_a.get(); });
+    hint().answerWhere<MatchCard_Properties>(
+        [this](MatchCard_Properties& c) { return slotCounter == 1 && c.letter == slot_a && c.object() != card_a.get(); });
     if (auto* s = soundfx.get()) s->play();
     playOver(narration, "Lines/Alphabet/" + letter);
 }

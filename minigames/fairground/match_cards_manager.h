@@ -25,8 +25,8 @@ class MatchCard_Properties : public zb::Component {
 public:
     static void bind(zb::Binder<MatchCard_Properties>& b);
 
-    std::string letter;                  // also its face picture and voice line (scene)
-    zb::Weak<zb::Picture> thisTexture;   // (scene)
+    std::string letter;                 // also its face picture and voice line (scene)
+    zb::Weak<zb::Picture> thisTexture;  // (scene)
     bool activeState = false;
 
     void LetterTapped();

@@ -13,14 +13,14 @@ class PadlockEscape_Manager : public FairgroundGame {
 public:
     static void bind(zb::Binder<PadlockEscape_Manager>& b);
 
-    zb::Weak<zb::Object> uiroot;          // parent of the cage (scene)
+    zb::Weak<zb::Object> uiroot;  // parent of the cage (scene)
     int score = 0;
     zb::Weak<zb::Picture> man;            // the magician (scene)
     zb::Weak<zb::Object> particles;       // the unlock sparkle, hidden at first (scene)
     zb::Weak<zb::AudioSource> soundfx;    // the unlock sound (scene)
     zb::Weak<zb::AudioSource> narration;  // the keys' words (scene)
 
-    static constexpr int kCages = 2;      // "Games/Padlock/Cage_1", Cage_2
+    static constexpr int kCages = 2;  // "Games/Padlock/Cage_1", Cage_2
     static constexpr int kTarget = 6;
     static constexpr float kPraiseDelay = 1.0f;
     static constexpr float kUnlockDelay = 0.7f;

@@ -21,14 +21,14 @@ public:
     static void bind(zb::Binder<PairGame>& b);
     explicit PairGame(PairRules rules) : rules_(rules) {}
 
-    int slotCounter = 0;          // 0: the next accepted tap opens a try; 1: it closes it
-    std::string slot_a, slot_b;   // kinds of the try's two items
+    int slotCounter = 0;         // 0: the next accepted tap opens a try; 1: it closes it
+    std::string slot_a, slot_b;  // kinds of the try's two items
     zb::Weak<zb::Object> card_a, card_b;
     std::vector<zb::Weak<zb::Object>> cards;  // every item of the game (scene)
     zb::Vec3 firstFingerPos, secondFingerPos;
     int score = 0;
-    zb::Weak<zb::AudioSource> narration;      // (scene)
-    bool allowInput = true;       // false while a pair is shown
+    zb::Weak<zb::AudioSource> narration;  // (scene)
+    bool allowInput = true;               // false while a pair is shown
 
     void CheckIfMatch();
     void CorrectMatch();

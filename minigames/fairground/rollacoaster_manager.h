@@ -14,17 +14,17 @@ class Rollacoaster_Manager : public FairgroundGame, public CountAlongGame {
 public:
     static void bind(zb::Binder<Rollacoaster_Manager>& b);
 
-    zb::Weak<zb::AudioSource> narration;  // number lines (scene)
-    int currentNumber = 0;                // the child just revealed (set by the number boxes)
-    int winningNumber = 0;                // how many children ride
-    std::vector<int> oneToTenList;        // numbers still free for the labels
+    zb::Weak<zb::AudioSource> narration;            // number lines (scene)
+    int currentNumber = 0;                          // the child just revealed (set by the number boxes)
+    int winningNumber = 0;                          // how many children ride
+    std::vector<int> oneToTenList;                  // numbers still free for the labels
     std::vector<zb::Weak<zb::Label>> numberLabels;  // label 0 carries the answer (scene)
-    zb::Weak<zb::Object> rootParent;      // parent of the children's group (scene)
+    zb::Weak<zb::Object> rootParent;                // parent of the children's group (scene)
     // The answer buttons swap places as in the haunted house, so the answer is not always on
     // the same button.
     std::vector<zb::Weak<zb::Object>> numberObjects;  // button i carries label i (scene)
     std::vector<zb::Vec3> positionsList;
-    std::vector<zb::Vec3> newObjectPosition;          // (scene-sized)
+    std::vector<zb::Vec3> newObjectPosition;  // (scene-sized)
 
     static constexpr int kFewest = 4, kMost = 10;
     static constexpr float kWinDelay = 0.8f;

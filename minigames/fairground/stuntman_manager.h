@@ -13,10 +13,10 @@ public:
     static void bind(zb::Binder<Stuntman_Manager>& b);
 
     int score = 0;
-    zb::Weak<zb::Picture> gorilla;        // (scene)
+    zb::Weak<zb::Picture> gorilla;                       // (scene)
     zb::Weak<zb::Object> helmet, rightarm, bottom, top;  // the costume pieces (scene)
-    zb::Weak<zb::PositionTween> tween;    // the gorilla's ride, off at first (scene)
-    zb::Weak<zb::AudioSource> soundfx;    // the ride's sound (scene)
+    zb::Weak<zb::PositionTween> tween;                   // the gorilla's ride, off at first (scene)
+    zb::Weak<zb::AudioSource> soundfx;                   // the ride's sound (scene)
 
     static constexpr int kTarget = 4;
     static constexpr float kPraiseDelay = 0.8f;  // also at the fourth piece

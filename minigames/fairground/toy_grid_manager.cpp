@@ -11,7 +11,8 @@ ToyGrid_Manager::ToyGrid_Manager() : PairGame(kRules) {}
 void ToyGrid_Manager::bind(zb::Binder<ToyGrid_Manager>& b) { b.inherit<PairGame>(); }
 
 void ToyGrid_Manager::anyTap() {
-    hint().answerWhere<ToyGrid_Properties>([this](ToyGrid_Properties& t) { return slotCounter == 1 && t.toyType == slot_a && t.object() != card_a.get(); });
+    hint().answerWhere<ToyGrid_Properties>(
+        [this](ToyGrid_Properties& t) { return slotCounter == 1 && t.toyType == slot_a && t.object() != card_a.get(); });
     if (auto* s = narration.get()) s->play();
 }
 

@@ -22,7 +22,7 @@ class ToyGrid_Properties : public zb::Component {
 public:
     static void bind(zb::Binder<ToyGrid_Properties>& b);
 
-    std::string toyType;                      // (scene)
+    std::string toyType;                        // (scene)
     zb::Weak<zb::RotationTween> tweenRotation;  // (scene)
     bool activeState = false;
 

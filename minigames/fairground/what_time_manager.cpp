@@ -44,14 +44,10 @@ void Clock_buttonSelection::CorrectAnswer() {
     if (Hint* h = Hint::in(engine())) h->solved();
     zb::Object* gc = engine().findTagged("GameController");
     if (auto* m = gc ? gc->get<WhatTime_Manager>() : nullptr) m->Answered();
-    if (auto* voice = gc ? gc->get<zb::AudioSource>() : nullptr)
-        voice->playOver("Lines/times/time_" + winningNumber);
-    else
-        engine().log().warn("Clock_buttonSelection: no audio source on the object tagged \"GameController\"");
+    if (auto* voice = gc ? gc->get<zb::AudioSource>() : nullptr) voice->playOver("Lines/times/time_" + winningNumber);
+    else engine().log().warn("Clock_buttonSelection: no audio source on the object tagged \"GameController\"");
     Feedback(*this).right();
     Feedback(*this).win(kWinDelay);
 }
 
-void Clock_buttonSelection::WrongAnswer() {
-    Feedback(*this).wrong();
-}
+void Clock_buttonSelection::WrongAnswer() { Feedback(*this).wrong(); }

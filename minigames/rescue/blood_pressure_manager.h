@@ -16,15 +16,15 @@ public:
     static void bind(zb::Binder<BloodPressure_Manager>& b);
 
     // Fields, in declaration order.
-    std::vector<int> oneToTenList;                  // the numbers still drawable
-    std::vector<int> displayNumbers;                // the drawn numbers (scene-sized, at least 4)
+    std::vector<int> oneToTenList;                    // the numbers still drawable
+    std::vector<int> displayNumbers;                  // the drawn numbers (scene-sized, at least 4)
     std::vector<zb::Weak<Surface_Generic>> surfaces;  // one per box, in box order (scene)
-    zb::Weak<zb::Object> purplebox_normal;          // the fourth box, shown on normal only (scene)
-    zb::Weak<zb::Label> labelDisplay;               // the machine's screen (scene)
-    zb::Weak<zb::AudioSource> soundfx;              // a card in place (scene)
-    zb::Weak<zb::AudioSource> narration;            // the spoken numbers (scene)
+    zb::Weak<zb::Object> purplebox_normal;            // the fourth box, shown on normal only (scene)
+    zb::Weak<zb::Label> labelDisplay;                 // the machine's screen (scene)
+    zb::Weak<zb::AudioSource> soundfx;                // a card in place (scene)
+    zb::Weak<zb::AudioSource> narration;              // the spoken numbers (scene)
     int score = 0;
-    int targetScore = 0;                            // fixed when the scene starts: one per box
+    int targetScore = 0;  // fixed when the scene starts: one per box
 
     static constexpr int kNormalTarget = 4;
     static constexpr int kEasyTarget = 3;

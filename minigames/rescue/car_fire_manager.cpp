@@ -45,9 +45,9 @@ void CarFire_Manager::driveAway(const std::string& id) {
         zb::Weak<zb::Object>& fire;
         zb::Weak<zb::Animator>& drive;
     };
-    const Car cars[] = {{"red", redFire, redCarAnimator},          {"blue", blueFire, blueCarAnimator},
-                        {"green", greenFire, greenCarAnimator},    {"yellow", yellowFire, yellowCarAnimator},
-                        {"pink", pinkFire, pinkCarAnimator},       {"purple", purpleFire, purpleCarAnimator}};
+    const Car cars[] = {{"red", redFire, redCarAnimator},       {"blue", blueFire, blueCarAnimator},
+                        {"green", greenFire, greenCarAnimator}, {"yellow", yellowFire, yellowCarAnimator},
+                        {"pink", pinkFire, pinkCarAnimator},    {"purple", purpleFire, purpleCarAnimator}};
     for (const Car& car : cars) {
         if (id != car.colour) continue;
         if (auto* fire = car.fire.get()) fire->setActive(false);

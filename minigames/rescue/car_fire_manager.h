@@ -30,7 +30,7 @@ public:
     zb::Weak<zb::AudioSource> soundfx;      // the water's hiss (scene)
     zb::Weak<zb::AudioSource> EngineSound;  // the cars' engines (scene)
     int score = 0;
-    int winningNumber = 0;                  // fixed when the scene starts
+    int winningNumber = 0;  // fixed when the scene starts
 
     static constexpr int kNormalTarget = 6;
     static constexpr int kEasyTarget = 3;

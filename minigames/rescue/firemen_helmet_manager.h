@@ -11,7 +11,7 @@ public:
 
     // Fields, in declaration order.
     int score = 0;
-    int winningNumber = 0;     // fixed when the scene starts
+    int winningNumber = 0;  // fixed when the scene starts
 
     static constexpr int kNormalTarget = 5;
     static constexpr int kEasyTarget = 4;

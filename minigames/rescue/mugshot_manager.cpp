@@ -30,9 +30,9 @@ void Mugshot_Manager::CorrectMatch(const std::string& id) {
 }
 
 void Mugshot_Manager::CameraFlash(const std::string& id) {
-    const std::pair<const char*, zb::Weak<zb::AlphaTween>*> flashes[] = {
-        {"rabbit", &rabbit_a}, {"zebra", &zebra_a}, {"dinoRed", &dino_red_a},
-        {"dino", &dino_a},     {"croc", &croc_a},   {"trex", &dino_trex_a}};
+    const std::pair<const char*, zb::Weak<zb::AlphaTween>*> flashes[] = {{"rabbit", &rabbit_a},    {"zebra", &zebra_a},
+                                                                         {"dinoRed", &dino_red_a}, {"dino", &dino_a},
+                                                                         {"croc", &croc_a},        {"trex", &dino_trex_a}};
     for (auto& [animal, flash] : flashes) {
         if (id != animal) continue;
         if (auto* tween = flash->get()) tween->setEnabled(true);

@@ -26,7 +26,10 @@ void PaintDino_Tapped::BlockTappedButton() {
     }
     if (m->gameWon) return;
     if (id != m->activeColour) {
-        m->hint().answerWhere<PaintDino_Tapped>([m](PaintDino_Tapped& t) { auto* b = t.object()->get<zb::Button>(); return t.id == m->activeColour && b && b->enabled(); });
+        m->hint().answerWhere<PaintDino_Tapped>([m](PaintDino_Tapped& t) {
+            auto* b = t.object()->get<zb::Button>();
+            return t.id == m->activeColour && b && b->enabled();
+        });
         m->feedback().wrong();
         return;
     }

@@ -15,9 +15,9 @@ public:
     static void bind(zb::Binder<PaintDino_Tapped>& b);
 
     // Fields, in declaration order.
-    zb::Weak<zb::Picture> thisTexture;        // own picture, found when the scene starts
-    zb::Weak<PaintDino_Manager> managerRef;   // found on "GameController" when the scene starts
-    std::string id;                           // the colour this dinosaur wants (scene)
+    zb::Weak<zb::Picture> thisTexture;       // own picture, found when the scene starts
+    zb::Weak<PaintDino_Manager> managerRef;  // found on "GameController" when the scene starts
+    std::string id;                          // the colour this dinosaur wants (scene)
 
     void started() override;
     // Its button: paints it when the paint is right (and switches the button off).

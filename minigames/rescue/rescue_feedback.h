@@ -16,10 +16,8 @@ inline void praiseOrWin(const MiniGame& game, int score, int target, RescueTimin
         game.feedback().win(timing.winDelay);
         return;
     }
-    if (timing.praiseDelay > 0)
-        game.feedback().point(timing.praiseDelay);
-    else
-        game.feedback().point();
+    if (timing.praiseDelay > 0) game.feedback().point(timing.praiseDelay);
+    else game.feedback().point();
 }
 
 // The target the scene's level flag selects.

@@ -1,6 +1,8 @@
 // Registers the rescue pack's managers and items with the type registry.
 #pragma once
 
-namespace zb { class TypeRegistry; }
+namespace zb {
+class TypeRegistry;
+}
 
 void registerRescueTypes(zb::TypeRegistry& registry);

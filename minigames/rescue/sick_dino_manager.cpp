@@ -73,7 +73,8 @@ void SickDino_Manager::ShelveNeededMedicines() {
     std::sort(xs.begin(), xs.end());
     const float step = (xs.back() - xs.front()) / static_cast<float>(xs.size() - 1);
     const float middle = (xs.back() + xs.front()) / 2;
-    std::sort(shown.begin(), shown.end(), [](zb::Object* a, zb::Object* b) { return a->localPosition().x < b->localPosition().x; });
+    std::sort(shown.begin(), shown.end(),
+              [](zb::Object* a, zb::Object* b) { return a->localPosition().x < b->localPosition().x; });
     for (size_t i = 0; i < shown.size(); ++i) {
         zb::Vec3 p = shown[i]->localPosition();
         p.x = middle + step * (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2);

@@ -18,9 +18,9 @@ public:
     zb::Weak<zb::AudioSource> narration;  // the colour names (scene)
     zb::Weak<zb::AudioSource> soundfx;    // the healing sound (scene)
     int score = 0;
-    int winningNumber = 0;                // fixed when the scene starts
-    zb::Weak<zb::Picture> dino;           // the dinosaur turned happy last
-    int templateSet = 0;                  // the set drawn when the scene starts: 1, 2 or 3
+    int winningNumber = 0;       // fixed when the scene starts
+    zb::Weak<zb::Picture> dino;  // the dinosaur turned happy last
+    int templateSet = 0;         // the set drawn when the scene starts: 1, 2 or 3
 
     static constexpr int kNormalTarget = 6;
     static constexpr int kEasyTarget = 4;

@@ -20,8 +20,7 @@ void AlphabetBalloon_Manager::started() {
     hint().answerIs(&AlphabetBalloon_Balloon::id, [this] { return targetText(); });
     if (alphabetGos.size() < kTarget || alphabetGos.size() > 26)
         engine().log().error("AlphabetBalloon_Manager on '" + object()->path() + "' in scene '" + engine().sceneName() +
-                             "': alphabetGos holds " + std::to_string(alphabetGos.size()) +
-                             " balloons; it needs 4 to 26");
+                             "': alphabetGos holds " + std::to_string(alphabetGos.size()) + " balloons; it needs 4 to 26");
     selectedLetters.clear();
     alphabet.clear();
     for (char c = 'a'; c <= 'z'; ++c) alphabet.emplace_back(1, c);

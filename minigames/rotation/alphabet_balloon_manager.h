@@ -21,8 +21,8 @@ public:
     zb::Weak<zb::Label> targetLabel;                // shows the letter asked for (scene)
     std::string lastLetter;                         // the letter just popped
     int score = 0;
-    zb::Weak<zb::AudioSource> soundfx;              // pop sound (scene)
-    zb::Weak<zb::AudioSource> narration;            // spoken letters (scene)
+    zb::Weak<zb::AudioSource> soundfx;    // pop sound (scene)
+    zb::Weak<zb::AudioSource> narration;  // spoken letters (scene)
 
     static constexpr int kTarget = 4;
 

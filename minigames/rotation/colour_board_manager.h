@@ -17,10 +17,10 @@ public:
     zb::Weak<zb::AudioSource> narration;  // spoken colour names (scene)
     int winningNumber = 9;
     int score = 0;
-    bool gameWon = false;                 // all input is ignored once set
-    zb::Weak<zb::AudioSource> soundfx;    // brush pick sound (scene)
+    bool gameWon = false;               // all input is ignored once set
+    zb::Weak<zb::AudioSource> soundfx;  // brush pick sound (scene)
     std::string activeColour = "red";
-    zb::Weak<zb::Object> displayColour;   // the marker on the selected brush (scene)
+    zb::Weak<zb::Object> displayColour;  // the marker on the selected brush (scene)
 
     // The brushes: each selects its colour and moves the marker onto itself.
     void RedBrush();

@@ -22,7 +22,11 @@ void ColourBoard_Tapped::BlockTappedButton() {
     if (!m || m->gameWon) return;
     const ColourBoardShape* shape = findColourBoardShape(id);
     if (!shape || m->activeColour != shape->colour) {
-        m->hint().answerWhere<ColourBoard_Tapped>([m](ColourBoard_Tapped& t) { auto* s = findColourBoardShape(t.id); auto* b = t.object()->get<zb::Button>(); return s && s->colour == m->activeColour && b && b->enabled(); });
+        m->hint().answerWhere<ColourBoard_Tapped>([m](ColourBoard_Tapped& t) {
+            auto* s = findColourBoardShape(t.id);
+            auto* b = t.object()->get<zb::Button>();
+            return s && s->colour == m->activeColour && b && b->enabled();
+        });
         m->feedback().wrong();
         return;
     }

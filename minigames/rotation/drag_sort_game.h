@@ -8,10 +8,10 @@
 
 // What differs between the games of this family.
 struct DragSortRules {
-    int target;               // correct drops that win the game
-    bool praiseFirst;         // praise on every drop, the last one too (else: the last drop only wins)
-    float winDelay;           // seconds between the winning drop and the win dance
-    const char* wordFolder;   // folder of the word spoken on pick-up ("" = none)
+    int target;              // correct drops that win the game
+    bool praiseFirst;        // praise on every drop, the last one too (else: the last drop only wins)
+    float winDelay;          // seconds between the winning drop and the win dance
+    const char* wordFolder;  // folder of the word spoken on pick-up ("" = none)
 };
 
 class DragSortGame : public MiniGame {

@@ -21,7 +21,8 @@ void FireEngine_Manager::started() {
     const std::pair<const char*, const zb::Weak<zb::Object>*> lights[] = {
         {"doorTruckLight", &doorTruckLight}, {"bodyTruckLight", &bodyTruckLight}, {"ladderTruckLight", &ladderTruckLight}};
     for (auto& [name, light] : lights)
-        if (!light->get()) engine().log().error(std::string("FireEngine_Manager: no ") + name + " set; that light stays dark");
+        if (!light->get())
+            engine().log().error(std::string("FireEngine_Manager: no ") + name + " set; that light stays dark");
 }
 
 void FireEngine_Manager::CorrectMatch(const std::string& id) {

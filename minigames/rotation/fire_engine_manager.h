@@ -11,8 +11,8 @@ public:
     static void bind(zb::Binder<FireEngine_Manager>& b);
 
     static constexpr int kParts = 3;
-    static constexpr float kFirstBlink = 0.1f;  // seconds after the drop
-    static constexpr float kBlinkPeriod = 0.9f; // seconds between switches
+    static constexpr float kFirstBlink = 0.1f;   // seconds after the drop
+    static constexpr float kBlinkPeriod = 0.9f;  // seconds between switches
 
     // Fields, in declaration order.
     int score = 0;  // parts in place

@@ -12,8 +12,8 @@ class Lamps_lamp : public zb::Component {
 public:
     static void bind(zb::Binder<Lamps_lamp>& b);
 
-    std::string id;                       // the lamp's picture name: "Games/Lamps/lamp_" + id
-    zb::Weak<Lamps_Manager> managerRef;   // looked up on each tap
+    std::string id;                      // the lamp's picture name: "Games/Lamps/lamp_" + id
+    zb::Weak<Lamps_Manager> managerRef;  // looked up on each tap
 
     // Bound to the lamp's button.
     void LampPressed();

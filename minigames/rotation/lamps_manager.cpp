@@ -36,9 +36,7 @@ void Lamps_Manager::PlayUserMessage() {
     startRoutine(UserMessage());
 }
 
-zb::Routine Lamps_Manager::UserMessage() {
-    return sayCountingTask(narration, {kLine1, kLine2}, winningNumber);
-}
+zb::Routine Lamps_Manager::UserMessage() { return sayCountingTask(narration, {kLine1, kLine2}, winningNumber); }
 
 void Lamps_Manager::CorrectMatch() {
     ++score;

@@ -14,7 +14,7 @@ public:
     static void bind(zb::Binder<Lamps_Manager>& b);
 
     // Fields, in declaration order.
-    bool gameOver = false;                // lamp taps are ignored once set
+    bool gameOver = false;  // lamp taps are ignored once set
     int score = 0;
     int targetScore = 0;
     zb::Weak<zb::Label> gameMessage;      // shows the request (scene)
@@ -22,7 +22,7 @@ public:
     zb::Weak<zb::AudioSource> narration;  // instruction and counting lines (scene)
     int winningNumber = 0;                // the number spoken by the instruction
 
-    static constexpr int kFewest = 4;     // lamps asked for: kFewest to kMost
+    static constexpr int kFewest = 4;  // lamps asked for: kFewest to kMost
     static constexpr int kMost = 8;
 
     void started() override;

@@ -44,7 +44,8 @@ PairTaps MatchBook_Manager::pair() {
 }
 
 void MatchBook_Manager::started() {
-    hint().answerWhere<MatchBook_Book>([this](MatchBook_Book& b) { return selectedBlocks == 1 && b.id == id1 && b.object() != selectedBlock1.get(); });
+    hint().answerWhere<MatchBook_Book>(
+        [this](MatchBook_Book& b) { return selectedBlocks == 1 && b.id == id1 && b.object() != selectedBlock1.get(); });
     alphabet.clear();
     for (char c = 'a'; c <= 'z'; ++c) alphabet.emplace_back(1, c);
     redLetter = AssignLetter();

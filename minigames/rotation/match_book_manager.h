@@ -18,8 +18,8 @@ public:
     // Fields, in declaration order.
     int selectedBlocks = 0;  // books tapped in the current pair (0, 1 or 2)
     zb::Weak<zb::Object> selectedBlock1, selectedBlock2;
-    std::string id1, id2;           // colour ids of the two tapped books
-    zb::Vec3 finger1Pos, finger2Pos; // world points of the two taps
+    std::string id1, id2;               // colour ids of the two tapped books
+    zb::Vec3 finger1Pos, finger2Pos;    // world points of the two taps
     std::vector<std::string> alphabet;  // letters still free to be given to a colour
     int score = 0;                      // pairs found
     std::string redLetter, lightBlueLetter, greenLetter, orangeLetter, pinkLetter, yellowLetter, purpleLetter,

@@ -39,10 +39,8 @@ std::string PhoneGame_Manager::GenerateRanNum() {
 }
 
 void PhoneGame_Manager::CheckForMatch(int id) {
-    if (std::to_string(id) == shown())
-        CheckScore();
-    else
-        feedback().wrong();
+    if (std::to_string(id) == shown()) CheckScore();
+    else feedback().wrong();
 }
 
 void PhoneGame_Manager::CheckScore() {

@@ -52,6 +52,4 @@ void ToyWord_Manager::CorrectMatch() {
     feedback().chime();
 }
 
-void ToyWord_Manager::AudioWhenDragged(const std::string& id) {
-    playOver(narration, "Lines/Alphabet/" + id);
-}
+void ToyWord_Manager::AudioWhenDragged(const std::string& id) { playOver(narration, "Lines/Alphabet/" + id); }

@@ -11,10 +11,10 @@ public:
     static void bind(zb::Binder<ToyWord_Manager>& b);
 
     // Fields, in declaration order.
-    int targetScore = 0;       // letters in the chosen word
-    int score = 0;             // letters placed
-    bool isToyWords2 = false;  // off: Bus or Train; on: Dog, Cat or Car
-    std::string Winningtoy;    // the toy whose word is built
+    int targetScore = 0;                  // letters in the chosen word
+    int score = 0;                        // letters placed
+    bool isToyWords2 = false;             // off: Bus or Train; on: Dog, Cat or Car
+    std::string Winningtoy;               // the toy whose word is built
     zb::Weak<zb::AudioSource> narration;  // spoken letters and the toy's name
 
     void started() override;

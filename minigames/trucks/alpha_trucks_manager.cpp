@@ -109,8 +109,7 @@ void AlphaTrucks_Manager::CorrectMatch(const std::string&) {
             show(tick3);
             feedback().win(kWinDelay);
             break;
-        default:
-            break;  // drops past the target only count
+        default: break;  // drops past the target only count
     }
 }
 

@@ -19,14 +19,14 @@ public:
     static void bind(zb::Binder<AlphaTrucks_Manager>& b);
 
     // Fields, in declaration order.
-    zb::Weak<Surface_Generic> volcanoSurface;  // the one drop surface; its id is the asked letter (scene)
-    std::vector<std::string> letters;          // letters not asked yet, upper case
-    zb::Weak<zb::Label> letterDisplay;         // shows the asked letter (scene)
-    zb::Weak<zb::Picture> tick1, tick2, tick3; // one shown per loaded letter; off in the scene
+    zb::Weak<Surface_Generic> volcanoSurface;   // the one drop surface; its id is the asked letter (scene)
+    std::vector<std::string> letters;           // letters not asked yet, upper case
+    zb::Weak<zb::Label> letterDisplay;          // shows the asked letter (scene)
+    zb::Weak<zb::Picture> tick1, tick2, tick3;  // one shown per loaded letter; off in the scene
     int score = 0;
-    zb::Weak<zb::AudioSource> narration;       // letters spoken on pick-up (scene)
+    zb::Weak<zb::AudioSource> narration;  // letters spoken on pick-up (scene)
 
-    static constexpr int kTarget = 3;          // letters that win, on either level
+    static constexpr int kTarget = 3;  // letters that win, on either level
     static constexpr float kPraiseDelay = 0.5f;
     static constexpr float kWinDelay = 0.35f;
 

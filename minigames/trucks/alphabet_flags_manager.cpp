@@ -43,10 +43,8 @@ void AlphabetFlags_Manager::CheckForMatch() {
     pair().clearPair(engine());
     feedback().chime();
     ++score;
-    if (score == winningNumber)
-        feedback().win(kWinDelay);
-    else
-        feedback().point();
+    if (score == winningNumber) feedback().win(kWinDelay);
+    else feedback().point();
 }
 
 void AlphabetFlags_Manager::ResetBlocks() { pair().reset(); }

@@ -16,15 +16,15 @@ public:
     static void bind(zb::Binder<AlphabetFlags_Manager>& b);
 
     // Fields, in declaration order.
-    int selectedBlocks = 0;                            // flags selected now: 0, 1 or 2
+    int selectedBlocks = 0;  // flags selected now: 0, 1 or 2
     zb::Weak<zb::Object> selectedBlock1, selectedBlock2;
-    std::string id1, id2;                              // letters of the selected flags
-    zb::Vec3 finger1Pos, finger2Pos;                   // world points of the two taps
-    int score = 0;                                     // pairs found
-    zb::Weak<zb::AudioSource> soundfx;                 // tap sound (scene)
-    zb::Weak<zb::AudioSource> narration;               // spoken letters (scene)
-    int winningNumber = 0;                             // pairs that win, fixed when the scene starts
-    bool alphabetAudio = true;                         // say the letter of every tapped flag
+    std::string id1, id2;                 // letters of the selected flags
+    zb::Vec3 finger1Pos, finger2Pos;      // world points of the two taps
+    int score = 0;                        // pairs found
+    zb::Weak<zb::AudioSource> soundfx;    // tap sound (scene)
+    zb::Weak<zb::AudioSource> narration;  // spoken letters (scene)
+    int winningNumber = 0;                // pairs that win, fixed when the scene starts
+    bool alphabetAudio = true;            // say the letter of every tapped flag
 
     static constexpr int kNormalPairs = 8;
     static constexpr int kEasyPairs = 4;

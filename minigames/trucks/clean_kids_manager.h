@@ -21,7 +21,7 @@ public:
     int winningNumber = 0;                // kids to clean, drawn when the scene starts
     zb::Weak<zb::Label> gameMessage;      // the written task (scene)
     int score = 0;
-    bool gameWon = false;                 // taps are ignored once set
+    bool gameWon = false;  // taps are ignored once set
 
     static constexpr int kNormalFewest = 4, kNormalMost = 10;  // kids asked for, both ends included
     static constexpr int kEasyFewest = 3, kEasyMost = 6;

@@ -23,9 +23,8 @@ std::string CleanKids_Tapped::cleanPictureOf(const std::string& bareName) {
     const std::string prefix = kMuddyPrefix;
     if (bareName.rfind(prefix, 0) != 0) return {};
     const std::string number = bareName.substr(prefix.size());
-    const bool digits = !number.empty() && std::all_of(number.begin(), number.end(), [](unsigned char c) {
-        return std::isdigit(c) != 0;
-    });
+    const bool digits =
+        !number.empty() && std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
     return digits ? kCleanFolder + ("kid_" + number) : std::string();
 }
 

@@ -15,8 +15,8 @@ public:
     static void bind(zb::Binder<CleanKids_Tapped>& b);
 
     // Fields, filled when the scene starts.
-    zb::Weak<zb::Picture> thisTexture;        // the kid's own picture
-    zb::Weak<CleanKids_Manager> managerRef;   // the manager on "GameController"
+    zb::Weak<zb::Picture> thisTexture;       // the kid's own picture
+    zb::Weak<CleanKids_Manager> managerRef;  // the manager on "GameController"
 
     // Where the clean pictures live, and the name prefix of a muddy one.
     static constexpr const char* kCleanFolder = "Games/CleanKids/";

@@ -26,10 +26,8 @@ void FeedKids::CorrectMatch(const std::string& id) {
     feedback().chime();
     if (auto* fx = soundfx.get()) fx->play();
     HideCloud(id);
-    if (score == winningNumber)
-        feedback().win(kWinDelay);
-    else
-        feedback().point();
+    if (score == winningNumber) feedback().win(kWinDelay);
+    else feedback().point();
 }
 
 void FeedKids::AudioWhenDragged(const std::string&) {}

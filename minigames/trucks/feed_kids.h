@@ -15,11 +15,11 @@ public:
 
     // Fields, in declaration order.
     int score = 0;
-    zb::Weak<zb::AudioSource> narration;  // (scene)
-    zb::Weak<zb::AudioSource> soundfx;    // munch on every feed (scene)
-    int normalTargetScore = 0;            // (scene)
-    int easyTargetScore = 0;              // (scene)
-    int winningNumber = 0;                // fixed when the scene starts
+    zb::Weak<zb::AudioSource> narration;                              // (scene)
+    zb::Weak<zb::AudioSource> soundfx;                                // munch on every feed (scene)
+    int normalTargetScore = 0;                                        // (scene)
+    int easyTargetScore = 0;                                          // (scene)
+    int winningNumber = 0;                                            // fixed when the scene starts
     zb::Weak<zb::Object> apple, plum, waterMelon, orange, pineapple;  // the thought clouds (scene)
 
     static constexpr float kWinDelay = 0.6f;

@@ -37,10 +37,8 @@ void PaintTrucks_Manager::CorrectMatch(const std::string& id) {
     feedback().fireworks();
     if (auto* fx = soundfx.get()) fx->play();
     feedback().chime();
-    if (score == winningNumber)
-        feedback().win(kWinDelay);
-    else
-        feedback().point();
+    if (score == winningNumber) feedback().win(kWinDelay);
+    else feedback().point();
 }
 
 void PaintTrucks_Manager::AudioWhenDragged(const std::string& id) { playOver(narration, "Lines/Colors/" + id); }

@@ -1,6 +1,8 @@
 // Registers the trucks pack's managers and items with the type registry.
 #pragma once
 
-namespace zb { class TypeRegistry; }
+namespace zb {
+class TypeRegistry;
+}
 
 void registerTrucksTypes(zb::TypeRegistry& registry);

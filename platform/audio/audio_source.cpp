@@ -61,11 +61,10 @@ void AudioSource::play(const std::string& path) {
 void AudioSource::trace(const char* ev, const std::string& path, bool oneShot, const char* why, bool waits) {
     auto& e = engine();
     if (!e.tracing()) return;
-    std::vector<std::pair<std::string, Value>> fields = {
-        {"source", Value::fromString(object()->path())},
-        {"clip", path.empty() ? Value{} : Value::fromString(path)},
-        {"oneshot", Value::fromBool(oneShot)},
-        {"group", Value::fromString(group)}};
+    std::vector<std::pair<std::string, Value>> fields = {{"source", Value::fromString(object()->path())},
+                                                         {"clip", path.empty() ? Value{} : Value::fromString(path)},
+                                                         {"oneshot", Value::fromBool(oneShot)},
+                                                         {"group", Value::fromString(group)}};
     if (waits) fields.emplace_back("waits", Value::fromBool(true));
     if (why) fields.emplace_back("why", Value::fromString(why));
     e.emit(ev, std::move(fields));
@@ -89,8 +88,10 @@ void AudioSource::traceVoice(const Voice& v, const char* action, const char* rea
 void AudioSource::traceVoice(const std::string& clip, LineKind kind, const char* action, const char* reason) {
     auto& e = engine();
     if (e.tracing())
-        e.emit("voice", {{"source", Value::fromString(object()->path())}, {"clip", Value::fromString(clip)},
-                         {"kind", Value::fromString(lineKindName(kind))}, {"action", Value::fromString(action)},
+        e.emit("voice", {{"source", Value::fromString(object()->path())},
+                         {"clip", Value::fromString(clip)},
+                         {"kind", Value::fromString(lineKindName(kind))},
+                         {"action", Value::fromString(action)},
                          {"reason", Value::fromString(reason)}});
 }
 
@@ -169,7 +170,8 @@ bool AudioSource::isPlaying() const { return object()->engine().mixer().isPlayin
 bool AudioSource::isWaiting() const { return object()->engine().mixer().isWaiting(this); }
 
 void AudioSource::dropWaiting(const std::string& why) {
-    for (const Voice& v : engine().mixer().dropWaiting(this)) trace("drop", v.clip ? v.clip->path : "", v.oneShot, why.c_str());
+    for (const Voice& v : engine().mixer().dropWaiting(this))
+        trace("drop", v.clip ? v.clip->path : "", v.oneShot, why.c_str());
 }
 
 }  // namespace zb

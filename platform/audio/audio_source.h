@@ -22,9 +22,9 @@ public:
     static void bind(Binder<AudioSource>& b);
 
     // Scene fields.
-    std::string clipPath;          // resource path of the source's own clip
-    std::string group = "effects"; // "voice", "effects" or "music"
-    float volume = 1;              // 0..1
+    std::string clipPath;           // resource path of the source's own clip
+    std::string group = "effects";  // "voice", "effects" or "music"
+    float volume = 1;               // 0..1
     bool loop = false;
     bool playOnStart = false;
 

@@ -43,8 +43,7 @@ Mixer::Started Mixer::start(AudioSource* src, std::shared_ptr<const AudioClip> c
     v.loop = loop && !oneShot;
     v.group = group;
     v.volume = volume;
-    if (group == AudioGroup::Effects && v.clip &&
-        std::any_of(voices_.begin(), voices_.end(), [&](const Voice& o) {
+    if (group == AudioGroup::Effects && v.clip && std::any_of(voices_.begin(), voices_.end(), [&](const Voice& o) {
             return o.group == AudioGroup::Effects && o.start == now && o.clip && o.clip->path == v.clip->path;
         }))
         return Started::Refused;
@@ -204,9 +203,8 @@ float Mixer::heardVolume(AudioGroup g) const {
 void Mixer::rampDuck(double now) {
     double dt = std::clamp(now - lastUpdate_, 0.0, 0.1);
     lastUpdate_ = now;
-    bool over = duckFactor_ < 1 && std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
-        return v.group == duckOver_ && !ended(v, now);
-    });
+    bool over = duckFactor_ < 1 && std::any_of(voices_.begin(), voices_.end(),
+                                               [&](const Voice& v) { return v.group == duckOver_ && !ended(v, now); });
     float target = over ? duckFactor_ : 1.f;
     if (duckLevel_ == target) return;
     float step = float(dt / kDuckRamp) * (1.f - duckFactor_);

@@ -73,10 +73,10 @@ public:
         Waits,    // a voice line in the queue, behind the line that sounds
         Refused,  // not played: the same effect already started this frame, or the queue is full
     };
-    static constexpr size_t kQueueLength = 6;  // voice lines that may wait at once (but the win line)
-    static constexpr double kStaleAfter = 1.0; // seconds a move's line may wait before it belongs to nothing
-    static constexpr double kPraiseWait = 0.3; // seconds praise waits behind words before it cuts them
-    static constexpr double kDuckRamp = 0.08;  // seconds for a dip (or its return) to complete
+    static constexpr size_t kQueueLength = 6;   // voice lines that may wait at once (but the win line)
+    static constexpr double kStaleAfter = 1.0;  // seconds a move's line may wait before it belongs to nothing
+    static constexpr double kPraiseWait = 0.3;  // seconds praise waits behind words before it cuts them
+    static constexpr double kDuckRamp = 0.08;   // seconds for a dip (or its return) to complete
 
     void setOutput(AudioOutput* out) { out_ = out; }
     Started start(AudioSource* src, std::shared_ptr<const AudioClip> clip, bool oneShot, bool loop, AudioGroup group,

@@ -17,13 +17,12 @@ void Component::setEnabled(bool on) {
     if (object_) engine().enabledChanged(this, on);
 }
 
-bool Component::running() const {
-    return alive() && enabled_ && object_ && object_->alive() && object_->isActiveInTree();
-}
+bool Component::running() const { return alive() && enabled_ && object_ && object_->alive() && object_->isActiveInTree(); }
 
 bool Component::callLater(const std::string& op, float delay) {
     if (!type_ || !type_->op(op)) {
-        engine().log().error("delayed call: '" + typeName() + "' on '" + object_->path() + "' has no operation '" + op + "'");
+        engine().log().error("delayed call: '" + typeName() + "' on '" + object_->path() + "' has no operation '" + op +
+                             "'");
         return false;
     }
     engine().scheduler().add(this, op, engine().now() + delay, -1);
@@ -32,7 +31,8 @@ bool Component::callLater(const std::string& op, float delay) {
 
 bool Component::callRepeating(const std::string& op, float first, float period) {
     if (!type_ || !type_->op(op)) {
-        engine().log().error("repeating call: '" + typeName() + "' on '" + object_->path() + "' has no operation '" + op + "'");
+        engine().log().error("repeating call: '" + typeName() + "' on '" + object_->path() + "' has no operation '" + op +
+                             "'");
         return false;
     }
     engine().scheduler().add(this, op, engine().now() + first, period > 0 ? period : 0.0001);

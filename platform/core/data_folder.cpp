@@ -45,11 +45,21 @@ bool writeFileAtomically(const std::string& file, const std::string& data) {
     size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n <= 0) { ::close(fd); ::unlink(tmp.c_str()); return false; }
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return false;
+        }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) { ::unlink(tmp.c_str()); return false; }
-    if (::rename(tmp.c_str(), file.c_str()) != 0) { ::unlink(tmp.c_str()); return false; }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
     // The rename lives in the folder: sync it too, or a power cut may bring back the old file or
     // none at all.
     syncFolder(fs::path(file).parent_path().string());
@@ -78,7 +88,8 @@ int removeStale(const fs::path& folder, Matches matches) {
     for (auto& ent : fs::directory_iterator(folder, ec)) {
         std::string name = ent.path().filename().string();
         std::size_t tmp = name.rfind(".tmp");
-        if (tmp == std::string::npos || !matches(name.substr(0, tmp)) || !staleTemporary(name, name.substr(0, tmp))) continue;
+        if (tmp == std::string::npos || !matches(name.substr(0, tmp)) || !staleTemporary(name, name.substr(0, tmp)))
+            continue;
         if (fs::remove(ent.path(), ec)) ++removed;
     }
     return removed;

@@ -89,10 +89,14 @@ void Engine::frame(double dt) {
 void Engine::traceDownloads() {
     for (auto it = downloads_.begin(); it != downloads_.end();) {
         auto& r = **it;
-        if (!r.done) { ++it; continue; }
+        if (!r.done) {
+            ++it;
+            continue;
+        }
         if (!r.ok) log_.warn("download: '" + r.url + "' failed: " + r.error);
         if (tracing())
-            emit("download", {{"url", Value::fromString(r.url)}, {"ok", Value::fromBool(r.ok)},
+            emit("download", {{"url", Value::fromString(r.url)},
+                              {"ok", Value::fromBool(r.ok)},
                               {"error", r.ok ? Value{} : Value::fromString(r.error)}});
         it = downloads_.erase(it);
     }
@@ -107,7 +111,8 @@ void Engine::setPaused(bool paused) {
 void Engine::collectRunning(std::vector<Weak<Component>>& out) const {
     forEachObject([&](Object& o) {
         if (!o.isActiveInTree()) return;
-        for (auto& c : o.components()) if (c->running()) out.emplace_back(c.get());
+        for (auto& c : o.components())
+            if (c->running()) out.emplace_back(c.get());
     });
 }
 
@@ -154,12 +159,15 @@ Object* Engine::createObject(const std::string& name, Object* parent) {
 void Engine::forEachObject(const std::function<void(Object&)>& fn) const {
     std::vector<Object*> all;
     for (auto& r : roots_) collect(*r, all);
-    for (Object* o : all) if (o->alive()) fn(*o);
+    for (Object* o : all)
+        if (o->alive()) fn(*o);
 }
 
 Object* Engine::findByName(const std::string& name) const {
     Object* found = nullptr;
-    forEachObject([&](Object& o) { if (!found && o.name() == name && o.isActiveInTree()) found = &o; });
+    forEachObject([&](Object& o) {
+        if (!found && o.name() == name && o.isActiveInTree()) found = &o;
+    });
     return found;
 }
 
@@ -176,13 +184,17 @@ Object* Engine::findByPath(const std::string& path) const {
 
 Object* Engine::findTagged(const std::string& tag) const {
     Object* found = nullptr;
-    forEachObject([&](Object& o) { if (!found && o.tag() == tag && o.isActiveInTree()) found = &o; });
+    forEachObject([&](Object& o) {
+        if (!found && o.tag() == tag && o.isActiveInTree()) found = &o;
+    });
     return found;
 }
 
 std::vector<Object*> Engine::findAllTagged(const std::string& tag) const {
     std::vector<Object*> out;
-    forEachObject([&](Object& o) { if (o.tag() == tag && o.isActiveInTree()) out.push_back(&o); });
+    forEachObject([&](Object& o) {
+        if (o.tag() == tag && o.isActiveInTree()) out.push_back(&o);
+    });
     return out;
 }
 
@@ -227,7 +239,8 @@ void Engine::objectActivated(Object* o, bool on) {
         collect(*o, all);
         for (Object* x : all)
             if (x->isActiveInTree())
-                for (auto& c : x->components()) if (c->alive() && c->createdDone) c->activeChanged(true);
+                for (auto& c : x->components())
+                    if (c->alive() && c->createdDone) c->activeChanged(true);
         return;
     }
     std::vector<Object*> all;
@@ -288,7 +301,10 @@ void Engine::destroyNow(Object* o) {
         for (auto& c : x->components_) destroyComponentNow(c.get());
     auto& siblings = o->parent_ ? o->parent_->children_ : roots_;
     for (auto it = siblings.begin(); it != siblings.end(); ++it)
-        if (it->get() == o) { siblings.erase(it); break; }
+        if (it->get() == o) {
+            siblings.erase(it);
+            break;
+        }
 }
 
 void Engine::flushDestroys() {
@@ -334,7 +350,8 @@ bool Engine::callNamed(Component& c, const std::string& op, const Arg& arg, cons
         return false;
     }
     if (info->form != ArgForm::None && info->form != arg.form()) {
-        log_.error("call: '" + c.typeName() + "." + op + "' takes " + argFormName(info->form) + ", was given " + arg.describe());
+        log_.error("call: '" + c.typeName() + "." + op + "' takes " + argFormName(info->form) + ", was given " +
+                   arg.describe());
         return false;
     }
     if (info->form == ArgForm::Object && !std::get<Weak<Object>>(arg.value)) {
@@ -342,8 +359,10 @@ bool Engine::callNamed(Component& c, const std::string& op, const Arg& arg, cons
         return false;
     }
     if (tracing())
-        emit("call", {{"object", Value::fromString(c.object()->path())}, {"component", Value::fromString(c.typeName())},
-                      {"op", Value::fromString(op)}, {"via", Value::fromString(via)}});
+        emit("call", {{"object", Value::fromString(c.object()->path())},
+                      {"component", Value::fromString(c.typeName())},
+                      {"op", Value::fromString(op)},
+                      {"via", Value::fromString(via)}});
     info->run(c, arg);
     return true;
 }

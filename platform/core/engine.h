@@ -87,7 +87,10 @@ public:
     // Screen (pixels) for the camera.
     float screenWidth() const { return screenW_; }
     float screenHeight() const { return screenH_; }
-    void setScreenSize(float w, float h) { screenW_ = w; screenH_ = h; }
+    void setScreenSize(float w, float h) {
+        screenW_ = w;
+        screenH_ = h;
+    }
 
     // Scenes: a request takes effect after the current frame.
     // The scene order is the folder's order.txt, then each pack subfolder's order.txt.
@@ -123,8 +126,8 @@ public:
     Object* createObject(const std::string& name, Object* parent = nullptr);
     const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
     std::vector<std::unique_ptr<Object>>& rootsMutable() { return roots_; }
-    Object* findByName(const std::string& name) const;   // active objects, scene order
-    Object* findByPath(const std::string& path) const;   // "UI Root/Board/star"
+    Object* findByName(const std::string& name) const;  // active objects, scene order
+    Object* findByPath(const std::string& path) const;  // "UI Root/Board/star"
     Object* findTagged(const std::string& tag) const;
     std::vector<Object*> findAllTagged(const std::string& tag) const;
     void keepAcrossScenes(Object* o);
@@ -135,9 +138,9 @@ public:
 
     // Templates: instances run their creation steps now and their start steps before their
     // first frame step. Null (logged) when the template is missing or broken.
-    Object* instantiate(const std::string& templatePath);                      // at its own position
-    Object* instantiate(const std::string& templatePath, const Vec3& worldPos); // at a world point
-    Object* instantiateUnder(const std::string& templatePath, Object* parent);  // as a child
+    Object* instantiate(const std::string& templatePath);                        // at its own position
+    Object* instantiate(const std::string& templatePath, const Vec3& worldPos);  // at a world point
+    Object* instantiateUnder(const std::string& templatePath, Object* parent);   // as a child
 
     // Calls an operation by name now, through the registry (logged when unknown or mistyped).
     bool callNamed(Component& c, const std::string& op, const Arg& arg = {}, const char* via = "direct");

@@ -73,7 +73,8 @@ std::vector<std::string> Engine::sceneNames() const {
     auto add = [&](const std::string& dir) {
         std::error_code ec;
         for (auto& ent : std::filesystem::directory_iterator(dir, ec))
-            if (std::string stem = contentFileStem(ent.path()); !stem.empty() && ent.is_regular_file(ec)) names.push_back(stem);
+            if (std::string stem = contentFileStem(ent.path()); !stem.empty() && ent.is_regular_file(ec))
+                names.push_back(stem);
     };
     add(sceneFolder_);
     for (auto& sub : sceneSubfolders()) add(sceneFolder_ + "/" + sub);
@@ -141,11 +142,13 @@ bool Engine::replaceScene(const std::string& name) {
         added.push_back(r.get());
         roots_.push_back(std::move(r));
     }
-    for (Object* r : added) if (r->alive()) runCreated(*r);
+    for (Object* r : added)
+        if (r->alive()) runCreated(*r);
     resources_.releaseUnused();
     std::vector<Weak<Component>> all;
     collectRunning(all);
-    for (auto& w : all) if (Component* c = w.get(); c && c->createdDone) c->sceneLoaded(name);
+    for (auto& w : all)
+        if (Component* c = w.get(); c && c->createdDone) c->sceneLoaded(name);
     if (tracing()) emit("scene", {{"name", Value::fromString(name)}});
     return true;
 }
@@ -172,7 +175,8 @@ Object* Engine::buildTemplate(const std::string& templatePath, Object* parent, c
     }
     if (tracing()) {
         Value pos = FieldCodec<Vec3>::write(raw->worldPosition());
-        emit("spawn", {{"template", Value::fromString(templatePath)}, {"object", Value::fromString(raw->path())}, {"pos", pos}});
+        emit("spawn",
+             {{"template", Value::fromString(templatePath)}, {"object", Value::fromString(raw->path())}, {"pos", pos}});
     }
     runCreated(*raw);
     return raw;

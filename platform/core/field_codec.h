@@ -18,10 +18,10 @@ class Object;
 class Component;
 
 struct PendingRef {
-    std::string path;   // "." is the own object, "./x" below it, otherwise from the file's root
+    std::string path;  // "." is the own object, "./x" below it, otherwise from the file's root
     Object* self = nullptr;
     std::function<bool(Object*, std::string& error)> assign;
-    std::string field;  // set by the builder, for messages
+    std::string field;             // set by the builder, for messages
     bool outsideTemplate = false;  // in a template, may name an object of the scene it joins
 };
 
@@ -45,7 +45,10 @@ template <>
 struct FieldCodec<bool> {
     static std::string kind() { return "bool"; }
     static bool read(const Value& v, bool& out, LoadContext&, std::string& err) {
-        if (!v.isBool()) { err = std::string("expected bool, got ") + v.kindName(); return false; }
+        if (!v.isBool()) {
+            err = std::string("expected bool, got ") + v.kindName();
+            return false;
+        }
         out = v.boolean;
         return true;
     }
@@ -71,7 +74,10 @@ struct FieldCodec<int> {
 inline constexpr double kMaxContentNumber = 1e6;
 
 inline bool contentNumber(const Value& v, float& out, std::string& err) {
-    if (!v.isNumber()) { err = std::string("expected number, got ") + v.kindName(); return false; }
+    if (!v.isNumber()) {
+        err = std::string("expected number, got ") + v.kindName();
+        return false;
+    }
     if (!std::isfinite(v.number) || std::fabs(v.number) > kMaxContentNumber) {
         err = "number out of range (at most 1000000 either way)";
         return false;
@@ -91,8 +97,14 @@ template <>
 struct FieldCodec<std::string> {
     static std::string kind() { return "string"; }
     static bool read(const Value& v, std::string& out, LoadContext&, std::string& err) {
-        if (v.isNull()) { out.clear(); return true; }
-        if (!v.isString()) { err = std::string("expected string, got ") + v.kindName(); return false; }
+        if (v.isNull()) {
+            out.clear();
+            return true;
+        }
+        if (!v.isString()) {
+            err = std::string("expected string, got ") + v.kindName();
+            return false;
+        }
         out = v.text;
         return true;
     }
@@ -103,17 +115,24 @@ template <>
 struct FieldCodec<Vec3> {
     static std::string kind() { return "vec3"; }
     static bool read(const Value& v, Vec3& out, LoadContext&, std::string& err) {
-        if (!v.isArray() || v.items.size() < 2 || v.items.size() > 3) { err = "expected [x, y] or [x, y, z]"; return false; }
+        if (!v.isArray() || v.items.size() < 2 || v.items.size() > 3) {
+            err = "expected [x, y] or [x, y, z]";
+            return false;
+        }
         float c[3] = {0, 0, 0};
         for (size_t i = 0; i < v.items.size(); ++i) {
-            if (!v.items[i].isNumber()) { err = "expected numbers in a vector"; return false; }
+            if (!v.items[i].isNumber()) {
+                err = "expected numbers in a vector";
+                return false;
+            }
             if (!contentNumber(v.items[i], c[i], err)) return false;
         }
         out = {c[0], c[1], c[2]};
         return true;
     }
     static Value write(const Vec3& p) {
-        Value v; v.kind = Value::Kind::Array;
+        Value v;
+        v.kind = Value::Kind::Array;
         v.items = {Value::fromNumber(p.x), Value::fromNumber(p.y), Value::fromNumber(p.z)};
         return v;
     }
@@ -126,7 +145,8 @@ struct FieldCodec<Color> {
     static std::string kind() { return "color"; }
     static bool read(const Value& v, Color& out, LoadContext&, std::string& err) { return parseColor(v, out, err); }
     static Value write(const Color& c) {
-        Value v; v.kind = Value::Kind::Array;
+        Value v;
+        v.kind = Value::Kind::Array;
         v.items = {Value::fromNumber(c.r), Value::fromNumber(c.g), Value::fromNumber(c.b), Value::fromNumber(c.a)};
         return v;
     }
@@ -136,16 +156,23 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
     static std::string kind() { return FieldCodec<T>::kind() + "[]"; }
     static bool read(const Value& v, std::vector<T>& out, LoadContext& ctx, std::string& err) {
-        if (!v.isArray()) { err = std::string("expected array, got ") + v.kindName(); return false; }
+        if (!v.isArray()) {
+            err = std::string("expected array, got ") + v.kindName();
+            return false;
+        }
         out.clear();
         out.resize(v.items.size());
         for (size_t i = 0; i < v.items.size(); ++i) {
-            if (!readItem(v.items[i], out, i, ctx, err)) { err = "[" + std::to_string(i) + "] " + err; return false; }
+            if (!readItem(v.items[i], out, i, ctx, err)) {
+                err = "[" + std::to_string(i) + "] " + err;
+                return false;
+            }
         }
         return true;
     }
     static Value write(const std::vector<T>& list) {
-        Value v; v.kind = Value::Kind::Array;
+        Value v;
+        v.kind = Value::Kind::Array;
         for (auto& e : list) v.items.push_back(FieldCodec<T>::write(e));
         return v;
     }
@@ -172,14 +199,21 @@ template <>
 struct FieldCodec<Weak<Object>> {
     static std::string kind() { return "object"; }
     static bool read(const Value& v, Weak<Object>& out, LoadContext& ctx, std::string& err) {
-        if (v.isNull()) { out = nullptr; return true; }
-        if (!v.isString()) { err = std::string("expected an object path, got ") + v.kindName(); return false; }
-        ctx.defer(v.text, [&out](Object* o, std::string&) { out = Weak<Object>(o); return true; });
+        if (v.isNull()) {
+            out = nullptr;
+            return true;
+        }
+        if (!v.isString()) {
+            err = std::string("expected an object path, got ") + v.kindName();
+            return false;
+        }
+        ctx.defer(v.text, [&out](Object* o, std::string&) {
+            out = Weak<Object>(o);
+            return true;
+        });
         return true;
     }
-    static Value write(const Weak<Object>& w) {
-        return w ? Value::fromString(objectPathOf(w.get())) : Value{};
-    }
+    static Value write(const Weak<Object>& w) { return w ? Value::fromString(objectPathOf(w.get())) : Value{}; }
 };
 
 // A reference to a component: the path names its object; the first component of type C there.

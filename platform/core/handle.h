@@ -16,7 +16,9 @@ public:
     Weak() = default;
     Weak(std::nullptr_t) {}
     template <class U>
-    Weak(U* target) { reset(target); }
+    Weak(U* target) {
+        reset(target);
+    }
     template <class U>
     Weak(const Weak<U>& other) : ptr_(other.rawUnchecked()), token_(other.token()) {}
 

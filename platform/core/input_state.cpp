@@ -8,7 +8,10 @@ void InputState::beginFrame(float screenHeight) {
     frame_ = std::move(queued_);
     queued_.clear();
     backPressed_ = false;
-    if (releaseBackNext_) { backHeld_ = false; releaseBackNext_ = false; }
+    if (releaseBackNext_) {
+        backHeld_ = false;
+        releaseBackNext_ = false;
+    }
     for (bool down : queuedBack_) {
         if (down && !backHeld_) backPressed_ = true;
         if (down) backHeld_ = true;
@@ -27,7 +30,10 @@ void InputState::beginFrame(float screenHeight) {
         }
         auto it = std::find_if(touches_.begin(), touches_.end(), [&](auto& t) { return t.id == e.pointer; });
         if (e.kind == PointerEvent::Kind::Up) {
-            if (it != touches_.end()) { it->screen = p; it->ended = true; }
+            if (it != touches_.end()) {
+                it->screen = p;
+                it->ended = true;
+            }
         } else if (it != touches_.end()) {
             it->screen = p;
             it->ended = false;

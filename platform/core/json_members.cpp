@@ -45,7 +45,9 @@ std::size_t valueEnd(const std::string& t, std::size_t i) {
 
 bool splitJsonMembers(const std::string& t, std::vector<std::pair<std::string, std::string>>& out) {
     std::size_t i = 0;
-    auto skip = [&] { while (i < t.size() && space(t[i])) ++i; };
+    auto skip = [&] {
+        while (i < t.size() && space(t[i])) ++i;
+    };
     skip();
     if (i >= t.size() || t[i] != '{') return false;
     ++i;

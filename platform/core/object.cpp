@@ -14,9 +14,7 @@ Object::~Object() {
     for (auto& c : components_) c->token_->alive = false;
 }
 
-std::string Object::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string Object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 bool Object::isActiveInTree() const {
     for (const Object* o = this; o; o = o->parent_)
@@ -44,7 +42,8 @@ Vec3 rotateZ(const Vec3& p, float degrees) {
 
 Vec3 Object::worldScale() const {
     Vec3 s = local_.scale;
-    for (const Object* p = parent_; p; p = p->parent_) s = {s.x * p->local_.scale.x, s.y * p->local_.scale.y, s.z * p->local_.scale.z};
+    for (const Object* p = parent_; p; p = p->parent_)
+        s = {s.x * p->local_.scale.x, s.y * p->local_.scale.y, s.z * p->local_.scale.z};
     return s;
 }
 
@@ -68,13 +67,9 @@ Vec3 Object::worldToLocal(const Vec3& w) const {
     return {d.x / safe(local_.scale.x), d.y / safe(local_.scale.y), d.z / safe(local_.scale.z)};
 }
 
-Vec3 Object::worldPosition() const {
-    return parent_ ? parent_->localToWorld(local_.position) : local_.position;
-}
+Vec3 Object::worldPosition() const { return parent_ ? parent_->localToWorld(local_.position) : local_.position; }
 
-void Object::setWorldPosition(const Vec3& p) {
-    local_.position = parent_ ? parent_->worldToLocal(p) : p;
-}
+void Object::setWorldPosition(const Vec3& p) { local_.position = parent_ ? parent_->worldToLocal(p) : p; }
 
 Object* Object::child(const std::string& name) const {
     for (auto& c : children_)
@@ -106,7 +101,11 @@ void Object::setParent(Object* newParent) {
     std::unique_ptr<Object> self;
     auto& from = parent_ ? parent_->children_ : engine_->rootsMutable();
     for (auto it = from.begin(); it != from.end(); ++it)
-        if (it->get() == this) { self = std::move(*it); from.erase(it); break; }
+        if (it->get() == this) {
+            self = std::move(*it);
+            from.erase(it);
+            break;
+        }
     if (!self) return;
     bool wasInTree = isActiveInTree();
     parent_ = newParent;
@@ -146,7 +145,8 @@ bool Object::deliver(const std::string& op, const Arg& arg) {
     for (auto& c : components_)
         if (c->alive() && c->type() && c->type()->op(op)) targets.emplace_back(c.get());
     if (targets.empty()) {
-        engine_->log().warn("message '" + op + "' (" + arg.describe() + ") is not handled by any component of '" + path() + "'");
+        engine_->log().warn("message '" + op + "' (" + arg.describe() + ") is not handled by any component of '" + path() +
+                            "'");
         return false;
     }
     for (auto& t : targets)

@@ -57,9 +57,9 @@ public:
 
     Object* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
-    Object* child(const std::string& name) const;       // direct child by name (alive only)
-    Object* findPath(const std::string& path) const;     // "A/B/C" below this object
-    bool isDescendantOf(const Object* other) const;       // true for other itself too
+    Object* child(const std::string& name) const;     // direct child by name (alive only)
+    Object* findPath(const std::string& path) const;  // "A/B/C" below this object
+    bool isDescendantOf(const Object* other) const;   // true for other itself too
     // Moves this object under a new parent (nullptr makes it a root), keeping its local values.
     void setParent(Object* parent);
     // Moves this object to place `index` among its parent's children (or the roots), the others

@@ -97,9 +97,7 @@ bool checkPicture(const std::vector<unsigned char>& bytes, const PictureCap& cap
             why = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " is over the limit of " +
                   std::to_string(cap.maxWidth) + " x " + std::to_string(cap.maxHeight);
             return false;
-        default:
-            why = std::string("damaged picture: ") + (r.error[0] ? r.error : "decode failed");
-            return false;
+        default: why = std::string("damaged picture: ") + (r.error[0] ? r.error : "decode failed"); return false;
     }
 }
 

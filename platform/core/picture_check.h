@@ -10,9 +10,9 @@ namespace zb {
 
 // The defaults fit an icon.
 struct PictureCap {
-    int maxWidth = 1024;                        // pixels
-    int maxHeight = 1024;                       // pixels
-    std::size_t maxDecodedBytes = 4u << 20;     // bytes of the picture as 8-bit RGBA
+    int maxWidth = 1024;                     // pixels
+    int maxHeight = 1024;                    // pixels
+    std::size_t maxDecodedBytes = 4u << 20;  // bytes of the picture as 8-bit RGBA
 };
 
 // True when the bytes are a PNG within the cap that decodes to its end; else false with why.

@@ -24,7 +24,9 @@ int channels(int colourType) {
     }
 }
 
-std::size_t rowBytes(std::size_t width, int bitsPerPixel) { return (width * static_cast<std::size_t>(bitsPerPixel) + 7) / 8; }
+std::size_t rowBytes(std::size_t width, int bitsPerPixel) {
+    return (width * static_cast<std::size_t>(bitsPerPixel) + 7) / 8;
+}
 
 }  // namespace
 

@@ -80,7 +80,8 @@ void Preferences::open(const std::string& file) {
     items_.clear();
     changed_.clear();
     if (file_.empty()) return;
-    if (int n = removeStaleTemporaries(file_)) log_->info("preferences: removed " + std::to_string(n) + " unfinished writes");
+    if (int n = removeStaleTemporaries(file_))
+        log_->info("preferences: removed " + std::to_string(n) + " unfinished writes");
     std::string text, why;
     switch (readBoundedFile(file_, kMaxFileBytes, text, why)) {
         case BoundedRead::Missing: return;  // first start: nothing stored yet
@@ -116,7 +117,9 @@ void Preferences::setAside(const std::string& why) {
     std::string aside = asideName(file_);
     std::error_code ec;
     std::filesystem::rename(file_, aside, ec);
-    if (ec) log_->error("preferences: '" + file_ + "' " + why + "; it could not be set aside (" + ec.message() + "), starting empty");
+    if (ec)
+        log_->error("preferences: '" + file_ + "' " + why + "; it could not be set aside (" + ec.message() +
+                    "), starting empty");
     else log_->error("preferences: '" + file_ + "' " + why + "; kept aside as '" + aside + "', starting empty");
 }
 
@@ -164,7 +167,8 @@ void Preferences::save() {
     if (file_.empty()) return;
     createFolders(std::filesystem::path(file_).parent_path().string());
     FolderLock lock(std::filesystem::path(file_).parent_path().string());
-    if (lock.gaveUp()) log_->warn("preferences: the folder of '" + file_ + "' stayed locked by another instance; writing without the lock");
+    if (lock.gaveUp())
+        log_->warn("preferences: the folder of '" + file_ + "' stayed locked by another instance; writing without the lock");
     // Another instance on the same folder may have written since this one read: what is on disk
     // now is the base, and only the keys this one changed since its last write go over it.
     std::string text, why;

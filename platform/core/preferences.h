@@ -42,8 +42,8 @@ public:
     // Parses the file format; false when the text does not have a JSON object's shape. Members
     // whose value is not one the store keeps are left out and their keys added to dropped (when
     // given); those whose name is not valid text are left out and counted in unnamed.
-    static bool parse(const std::string& text, std::map<std::string, Item>& out,
-                      std::vector<std::string>* dropped = nullptr, int* unnamed = nullptr);
+    static bool parse(const std::string& text, std::map<std::string, Item>& out, std::vector<std::string>* dropped = nullptr,
+                      int* unnamed = nullptr);
     static std::string serialise(const std::map<std::string, Item>& items);
 
 private:

@@ -15,12 +15,14 @@ std::string formatNumber(double n) {
 }
 
 const FieldInfo* TypeInfo::field(const std::string& n) const {
-    for (auto& f : fields) if (f.name == n) return &f;
+    for (auto& f : fields)
+        if (f.name == n) return &f;
     return nullptr;
 }
 
 const OpInfo* TypeInfo::op(const std::string& n) const {
-    for (auto& o : ops) if (o.name == n) return &o;
+    for (auto& o : ops)
+        if (o.name == n) return &o;
     return nullptr;
 }
 
@@ -61,23 +63,33 @@ std::vector<std::string> TypeRegistry::check() const {
         const std::string where = "type '" + t->name + "'";
         if (t->name.empty()) problems.push_back("a type without a name");
         if (!names.insert(t->name).second) problems.push_back(where + " is registered twice");
-        if (byType_.count(t->cpp) && byType_.at(t->cpp) != t.get()) problems.push_back(where + " shares its class with another name");
+        if (byType_.count(t->cpp) && byType_.at(t->cpp) != t.get())
+            problems.push_back(where + " shares its class with another name");
         auto made = t->make ? t->make() : nullptr;
-        if (!made) { problems.push_back(where + " has no factory"); continue; }
+        if (!made) {
+            problems.push_back(where + " has no factory");
+            continue;
+        }
         if (std::type_index(typeid(*made)) != t->cpp) problems.push_back(where + " makes an object of another class");
         std::set<std::string> fieldNames, opNames;
         for (auto& f : t->fields) {
-            if (f.name.empty() || !fieldNames.insert(f.name).second) problems.push_back(where + ": empty or repeated field '" + f.name + "'");
-            if (!f.set || !f.get) { problems.push_back(where + ": field '" + f.name + "' is not bound"); continue; }
+            if (f.name.empty() || !fieldNames.insert(f.name).second)
+                problems.push_back(where + ": empty or repeated field '" + f.name + "'");
+            if (!f.set || !f.get) {
+                problems.push_back(where + ": field '" + f.name + "' is not bound");
+                continue;
+            }
             // A field must read back what it wrote (references excepted: they need a file).
             Value v = f.get(*made);
             LoadContext ctx;
             std::string err;
-            if (!f.set(*made, v, ctx, err) && f.kind.find("object") == std::string::npos && f.kind.find("component") == std::string::npos)
+            if (!f.set(*made, v, ctx, err) && f.kind.find("object") == std::string::npos &&
+                f.kind.find("component") == std::string::npos)
                 problems.push_back(where + ": field '" + f.name + "' (" + f.kind + ") does not read its own value: " + err);
         }
         for (auto& o : t->ops) {
-            if (o.name.empty() || !opNames.insert(o.name).second) problems.push_back(where + ": empty or repeated operation '" + o.name + "'");
+            if (o.name.empty() || !opNames.insert(o.name).second)
+                problems.push_back(where + ": empty or repeated operation '" + o.name + "'");
             if (!o.run) problems.push_back(where + ": operation '" + o.name + "' is not bound");
         }
     }

@@ -24,7 +24,7 @@ class Component;
 
 struct FieldInfo {
     std::string name;
-    std::string kind;  // readable value kind, e.g. "int", "string[]", "ref<AudioSource>"
+    std::string kind;             // readable value kind, e.g. "int", "string[]", "ref<AudioSource>"
     bool namesOperation = false;  // its text (or texts) name operations of the own object, called later
     // Sets the field from a content value (false, with the reason, when the value does not fit).
     std::function<bool(Component&, const Value&, LoadContext&, std::string& error)> set;
@@ -82,22 +82,20 @@ public:
         return addOp(name, ArgForm::None, [fn](Component& c, const Arg&) { (static_cast<T&>(c).*fn)(); });
     }
     Binder& op(const std::string& name, void (T::*fn)(const std::string&)) {
-        return addOp(name, ArgForm::String, [fn](Component& c, const Arg& a) {
-            (static_cast<T&>(c).*fn)(std::get<std::string>(a.value));
-        });
+        return addOp(name, ArgForm::String,
+                     [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a.value)); });
     }
     Binder& op(const std::string& name, void (T::*fn)(std::string)) {
-        return addOp(name, ArgForm::String, [fn](Component& c, const Arg& a) {
-            (static_cast<T&>(c).*fn)(std::get<std::string>(a.value));
-        });
+        return addOp(name, ArgForm::String,
+                     [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a.value)); });
     }
     Binder& op(const std::string& name, void (T::*fn)(int)) {
-        return addOp(name, ArgForm::Int, [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(std::get<int>(a.value)); });
+        return addOp(name, ArgForm::Int,
+                     [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(std::get<int>(a.value)); });
     }
     Binder& op(const std::string& name, void (T::*fn)(Object*)) {
-        return addOp(name, ArgForm::Object, [fn](Component& c, const Arg& a) {
-            (static_cast<T&>(c).*fn)(std::get<Weak<Object>>(a.value).get());
-        });
+        return addOp(name, ArgForm::Object,
+                     [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(std::get<Weak<Object>>(a.value).get()); });
     }
     // Narrows the number field bound just before to [lo, hi]; content outside is reported.
     Binder& range(double lo, double hi) {
@@ -138,7 +136,11 @@ public:
 private:
     Binder& addOp(const std::string& name, ArgForm form, std::function<void(Component&, const Arg&)> run) {
         for (auto& o : info_.ops)
-            if (o.name == name) { o.form = form; o.run = std::move(run); return *this; }  // override
+            if (o.name == name) {
+                o.form = form;
+                o.run = std::move(run);
+                return *this;
+            }  // override
         info_.ops.push_back({name, form, std::move(run)});
         return *this;
     }

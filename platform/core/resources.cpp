@@ -19,9 +19,12 @@ bool pngSize(const std::string& file, int& w, int& h) {
     unsigned char b[24];
     if (!in.read(reinterpret_cast<char*>(b), 24)) return false;
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    for (int i = 0; i < 8; ++i) if (b[i] != sig[i]) return false;
+    for (int i = 0; i < 8; ++i)
+        if (b[i] != sig[i]) return false;
     // PNG sizes are below 2^31; the header's bytes are read unsigned, so no size wraps negative.
-    auto be = [&](int at) { return (unsigned(b[at]) << 24) | (unsigned(b[at + 1]) << 16) | (unsigned(b[at + 2]) << 8) | unsigned(b[at + 3]); };
+    auto be = [&](int at) {
+        return (unsigned(b[at]) << 24) | (unsigned(b[at + 1]) << 16) | (unsigned(b[at + 2]) << 8) | unsigned(b[at + 3]);
+    };
     unsigned uw = be(16), uh = be(20);
     if (uw == 0 || uh == 0 || uw > 0x7fffffffu || uh > 0x7fffffffu) return false;
     w = static_cast<int>(uw);
@@ -91,8 +94,7 @@ std::shared_ptr<const AudioClip> Resources::clip(const std::string& path) {
     if (path.empty()) return nullptr;
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
     auto file = clipFile(path);
-    if (file && !language_.empty() && spoken(path) &&
-        !locate(roots_, language_ + "/" + path, {".ogg", ".opus", ".wav"}) &&
+    if (file && !language_.empty() && spoken(path) && !locate(roots_, language_ + "/" + path, {".ogg", ".opus", ".wav"}) &&
         reported_.insert("language:" + path).second)
         log_.warn("resources: no " + language_ + " voice '" + path + "', English played");
     std::shared_ptr<AudioClip> c;
@@ -152,7 +154,8 @@ const Value* Resources::templateData(const std::string& path, std::string* fileO
 
 void Resources::noteBothForms(const std::string& used, const std::string& other) {
     if (reported_.insert("both:" + used).second)
-        log_.warn("resources: both '" + used + "' and '" + other + "' are there; '" + used + "' is read (the source form wins)");
+        log_.warn("resources: both '" + used + "' and '" + other + "' are there; '" + used +
+                  "' is read (the source form wins)");
 }
 
 void Resources::setSpokenLanguage(std::string folder, std::vector<std::string> spokenPrefixes) {
@@ -175,7 +178,9 @@ std::optional<std::string> Resources::clipFile(const std::string& path) const {
 }
 
 bool Resources::hasTexture(const std::string& path) const { return locate(roots_, path, {".png"}).has_value(); }
-bool Resources::hasClip(const std::string& path) const { return locate(roots_, path, {".ogg", ".opus", ".wav"}).has_value(); }
+bool Resources::hasClip(const std::string& path) const {
+    return locate(roots_, path, {".ogg", ".opus", ".wav"}).has_value();
+}
 bool Resources::hasTemplate(const std::string& path) const { return templateFile(path).has_value(); }
 
 void Resources::releaseUnused() {

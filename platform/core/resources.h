@@ -18,8 +18,8 @@ namespace zb {
 class Log;
 
 struct Texture {
-    std::string path;   // resource path
-    std::string file;   // file on disk
+    std::string path;           // resource path
+    std::string file;           // file on disk
     int width = 0, height = 0;  // pixels
     mutable std::shared_ptr<void> backendData;
 };
@@ -28,18 +28,27 @@ class Resources {
 public:
     explicit Resources(Log& log) : log_(log) {}
     // Roots are searched in order, so a studio folder placed first overrides built content.
-    void setRoots(std::vector<std::string> roots) { roots_ = std::move(roots); clearCache(); }
-    void setTemplateRoots(std::vector<std::string> roots) { templateRoots_ = std::move(roots); clearCache(); }
+    void setRoots(std::vector<std::string> roots) {
+        roots_ = std::move(roots);
+        clearCache();
+    }
+    void setTemplateRoots(std::vector<std::string> roots) {
+        templateRoots_ = std::move(roots);
+        clearCache();
+    }
     // Folders of language folders: with a language set, <root>/<language>/templates/<path> is
     // taken before the template roots' own (a word game's words in that language).
-    void setLanguageTemplateRoots(std::vector<std::string> roots) { languageTemplateRoots_ = std::move(roots); clearCache(); }
+    void setLanguageTemplateRoots(std::vector<std::string> roots) {
+        languageTemplateRoots_ = std::move(roots);
+        clearCache();
+    }
     const std::vector<std::string>& roots() const { return roots_; }
 
     // A picture whose header passes either limit is refused (logged) and reads as missing, so a
     // picture bomb dropped into the content never gets its pixels' memory. The content build's
     // check (tests/content/check_content.py) holds the built pictures to the same two.
-    static constexpr int kMaxPictureSide = 4096;                        // pixels
-    static constexpr long long kMaxPicturePixels = 4096LL * 2048;       // pixels in all
+    static constexpr int kMaxPictureSide = 4096;                   // pixels
+    static constexpr long long kMaxPicturePixels = 4096LL * 2048;  // pixels in all
     std::shared_ptr<const Texture> texture(const std::string& path);
     // A sound under one of the spoken prefixes is taken from the language folder when a
     // language is set and the folder has it (<root>/<folder>/<path>), else the English one,

@@ -28,16 +28,19 @@ public:
     struct promise_type {
         Engine* engine = nullptr;
         Wait wait = Wait::None;
-        double until = 0;             // Seconds: engine time to resume at
-        unsigned long long frame = 0; // Frame: resume in a frame after this one
+        double until = 0;              // Seconds: engine time to resume at
+        unsigned long long frame = 0;  // Frame: resume in a frame after this one
         std::shared_ptr<WebRequest> download;
-        Handle child;                 // Child: the routine being awaited
-        Handle parent;                // set on a child: who waits for it
+        Handle child;   // Child: the routine being awaited
+        Handle parent;  // set on a child: who waits for it
         bool done = false;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { done = true; return {}; }
+        std::suspend_always final_suspend() noexcept {
+            done = true;
+            return {};
+        }
         void return_void() {}
         void unhandled_exception();
     };
@@ -46,11 +49,19 @@ public:
     explicit Routine(Handle h) : h_(h) {}
     Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { reset(); h_ = std::exchange(o.h_, {}); }
+        if (this != &o) {
+            reset();
+            h_ = std::exchange(o.h_, {});
+        }
         return *this;
     }
     ~Routine() { reset(); }
-    void reset() { if (h_) { h_.destroy(); h_ = {}; } }
+    void reset() {
+        if (h_) {
+            h_.destroy();
+            h_ = {};
+        }
+    }
     Handle handle() const { return h_; }
     Handle release() { return std::exchange(h_, {}); }
     bool valid() const { return bool(h_); }

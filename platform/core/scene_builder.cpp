@@ -51,11 +51,17 @@ std::string SceneBuilder::errorText() const {
 }
 
 bool SceneBuilder::buildScene(const Value& doc, std::vector<std::unique_ptr<Object>>& roots) {
-    if (!doc.isObject()) { error("", "a scene file holds an object with \"objects\""); return false; }
+    if (!doc.isObject()) {
+        error("", "a scene file holds an object with \"objects\"");
+        return false;
+    }
     for (auto& [k, v] : doc.members)
         if (k != "objects" && k != "comment") error("", "unknown key '" + k + "'");
     const Value* objects = doc.find("objects");
-    if (!objects || !objects->isArray()) { error("", "\"objects\" must be an array"); return false; }
+    if (!objects || !objects->isArray()) {
+        error("", "\"objects\" must be an array");
+        return false;
+    }
     LoadContext ctx;
     for (auto& ov : objects->items) {
         auto o = buildObject(ov, nullptr, "", ctx);
@@ -68,17 +74,24 @@ bool SceneBuilder::buildScene(const Value& doc, std::vector<std::unique_ptr<Obje
 }
 
 std::unique_ptr<Object> SceneBuilder::buildTemplate(const Value& doc) {
-    if (!doc.isObject()) { error("", "a template file holds an object with \"root\""); return nullptr; }
+    if (!doc.isObject()) {
+        error("", "a template file holds an object with \"root\"");
+        return nullptr;
+    }
     if (doc.find("with")) return buildWithParameters(doc);
     if (takesParameters(doc)) {
-        error("", "this template takes parameters: it is used through a template file that gives them "
-                  "({\"template\": ..., \"with\": {...}})");
+        error("",
+              "this template takes parameters: it is used through a template file that gives them "
+              "({\"template\": ..., \"with\": {...}})");
         return nullptr;
     }
     for (auto& [k, v] : doc.members)
         if (k != "root" && k != "comment") error("", "unknown key '" + k + "'");
     const Value* root = doc.find("root");
-    if (!root || !root->isObject()) { error("", "\"root\" must be an object"); return nullptr; }
+    if (!root || !root->isObject()) {
+        error("", "\"root\" must be an object");
+        return nullptr;
+    }
     LoadContext ctx;
     auto o = buildObject(*root, nullptr, "", ctx);
     if (o) resolve(ctx, {o.get()}, true);
@@ -88,19 +101,34 @@ std::unique_ptr<Object> SceneBuilder::buildTemplate(const Value& doc) {
 
 std::unique_ptr<Object> SceneBuilder::buildObject(const Value& v, Object* parent, const std::string& parentWhere,
                                                   LoadContext& ctx) {
-    if (!v.isObject()) { error(parentWhere, "a child must be an object"); return nullptr; }
+    if (!v.isObject()) {
+        error(parentWhere, "a child must be an object");
+        return nullptr;
+    }
     const Value* nameV = v.find("name");
     std::string name = nameV && nameV->isString() ? nameV->text : "";
     std::string where = parentWhere.empty() ? name : parentWhere + "/" + name;
-    if (treeDepth(where) > kMaxTreeDepth) { error(where, "objects nest too deep"); return nullptr; }
+    if (treeDepth(where) > kMaxTreeDepth) {
+        error(where, "objects nest too deep");
+        return nullptr;
+    }
 
     std::unique_ptr<Object> o;
     if (const Value* t = v.find("template")) {
-        if (!t->isString()) { error(where, "\"template\" must be a resource path"); return nullptr; }
-        if (depth_ >= kMaxTemplateDepth) { error(where, "templates nest too deep (a template uses itself?)"); return nullptr; }
+        if (!t->isString()) {
+            error(where, "\"template\" must be a resource path");
+            return nullptr;
+        }
+        if (depth_ >= kMaxTemplateDepth) {
+            error(where, "templates nest too deep (a template uses itself?)");
+            return nullptr;
+        }
         std::string file;
         const Value* data = engine_.resources().templateData(t->text, &file);
-        if (!data) { error(where, "template '" + t->text + "' does not exist or does not parse"); return nullptr; }
+        if (!data) {
+            error(where, "template '" + t->text + "' does not exist or does not parse");
+            return nullptr;
+        }
         SceneBuilder inner(engine_, file, depth_ + 1);
         o = inner.buildTemplate(*data);
         for (auto& e : inner.errors()) errors_.push_back(e + " (used by " + file_ + ": object '" + where + "')");
@@ -133,10 +161,16 @@ std::unique_ptr<Object> SceneBuilder::buildObject(const Value& v, Object* parent
             if (!readVec(val, o->local_.scale, true, kMaxScale))
                 error(where, "\"scale\" must be a number or [x, y, z], each within 1000 either way");
         } else if (k == "components") {
-            if (!val.isArray()) { error(where, "\"components\" must be an array"); continue; }
+            if (!val.isArray()) {
+                error(where, "\"components\" must be an array");
+                continue;
+            }
             for (auto& cv : val.items) readComponent(*o, cv, where, ctx);
         } else if (k == "children") {
-            if (!val.isArray()) { error(where, "\"children\" must be an array"); continue; }
+            if (!val.isArray()) {
+                error(where, "\"children\" must be an array");
+                continue;
+            }
             for (auto& chv : val.items) {
                 auto ch = buildObject(chv, o.get(), where, ctx);
                 if (ch) o->children_.push_back(std::move(ch));
@@ -152,11 +186,20 @@ std::unique_ptr<Object> SceneBuilder::buildWithParameters(const Value& doc) {
     for (auto& [k, v] : doc.members)
         if (k != "template" && k != "with" && k != "comment") error("", "unknown key '" + k + "'");
     const Value* t = doc.find("template");
-    if (!t || !t->isString()) { error("", "\"template\" must be the resource path of the template to use"); return nullptr; }
-    if (depth_ >= kMaxTemplateDepth) { error("", "templates nest too deep (a template uses itself?)"); return nullptr; }
+    if (!t || !t->isString()) {
+        error("", "\"template\" must be the resource path of the template to use");
+        return nullptr;
+    }
+    if (depth_ >= kMaxTemplateDepth) {
+        error("", "templates nest too deep (a template uses itself?)");
+        return nullptr;
+    }
     std::string file;
     const Value* base = engine_.resources().templateData(t->text, &file);
-    if (!base) { error("", "template '" + t->text + "' does not exist or does not parse"); return nullptr; }
+    if (!base) {
+        error("", "template '" + t->text + "' does not exist or does not parse");
+        return nullptr;
+    }
     Value expanded;
     expanded.kind = Value::Kind::Object;
     expanded.members.emplace_back("root", Value{});
@@ -172,11 +215,20 @@ std::unique_ptr<Object> SceneBuilder::buildWithParameters(const Value& doc) {
 }
 
 void SceneBuilder::readComponent(Object& o, const Value& v, const std::string& where, LoadContext& ctx) {
-    if (!v.isObject()) { error(where, "a component must be an object with \"type\""); return; }
+    if (!v.isObject()) {
+        error(where, "a component must be an object with \"type\"");
+        return;
+    }
     const Value* typeV = v.find("type");
-    if (!typeV || !typeV->isString()) { error(where, "a component needs a \"type\""); return; }
+    if (!typeV || !typeV->isString()) {
+        error(where, "a component needs a \"type\"");
+        return;
+    }
     const TypeInfo* info = engine_.registry().find(typeV->text);
-    if (!info) { error(where, "unknown component type '" + typeV->text + "'"); return; }
+    if (!info) {
+        error(where, "unknown component type '" + typeV->text + "'");
+        return;
+    }
     auto c = engine_.registry().make(typeV->text);
     c->object_ = &o;
     ctx.self = &o;
@@ -189,7 +241,10 @@ void SceneBuilder::readComponent(Object& o, const Value& v, const std::string& w
             continue;
         }
         const FieldInfo* f = info->field(k);
-        if (!f) { error(where, at + "unknown field"); continue; }
+        if (!f) {
+            error(where, at + "unknown field");
+            continue;
+        }
         size_t before = ctx.refs.size();
         std::string err;
         if (!f->set(*c, val, ctx, err)) error(where, at + err);
@@ -210,7 +265,9 @@ void SceneBuilder::resolve(LoadContext& ctx, const std::vector<Object*>& roots, 
             std::string head = p.substr(0, p.find('/'));
             std::string rest = p.find('/') == std::string::npos ? "" : p.substr(p.find('/') + 1);
             for (Object* root : roots) {
-                if (root->name() == head) { target = rest.empty() ? root : root->findPath(rest); }
+                if (root->name() == head) {
+                    target = rest.empty() ? root : root->findPath(rest);
+                }
                 if (target) break;
             }
             if (!target && templateRoot && !roots.empty()) target = roots[0]->findPath(p);
@@ -218,7 +275,10 @@ void SceneBuilder::resolve(LoadContext& ctx, const std::vector<Object*>& roots, 
         std::string where = r.field.substr(0, r.field.find('\x1f'));
         std::string at = r.field.find('\x1f') == std::string::npos ? "" : r.field.substr(r.field.find('\x1f') + 1);
         if (!target && templateRoot && r.outsideTemplate) continue;  // looked up when used
-        if (!target) { error(where, at + "no object at '" + p + "'"); continue; }
+        if (!target) {
+            error(where, at + "no object at '" + p + "'");
+            continue;
+        }
         std::string err;
         if (!r.assign(target, err)) error(where, at + err);
     }

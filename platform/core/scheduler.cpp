@@ -11,15 +11,13 @@ void Scheduler::add(Component* target, const std::string& op, double due, double
 }
 
 void Scheduler::cancel(const Component* target, const std::string& op) {
-    std::erase_if(calls_, [&](const ScheduledCall& c) {
-        return c.target.rawUnchecked() == target && (op.empty() || c.op == op);
-    });
+    std::erase_if(calls_,
+                  [&](const ScheduledCall& c) { return c.target.rawUnchecked() == target && (op.empty() || c.op == op); });
 }
 
 bool Scheduler::pending(const Component* target, const std::string& op) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const ScheduledCall& c) {
-        return c.target.get() == target && (op.empty() || c.op == op);
-    });
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const ScheduledCall& c) { return c.target.get() == target && (op.empty() || c.op == op); });
 }
 
 std::vector<ScheduledCall> Scheduler::takeDue(double now) {

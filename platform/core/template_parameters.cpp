@@ -52,30 +52,57 @@ bool takesParameters(const Value& doc) { return doc.isObject() && doc.find("para
 
 bool applyParameters(const Value& base, const Value& with, Value& root, std::string& error) {
     const Value* names = base.isObject() ? base.find("parameters") : nullptr;
-    if (!names) { error = "the template takes no parameters"; return false; }
+    if (!names) {
+        error = "the template takes no parameters";
+        return false;
+    }
     if (!names->isArray() || names->items.empty() || names->items.size() > kMaxParameters) {
         error = "\"parameters\" must list one to 32 names";
         return false;
     }
-    if (!with.isObject()) { error = "\"with\" must be an object of texts"; return false; }
+    if (!with.isObject()) {
+        error = "\"with\" must be an object of texts";
+        return false;
+    }
     std::map<std::string, std::string> values;
     for (auto& n : names->items) {
-        if (!n.isString() || !goodName(n.text)) { error = "a parameter's name is a letter, then letters and digits"; return false; }
-        if (values.count(n.text)) { error = "parameter '" + n.text + "' is named twice"; return false; }
+        if (!n.isString() || !goodName(n.text)) {
+            error = "a parameter's name is a letter, then letters and digits";
+            return false;
+        }
+        if (values.count(n.text)) {
+            error = "parameter '" + n.text + "' is named twice";
+            return false;
+        }
         values[n.text];
     }
     std::map<std::string, bool> given;
     for (auto& [k, v] : with.members) {
-        if (!values.count(k)) { error = "the template has no parameter '" + k + "'"; return false; }
-        if (given[k]) { error = "parameter '" + k + "' is given twice"; return false; }
-        if (!v.isString()) { error = "parameter '" + k + "' must be text"; return false; }
+        if (!values.count(k)) {
+            error = "the template has no parameter '" + k + "'";
+            return false;
+        }
+        if (given[k]) {
+            error = "parameter '" + k + "' is given twice";
+            return false;
+        }
+        if (!v.isString()) {
+            error = "parameter '" + k + "' must be text";
+            return false;
+        }
         values[k] = v.text;
         given[k] = true;
     }
     for (auto& [k, v] : values)
-        if (!given[k]) { error = "parameter '" + k + "' is not given"; return false; }
+        if (!given[k]) {
+            error = "parameter '" + k + "' is not given";
+            return false;
+        }
     const Value* r = base.find("root");
-    if (!r || !r->isObject()) { error = "\"root\" must be an object"; return false; }
+    if (!r || !r->isObject()) {
+        error = "\"root\" must be an object";
+        return false;
+    }
     root = *r;
     putInAll(root, values);
     return true;

@@ -15,7 +15,8 @@ struct TraceEvent {
     std::string ev;
     std::vector<std::pair<std::string, Value>> fields;
     const Value* field(const std::string& k) const {
-        for (auto& [n, v] : fields) if (n == k) return &v;
+        for (auto& [n, v] : fields)
+            if (n == k) return &v;
         return nullptr;
     }
     std::string str(const std::string& k) const {

@@ -26,10 +26,16 @@ const char* Value::kindName() const {
 namespace {
 Value convert(const nlohmann::ordered_json& j) {
     Value v;
-    if (j.is_boolean()) { v.kind = Value::Kind::Bool; v.boolean = j.get<bool>(); }
-    else if (j.is_number()) { v.kind = Value::Kind::Number; v.number = j.get<double>(); }
-    else if (j.is_string()) { v.kind = Value::Kind::String; v.text = j.get<std::string>(); }
-    else if (j.is_array()) {
+    if (j.is_boolean()) {
+        v.kind = Value::Kind::Bool;
+        v.boolean = j.get<bool>();
+    } else if (j.is_number()) {
+        v.kind = Value::Kind::Number;
+        v.number = j.get<double>();
+    } else if (j.is_string()) {
+        v.kind = Value::Kind::String;
+        v.text = j.get<std::string>();
+    } else if (j.is_array()) {
         v.kind = Value::Kind::Array;
         for (auto& e : j) v.items.push_back(convert(e));
     } else if (j.is_object()) {

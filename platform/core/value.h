@@ -14,8 +14,8 @@ struct Value {
     bool boolean = false;
     double number = 0;
     std::string text;
-    std::vector<Value> items;                             // Array
-    std::vector<Member> members;                          // Object, in file order
+    std::vector<Value> items;     // Array
+    std::vector<Member> members;  // Object, in file order
 
     bool isNull() const { return kind == Kind::Null; }
     bool isBool() const { return kind == Kind::Bool; }
@@ -38,9 +38,24 @@ struct Value::Member {
     Member(std::string k, Value v) : first(std::move(k)), second(std::move(v)) {}
 };
 
-inline Value Value::fromString(std::string s) { Value v; v.kind = Kind::String; v.text = std::move(s); return v; }
-inline Value Value::fromNumber(double n) { Value v; v.kind = Kind::Number; v.number = n; return v; }
-inline Value Value::fromBool(bool b) { Value v; v.kind = Kind::Bool; v.boolean = b; return v; }
+inline Value Value::fromString(std::string s) {
+    Value v;
+    v.kind = Kind::String;
+    v.text = std::move(s);
+    return v;
+}
+inline Value Value::fromNumber(double n) {
+    Value v;
+    v.kind = Kind::Number;
+    v.number = n;
+    return v;
+}
+inline Value Value::fromBool(bool b) {
+    Value v;
+    v.kind = Kind::Bool;
+    v.boolean = b;
+    return v;
+}
 
 // Parses JSON text into a Value; on failure returns false and sets error (with line and column).
 bool parseJson(const std::string& text, Value& out, std::string& error);

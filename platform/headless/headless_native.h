@@ -14,7 +14,9 @@ public:
     bool screenNeverSleeps = false;
     std::vector<std::string> urls;
     std::vector<MailRequest> mails;
-    struct Alert { std::string title, message, button; };
+    struct Alert {
+        std::string title, message, button;
+    };
     std::vector<Alert> alerts;
 
     void openUrl(const std::string& url) override { urls.push_back(url); }

@@ -15,7 +15,10 @@ std::shared_ptr<WebRequest> HeadlessWeb::get(const std::string& url, WebRequest:
 
 void HeadlessWeb::poll() {
     for (auto it = pending_.begin(); it != pending_.end();) {
-        if (--it->response.frames > 0) { ++it; continue; }
+        if (--it->response.frames > 0) {
+            ++it;
+            continue;
+        }
         auto& r = *it->request;
         const Response& resp = it->response;
         std::string error = resp.ok ? "" : (resp.error.empty() ? "failed" : resp.error);

@@ -30,7 +30,10 @@ public:
     void poll() override;
 
 private:
-    struct Pending { std::shared_ptr<WebRequest> request; Response response; };
+    struct Pending {
+        std::shared_ptr<WebRequest> request;
+        Response response;
+    };
     std::map<std::string, Response> routes_;
     std::vector<Pending> pending_;
 };

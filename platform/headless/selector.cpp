@@ -18,9 +18,12 @@ std::string valueText(const Value& v) {
 bool mentionsOp(const Value& v, const std::string& op) {
     if (v.isObject()) {
         if (auto* o = v.find("op"); o && o->isString() && o->text == op) return true;
-        for (auto& [k, m] : v.members) if (mentionsOp(m, op)) return true;
+        for (auto& [k, m] : v.members)
+            if (mentionsOp(m, op)) return true;
     }
-    if (v.isArray()) for (auto& i : v.items) if (mentionsOp(i, op)) return true;
+    if (v.isArray())
+        for (auto& i : v.items)
+            if (mentionsOp(i, op)) return true;
     return false;
 }
 
@@ -45,8 +48,12 @@ std::vector<Object*> selectAll(Engine& e, const std::string& selector) {
                 auto& n = c->type()->name;
                 if (n != "Button" && n != "Toggle") continue;
                 bool bound = false;
-                for (auto& f : c->type()->fields) if (mentionsOp(f.get(*c), op)) bound = true;
-                if (bound) { out.push_back(&o); return; }
+                for (auto& f : c->type()->fields)
+                    if (mentionsOp(f.get(*c), op)) bound = true;
+                if (bound) {
+                    out.push_back(&o);
+                    return;
+                }
             }
         });
         return out;
@@ -68,7 +75,10 @@ std::vector<Object*> selectAll(Engine& e, const std::string& selector) {
         e.forEachObject([&](Object& o) {
             if (!o.isActiveInTree()) return;
             for (auto& c : o.components())
-                if (componentMatches(*c, type, field, want, hasTest)) { out.push_back(&o); return; }
+                if (componentMatches(*c, type, field, want, hasTest)) {
+                    out.push_back(&o);
+                    return;
+                }
         });
         return out;
     }
@@ -88,7 +98,7 @@ Object* selectOne(Engine& e, const std::string& selector) {
     std::string sel = selector;
     size_t n = 1;
     if (size_t hash = sel.rfind('#'); hash != std::string::npos && hash + 1 < sel.size() &&
-                                       sel.find_first_not_of("0123456789", hash + 1) == std::string::npos) {
+                                      sel.find_first_not_of("0123456789", hash + 1) == std::string::npos) {
         n = std::stoul(sel.substr(hash + 1));
         sel = sel.substr(0, hash);
     }

@@ -19,13 +19,16 @@ void composeMail(Engine& e, const MailRequest& mail, std::function<void(MailResu
         for (auto& t : mail.to) to.items.push_back(Value::fromString(t));
         e.emit("mail", {{"subject", Value::fromString(mail.subject)}, {"body", Value::fromString(mail.body)}, {"to", to}});
     }
-    if (auto* n = e.native()) n->composeMail(mail, done ? done : [](MailResult) {});
+    if (auto* n = e.native())
+        n->composeMail(
+            mail, done ? done : [](MailResult) {});
     else if (done) done(MailResult::Failed);
 }
 
 void showAlert(Engine& e, const std::string& title, const std::string& message, const std::string& button) {
     if (e.tracing())
-        e.emit("alert", {{"title", Value::fromString(title)}, {"message", Value::fromString(message)},
+        e.emit("alert", {{"title", Value::fromString(title)},
+                         {"message", Value::fromString(message)},
                          {"button", Value::fromString(button)}});
     if (auto* n = e.native()) n->alert(title, message, button);
 }

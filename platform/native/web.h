@@ -18,10 +18,10 @@ struct WebRequest {
     Kind kind = Kind::Text;
     bool done = false;
     bool ok = false;
-    std::string error;              // empty on success
-    std::string text;               // Text: the body
+    std::string error;                 // empty on success
+    std::string text;                  // Text: the body
     std::vector<unsigned char> bytes;  // Bytes: the body
-    long status = 0;                // HTTP status when there was one
+    long status = 0;                   // HTTP status when there was one
 
     // Ends the request with what came back: the body kept as text or bytes by its kind when
     // error is empty. Returns whether it succeeded.
@@ -38,10 +38,10 @@ struct WebRequest {
 
 // Limits every download obeys.
 struct WebLimits {
-    long connectTimeoutMs = 5000;   // ms to connect
-    long totalTimeoutMs = 20000;    // ms for the whole transfer
-    long long maxBytes = 4 << 20;   // bytes; a larger body fails with "too large"
-    PictureCap picture;             // what a Picture download may decode to
+    long connectTimeoutMs = 5000;  // ms to connect
+    long totalTimeoutMs = 20000;   // ms for the whole transfer
+    long long maxBytes = 4 << 20;  // bytes; a larger body fails with "too large"
+    PictureCap picture;            // what a Picture download may decode to
 };
 
 class WebClient {

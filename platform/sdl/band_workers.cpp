@@ -7,9 +7,7 @@
 
 namespace zb::sdl {
 
-int BandWorkers::defaultThreads() {
-    return std::clamp(usableCpus() - 1, 0, 7);
-}
+int BandWorkers::defaultThreads() { return std::clamp(usableCpus() - 1, 0, 7); }
 
 BandWorkers::BandWorkers(int threads) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });

@@ -16,7 +16,7 @@ namespace zb::sdl {
 namespace {
 
 constexpr Uint64 kTextMsPerFrame = 3;  // rendering new labels, while a frame may still be held
-constexpr int kBandsPerThread = 4;      // the busy rows of a frame spread over every thread
+constexpr int kBandsPerThread = 4;     // the busy rows of a frame spread over every thread
 
 }  // namespace
 
@@ -39,9 +39,8 @@ void CpuCompositor::Frame::setTarget(const SDL_Surface* s, const Color& c) {
 }
 
 bool CpuCompositor::Frame::sameTarget(const Frame& o) const {
-    return target == o.target && pixels == o.pixels && w == o.w && h == o.h && pitch == o.pitch &&
-           format == o.format && clear.r == o.clear.r && clear.g == o.clear.g && clear.b == o.clear.b &&
-           clear.a == o.clear.a;
+    return target == o.target && pixels == o.pixels && w == o.w && h == o.h && pitch == o.pitch && format == o.format &&
+           clear.r == o.clear.r && clear.g == o.clear.g && clear.b == o.clear.b && clear.a == o.clear.a;
 }
 
 void CpuCompositor::addPiece(SDL_Surface* source, unsigned long long serial, const SDL_FRect& dst, SDL_FPoint pivot,
@@ -124,8 +123,7 @@ bool CpuCompositor::draw(const DrawList& list, SDL_Surface* target, bool mayHold
     else markChanges(last_.pieces, last_.footprints, now.pieces, now.footprints, tiles_, now.steady);
     // Rectangles up to a band's height, so that every thread gets some.
     int bands = workers_.threads() == 1 ? 1 : workers_.threads() * kBandsPerThread;
-    tiles_.rectangles(std::max(kDamageTile, (target->h / bands + kDamageTile - 1) / kDamageTile * kDamageTile),
-                      now.damage);
+    tiles_.rectangles(std::max(kDamageTile, (target->h / bands + kDamageTile - 1) / kDamageTile * kDamageTile), now.damage);
     copies_.use(now.pieces, now.steady, now.damage, workers_, now.drawn);
     bool newScene = mayHold && lastValid_ && !whole_ && !now.pieces.empty() && !last_.pieces.empty() &&
                     now.pieces.front().source != last_.pieces.front().source;
@@ -161,9 +159,11 @@ bool CpuCompositor::drawParts(const DrawList& list, SDL_Surface* target, bool al
         double spent = 0, last = 0;
         do {
             size_t from = done, count = all ? now.damage.size() - done : std::min(round, now.damage.size() - done);
-            workers_.run([&](int part) {
-                drawFramePart(target, now.damage[from + size_t(part)], list.clear, viewport_, now.drawn, now.footprints);
-            }, int(count));
+            workers_.run(
+                [&](int part) {
+                    drawFramePart(target, now.damage[from + size_t(part)], list.clear, viewport_, now.drawn, now.footprints);
+                },
+                int(count));
             done += count;
             partsDrawn_ += long(count);
             double before = spent;

@@ -99,8 +99,8 @@ private:
 
     void addPicture(const DrawItem& item, SDL_Surface* pixels, unsigned long long serial);
     void addText(const DrawItem& item, float scale);
-    void addPiece(SDL_Surface* source, unsigned long long serial, const SDL_FRect& dst, SDL_FPoint pivot,
-                  double degrees, bool flipX, bool flipY, SDL_Color tint);
+    void addPiece(SDL_Surface* source, unsigned long long serial, const SDL_FRect& dst, SDL_FPoint pivot, double degrees,
+                  bool flipX, bool flipY, SDL_Color tint);
     // Draws parts of now_ from the first not drawn yet, for the spread budget or (all) to the
     // end; true once every part is drawn and the frame is last_.
     bool drawParts(const DrawList& list, SDL_Surface* target, bool all);

@@ -27,7 +27,8 @@ void CpuPictures::take(const Texture& texture, PictureData& data) {
     SDL_Surface* surface = decode->take();
     if (!surface) {
         data.unreadable = true;
-        logLine(log_, LogLevel::Error, "picture " + texture.path + " (" + texture.file + ") cannot be read: " + decode->error());
+        logLine(log_, LogLevel::Error,
+                "picture " + texture.path + " (" + texture.file + ") cannot be read: " + decode->error());
         return;
     }
     if (!decode->premultiplied() && !decode->opaque()) premultiplyAlpha(surface);

@@ -35,7 +35,8 @@ const CurlLibrary* curlLibrary(std::string& error) {
                   find(lib, "curl_multi_init", api.multi_init) && find(lib, "curl_multi_add_handle", api.multi_add_handle) &&
                   find(lib, "curl_multi_remove_handle", api.multi_remove_handle) &&
                   find(lib, "curl_multi_perform", api.multi_perform) && find(lib, "curl_multi_poll", api.multi_poll) &&
-                  find(lib, "curl_multi_wakeup", api.multi_wakeup) && find(lib, "curl_multi_info_read", api.multi_info_read) &&
+                  find(lib, "curl_multi_wakeup", api.multi_wakeup) &&
+                  find(lib, "curl_multi_info_read", api.multi_info_read) &&
                   find(lib, "curl_multi_cleanup", api.multi_cleanup);
         if (!ok) {
             failure = "libcurl is too old: it lacks curl_multi_poll or curl_multi_wakeup";

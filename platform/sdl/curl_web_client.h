@@ -59,8 +59,8 @@ private:
     Log* log_;
     WebLimits limits_;
     const CurlLibrary* curl_ = nullptr;
-    bool started_ = false;    // main thread
-    void* multi_ = nullptr;   // CURLM*, set under mutex_ once loaded (curl_ with it)
+    bool started_ = false;   // main thread
+    void* multi_ = nullptr;  // CURLM*, set under mutex_ once loaded (curl_ with it)
     std::mutex mutex_;
     std::condition_variable wake_;  // the worker, before libcurl is loaded or when it cannot be
     std::string loadError_;

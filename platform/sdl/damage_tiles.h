@@ -15,8 +15,8 @@ inline constexpr int kDamageTile = 16;  // the grid changes are marked on, in ta
 // Tile columns tx0 .. tx0 + tw - 1, rows ty0 .. ty0 + th - 1 of a piece's rectangle.
 struct Footprint {
     int tx0 = 0, ty0 = 0, tw = 0, th = 0;
-    bool whole = true;          // every tile (no mask kept)
-    std::vector<Uint8> tiles;   // tw x th, row by row, when not whole
+    bool whole = true;         // every tile (no mask kept)
+    std::vector<Uint8> tiles;  // tw x th, row by row, when not whole
     bool at(int tx, int ty) const { return whole || tiles[size_t(ty - ty0) * tw + (tx - tx0)]; }
 };
 

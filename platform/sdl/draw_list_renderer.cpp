@@ -95,8 +95,7 @@ void DrawListRenderer::drawPicture(const DrawItem& item, SDL_Texture* tex) {
     copy(tex, dst, {w / 2, h / 2}, item, tint);
 }
 
-void DrawListRenderer::copy(SDL_Texture* tex, const SDL_FRect& dst, SDL_FPoint pivot, const DrawItem& item,
-                            SDL_Color tint) {
+void DrawListRenderer::copy(SDL_Texture* tex, const SDL_FRect& dst, SDL_FPoint pivot, const DrawItem& item, SDL_Color tint) {
     // SDL turns clockwise on a y-down screen; the world turns counter-clockwise with y up.
     double degrees = -double(item.rotation);
     if (degrees == 0 || !software_) {

@@ -19,8 +19,8 @@ bool DrawPiece::operator==(const DrawPiece& o) const {
            std::equal(toSource, toSource + 6, o.toSource);
 }
 
-bool placePiece(SDL_Surface* source, unsigned long long serial, const SDL_FRect& dst, SDL_FPoint pivot,
-                double degrees, bool flipX, bool flipY, SDL_Color tint, const Viewport& viewport, DrawPiece& p) {
+bool placePiece(SDL_Surface* source, unsigned long long serial, const SDL_FRect& dst, SDL_FPoint pivot, double degrees,
+                bool flipX, bool flipY, SDL_Color tint, const Viewport& viewport, DrawPiece& p) {
     if (!source || dst.w <= 0 || dst.h <= 0 || source->w <= 0 || source->h <= 0) return false;
     p = DrawPiece{};
     p.source = source;

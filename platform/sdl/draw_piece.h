@@ -11,10 +11,10 @@ namespace zb::sdl {
 
 struct DrawPiece {
     SDL_Surface* source = nullptr;
-    unsigned long long serial = 0;  // the source's pixels (pixels_serial.h)
-    double toSource[6] = {};  // target pixel -> source pixel: x' = a x + b y + c, y' = d x + e y + f
+    unsigned long long serial = 0;       // the source's pixels (pixels_serial.h)
+    double toSource[6] = {};             // target pixel -> source pixel: x' = a x + b y + c, y' = d x + e y + f
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the target pixels it may touch (x1, y1 past the end)
-    bool exact = false;                   // 1:1 at a whole-pixel offset: no filtering
+    bool exact = false;                  // 1:1 at a whole-pixel offset: no filtering
     Uint8 r = 255, g = 255, b = 255, a = 255;
     bool operator==(const DrawPiece& o) const;
     bool tinted() const { return r != 255 || g != 255 || b != 255; }
@@ -24,8 +24,8 @@ struct DrawPiece {
 
 // The piece of source drawn at dst (where the unturned source lands), turned by degrees
 // (clockwise on screen) about pivot, mirrored as asked. False: nothing of it shows in viewport.
-bool placePiece(SDL_Surface* source, unsigned long long serial, const SDL_FRect& dst, SDL_FPoint pivot,
-                double degrees, bool flipX, bool flipY, SDL_Color tint, const Viewport& viewport, DrawPiece& out);
+bool placePiece(SDL_Surface* source, unsigned long long serial, const SDL_FRect& dst, SDL_FPoint pivot, double degrees,
+                bool flipX, bool flipY, SDL_Color tint, const Viewport& viewport, DrawPiece& out);
 
 // A colour channel of 0..1 as a byte.
 Uint8 channelByte(float v);

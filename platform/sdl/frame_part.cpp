@@ -24,7 +24,8 @@ uint16_t wide(int v) { return uint16_t(v * 257); }
 // alpha, or multiplied by its tint mask's channels. False: pixman draws it.
 bool drawTurned(SDL_Surface* target, const DrawPiece& p, const std::vector<SDL_Rect>& runs) {
     uint32_t a = p.a, tint = a * 0x01010101u;
-    if (p.tinted()) tint = a << 24 | uint32_t(p.r * p.a / 255) << 16 | uint32_t(p.g * p.a / 255) << 8 | uint32_t(p.b * p.a / 255);
+    if (p.tinted())
+        tint = a << 24 | uint32_t(p.r * p.a / 255) << 16 | uint32_t(p.g * p.a / 255) << 8 | uint32_t(p.b * p.a / 255);
     pixman_transform_t t = transformOf(p.toSource);
     if (!drawsTurned(t, p.source, target)) return false;
     for (const SDL_Rect& r : runs) drawTurnedOver(t, p.source, target, r, tint);

@@ -21,7 +21,10 @@ int InputTranslator::findFinger(SDL_TouchID t, SDL_FingerID f) const {
 
 int InputTranslator::newFinger(SDL_TouchID t, SDL_FingerID f) {
     for (size_t i = 0; i < fingers_.size(); ++i)
-        if (!fingers_[i].used) { fingers_[i] = {true, t, f}; return int(i); }
+        if (!fingers_[i].used) {
+            fingers_[i] = {true, t, f};
+            return int(i);
+        }
     fingers_.push_back({true, t, f});
     return int(fingers_.size() - 1);
 }

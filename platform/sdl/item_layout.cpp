@@ -22,7 +22,10 @@ bool askLabel(const DrawItem& item, float scale, LabelAsk& out) {
     out.px = int(std::lround(item.fontSize * scale));
     if (out.px < 2) return false;
     out.up = 1;
-    if (out.px > kMaxTextPixels) { out.up = float(out.px) / kMaxTextPixels; out.px = kMaxTextPixels; }
+    if (out.px > kMaxTextPixels) {
+        out.up = float(out.px) / kMaxTextPixels;
+        out.px = kMaxTextPixels;
+    }
     out.wrap = item.width > 0 ? int(std::lround(item.width * scale / out.up)) : 0;
     out.rgb = SDL_Color{channel(item.color.r), channel(item.color.g), channel(item.color.b), 255};
     return true;

@@ -28,7 +28,7 @@ struct LabelAsk {
 bool askLabel(const DrawItem& item, float scale, LabelAsk& out);
 
 struct LabelPlace {
-    SDL_FRect dst;   // the rendered text, unturned, in output pixels
+    SDL_FRect dst;      // the rendered text, unturned, in output pixels
     SDL_FPoint centre;  // the box's centre, which it turns about
 };
 

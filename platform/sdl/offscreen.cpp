@@ -26,7 +26,10 @@ bool renderToPng(const DrawList& list, int w, int h, const std::string& file, st
     // Drawn as a window without a GPU draws.
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
-    if (!surface) { error = std::string("no surface: ") + SDL_GetError(); return false; }
+    if (!surface) {
+        error = std::string("no surface: ") + SDL_GetError();
+        return false;
+    }
     {
         sdl::CpuCompositor drawer(log);
         drawer.draw(list, surface.get());
@@ -34,10 +37,16 @@ bool renderToPng(const DrawList& list, int w, int h, const std::string& file, st
 #else
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-    if (!surface) { error = std::string("no surface: ") + SDL_GetError(); return false; }
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
-        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
-    if (!renderer) { error = std::string("no software renderer: ") + SDL_GetError(); return false; }
+    if (!surface) {
+        error = std::string("no surface: ") + SDL_GetError();
+        return false;
+    }
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(SDL_CreateSoftwareRenderer(surface.get()),
+                                                                           SDL_DestroyRenderer);
+    if (!renderer) {
+        error = std::string("no software renderer: ") + SDL_GetError();
+        return false;
+    }
     {
         sdl::DrawListRenderer drawer(renderer.get(), log);  // goes before the renderer
         drawer.draw(list, w, h);

@@ -125,7 +125,8 @@ std::shared_ptr<PcmSound> decodeWave(const std::string& file, std::string& error
     }
     // Only the sample format changes: 16-bit, the rate and channels kept.
     SDL_AudioCVT cvt;
-    int built = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, wavFormat.channels, wavFormat.freq);
+    int built = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS,
+                                  wavFormat.channels, wavFormat.freq);
     std::vector<std::int16_t> samples;
     if (built < 0 || wavFormat.channels == 0 || wavFormat.freq <= 0) {
         error = SDL_GetError();

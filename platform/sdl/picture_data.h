@@ -14,10 +14,10 @@ namespace zb::sdl {
 struct PictureData {
     std::shared_ptr<DecodedPicture> decode;  // until taken
     SDL_Texture* texture = nullptr;
-    std::weak_ptr<int> owner;  // the picture cache whose renderer made texture
+    std::weak_ptr<int> owner;       // the picture cache whose renderer made texture
     SDL_Surface* pixels = nullptr;  // for the CPU compositor: ARGB8888 premultiplied, or XRGB8888
     unsigned long long serial = 0;  // of pixels (pixels_serial.h)
-    bool unreadable = false;   // the file itself failed: no renderer tries again
+    bool unreadable = false;        // the file itself failed: no renderer tries again
     PictureData() = default;
     PictureData(const PictureData&) = delete;
     PictureData& operator=(const PictureData&) = delete;

@@ -76,8 +76,8 @@ SDL_Surface* decodePictureFile(const std::string& file, bool& opaque, std::strin
 
 void premultiplyAlpha(SDL_Surface* s) {
     if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return;
-    SDL_PremultiplyAlpha(s->w, s->h, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
-                         s->pixels, s->pitch);
+    SDL_PremultiplyAlpha(s->w, s->h, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                         s->pitch);
 }
 
 void unpremultiplyAlpha(SDL_Surface* s) {
@@ -93,9 +93,7 @@ void unpremultiplyAlpha(SDL_Surface* s) {
     }
 }
 
-DecodedPicture::~DecodedPicture() {
-    disposeSurface(surface_);
-}
+DecodedPicture::~DecodedPicture() { disposeSurface(surface_); }
 
 bool DecodedPicture::done() const {
     std::lock_guard<std::mutex> lock(m_);
@@ -146,17 +144,16 @@ bool DecodedPicture::opaque() const {
     return opaque_;
 }
 
-int PictureDecoder::defaultThreads() {
-    return std::clamp(usableCpus() - 1, 1, 4);
-}
+int PictureDecoder::defaultThreads() { return std::clamp(usableCpus() - 1, 1, 4); }
 
 PictureDecoder::PictureDecoder(int threads) {
     if (threads > 0) IMG_Init(IMG_INIT_PNG);  // once, before any worker may load
     // SDL keeps a thread's error text in storage of that thread: a worker frees its own as it ends.
-    for (int i = 0; i < threads; ++i) workers_.emplace_back([this] {
-        work();
-        SDL_TLSCleanup();
-    });
+    for (int i = 0; i < threads; ++i)
+        workers_.emplace_back([this] {
+            work();
+            SDL_TLSCleanup();
+        });
 }
 
 PictureDecoder::~PictureDecoder() {
@@ -202,7 +199,7 @@ void PictureDecoder::work() {
             job = queue_.front().lock();
             queue_.pop_front();
         }
-        if (!job) continue;  // its picture was dropped before its turn
+        if (!job) continue;                   // its picture was dropped before its turn
         if (!job->done()) finishDisposals();  // the pictures let go before this one are freed first
         job->run();
     }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kTile = kDamageTile;
 constexpr unsigned long long kCoverageFrames = 2;  // a picture's coverage kept this long unused
-constexpr long kMinFootprintArea = 64 * 64;  // smaller pieces are drawn over all of their rectangle
+constexpr long kMinFootprintArea = 64 * 64;        // smaller pieces are drawn over all of their rectangle
 // Source pixels around a sample that smooth scaling may blend in, with room for the rounding of
 // the fixed-point transform.
 constexpr double kSampleReach = 2;

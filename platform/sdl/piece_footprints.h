@@ -19,8 +19,7 @@ class PieceFootprints {
 public:
     // out: one for each of pieces. With whole, every footprint is whole (no coverage asked).
     void find(const std::vector<DrawPiece>& pieces, const std::vector<DrawPiece>& lastPieces,
-              const std::vector<Footprint>& lastFootprints, bool whole, BandWorkers& workers,
-              std::vector<Footprint>& out);
+              const std::vector<Footprint>& lastFootprints, bool whole, BandWorkers& workers, std::vector<Footprint>& out);
 
 private:
     // On any thread, once the coverage of p's pixels is made.

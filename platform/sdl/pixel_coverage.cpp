@@ -30,10 +30,9 @@ PixelCoverage::PixelCoverage(const SDL_Surface* source) {
     sums_.assign(size_t(bw_ + 1) * (bh_ + 1), 0);
     for (int by = 0; by < bh_; ++by)
         for (int bx = 0; bx < bw_; ++bx)
-            sums_[size_t(by + 1) * (bw_ + 1) + bx + 1] = covered[size_t(by) * bw_ + bx] +
-                                                          sums_[size_t(by) * (bw_ + 1) + bx + 1] +
-                                                          sums_[size_t(by + 1) * (bw_ + 1) + bx] -
-                                                          sums_[size_t(by) * (bw_ + 1) + bx];
+            sums_[size_t(by + 1) * (bw_ + 1) + bx + 1] =
+                covered[size_t(by) * bw_ + bx] + sums_[size_t(by) * (bw_ + 1) + bx + 1] +
+                sums_[size_t(by + 1) * (bw_ + 1) + bx] - sums_[size_t(by) * (bw_ + 1) + bx];
 }
 
 bool PixelCoverage::any(int x0, int y0, int x1, int y1) const {

@@ -14,13 +14,13 @@ enum class RendererKind { Gpu, Software };
 
 // What the choice looks at; gather() reads it from this machine.
 struct RendererFacts {
-    std::string override;        // ZIBBLETON_RENDERER: "gpu", "software" or empty
-    std::string sdlRenderDriver; // SDL_RENDER_DRIVER as the user set it (SDL honours it itself)
-    std::string alwaysSoftware;  // LIBGL_ALWAYS_SOFTWARE
-    std::string galliumDriver;   // GALLIUM_DRIVER
-    bool gpuNodeKnown = false;   // whether hasGpuNode means anything on this platform (Linux desktop)
-    bool hasGpuNode = false;     // a /dev/dri/renderD* or /dev/dri/card* device exists
-    std::string glRenderer;      // GL_RENDERER of the OpenGL driver; empty when it was not asked or gave none
+    std::string override;         // ZIBBLETON_RENDERER: "gpu", "software" or empty
+    std::string sdlRenderDriver;  // SDL_RENDER_DRIVER as the user set it (SDL honours it itself)
+    std::string alwaysSoftware;   // LIBGL_ALWAYS_SOFTWARE
+    std::string galliumDriver;    // GALLIUM_DRIVER
+    bool gpuNodeKnown = false;    // whether hasGpuNode means anything on this platform (Linux desktop)
+    bool hasGpuNode = false;      // a /dev/dri/renderD* or /dev/dri/card* device exists
+    std::string glRenderer;       // GL_RENDERER of the OpenGL driver; empty when it was not asked or gave none
     static RendererFacts gather();
 };
 

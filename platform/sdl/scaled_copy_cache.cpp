@@ -89,28 +89,31 @@ void ScaledCopyCache::use(const std::vector<DrawPiece>& pieces, const std::vecto
         int chunk = (h + kCopyFrames - 1) / kCopyFrames, end = std::min(h, c.rowsDone + chunk);
         int bands = std::clamp((end - c.rowsDone) / 16, 1, workers.threads() * kBandsPerThread);
         for (int b = 0; b < bands; ++b)
-            rows.push_back({&c, c.rowsDone + (end - c.rowsDone) * b / bands, c.rowsDone + (end - c.rowsDone) * (b + 1) / bands});
+            rows.push_back(
+                {&c, c.rowsDone + (end - c.rowsDone) * b / bands, c.rowsDone + (end - c.rowsDone) * (b + 1) / bands});
         c.rowsDone = end;
     }
-    workers.run([&](int band) {
-        // Scaled as the parts would scale it: the same target pixels sampled.
-        const Rows& r = rows[size_t(band)];
-        const DrawPiece& p = r.copy->of;
-        if (r.y0 >= r.y1) return;
-        pixman_image_t* src = wrapSurface(p.source);
-        pixman_image_t* dst = wrapSurface(r.copy->pixels);
-        if (src && dst) {
-            setToSource(src, p.toSource);
-            pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-            // A tinted one is kept tinted and faded: the picture the parts would lay over.
-            pixman_image_t* mask = p.tinted() ? tintMask(p) : nullptr;
-            pixman_image_composite32(PIXMAN_OP_SRC, src, mask, dst, p.x0, p.y0 + r.y0, 0, 0, 0, r.y0, p.x1 - p.x0,
-                                     r.y1 - r.y0);
-            if (mask) pixman_image_unref(mask);
-        }
-        if (src) pixman_image_unref(src);
-        if (dst) pixman_image_unref(dst);
-    }, int(rows.size()));
+    workers.run(
+        [&](int band) {
+            // Scaled as the parts would scale it: the same target pixels sampled.
+            const Rows& r = rows[size_t(band)];
+            const DrawPiece& p = r.copy->of;
+            if (r.y0 >= r.y1) return;
+            pixman_image_t* src = wrapSurface(p.source);
+            pixman_image_t* dst = wrapSurface(r.copy->pixels);
+            if (src && dst) {
+                setToSource(src, p.toSource);
+                pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+                // A tinted one is kept tinted and faded: the picture the parts would lay over.
+                pixman_image_t* mask = p.tinted() ? tintMask(p) : nullptr;
+                pixman_image_composite32(PIXMAN_OP_SRC, src, mask, dst, p.x0, p.y0 + r.y0, 0, 0, 0, r.y0, p.x1 - p.x0,
+                                         r.y1 - r.y0);
+                if (mask) pixman_image_unref(mask);
+            }
+            if (src) pixman_image_unref(src);
+            if (dst) pixman_image_unref(dst);
+        },
+        int(rows.size()));
 
     for (size_t j = 0; j < pieces.size(); ++j) {
         if (from[j] < 0) continue;

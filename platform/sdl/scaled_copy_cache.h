@@ -22,8 +22,8 @@ public:
     // drawn: pieces as the parts draw them, each drawn from its finished copy where it has one.
     // steady (one for each piece): matched with last frame's; damage: what this frame draws
     // again. Copies of pieces not in this frame are freed.
-    void use(const std::vector<DrawPiece>& pieces, const std::vector<Uint8>& steady,
-             const std::vector<SDL_Rect>& damage, BandWorkers& workers, std::vector<DrawPiece>& drawn);
+    void use(const std::vector<DrawPiece>& pieces, const std::vector<Uint8>& steady, const std::vector<SDL_Rect>& damage,
+             BandWorkers& workers, std::vector<DrawPiece>& drawn);
     // Frees the copies of pictures whose serial is not listed.
     void keepOnly(const std::vector<unsigned long long>& serials);
 

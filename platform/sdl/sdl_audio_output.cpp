@@ -24,7 +24,7 @@ constexpr Uint32 kTailMs = 60;        // a clip's channel runs on this long afte
 
 struct ChunkData {
     std::shared_ptr<DecodedSound> decode;  // until the worker has finished
-    Mix_Chunk* chunk = nullptr;  // null, and pcm too: the file could not be decoded (reported once)
+    Mix_Chunk* chunk = nullptr;            // null, and pcm too: the file could not be decoded (reported once)
     std::shared_ptr<PcmSound> pcm;
     std::weak_ptr<int> owner;
     ChunkData() = default;
@@ -69,8 +69,7 @@ bool SdlAudioOutput::open() {
     }
     subsystem_ = true;
     int formats = Mix_Init(MIX_INIT_OGG);
-    if (!(formats & MIX_INIT_OGG))
-        logLine(log_, LogLevel::Warning, std::string("sound: no OGG decoder: ") + Mix_GetError());
+    if (!(formats & MIX_INIT_OGG)) logLine(log_, LogLevel::Warning, std::string("sound: no OGG decoder: ") + Mix_GetError());
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         logLine(log_, LogLevel::Warning, std::string("sound: no audio device, the game runs silent: ") + Mix_GetError());
         Mix_Quit();
@@ -126,7 +125,8 @@ SdlAudioOutput::Decoded SdlAudioOutput::soundOf(const AudioClip& clip, bool& pen
         data->pcm = data->decode->takeOwnFormat();
         data->chunk = data->decode->take();
         if (!data->chunk && !data->pcm)
-            logLine(log_, LogLevel::Error, "sound " + clip.path + " (" + clip.file + ") cannot be decoded: " + data->decode->error());
+            logLine(log_, LogLevel::Error,
+                    "sound " + clip.path + " (" + clip.file + ") cannot be decoded: " + data->decode->error());
         data->decode.reset();
     }
     return {data->chunk, data->pcm};
@@ -194,7 +194,8 @@ void SdlAudioOutput::startMusic(const Voice& v) {
     stopMusic();
     music_ = Mix_LoadMUS(v.clip->file.c_str());
     if (!music_) {
-        logLine(log_, LogLevel::Error, "music " + v.clip->path + " (" + v.clip->file + ") cannot be opened: " + Mix_GetError());
+        logLine(log_, LogLevel::Error,
+                "music " + v.clip->path + " (" + v.clip->file + ") cannot be opened: " + Mix_GetError());
         return;
     }
     musicVoice_ = v.id;
@@ -257,7 +258,7 @@ void SdlAudioOutput::play(const Voice& v, const Decoded& sound) {
         }
     } else
 #endif
-    if (sound.chunk) {
+        if (sound.chunk) {
         ch = Mix_PlayChannel(-1, sound.chunk, v.loop ? -1 : 0);
     }
     if (ch < 0 || ch >= channelCount_) {

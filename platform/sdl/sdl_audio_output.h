@@ -18,7 +18,10 @@
 #include "platform/core/log.h"
 
 struct Mix_Chunk;
-namespace zb::sdl { class SoundDecoder; class PcmSound; }
+namespace zb::sdl {
+class SoundDecoder;
+class PcmSound;
+}  // namespace zb::sdl
 struct _Mix_Music;
 
 namespace zb::sdl {
@@ -102,7 +105,7 @@ private:
     int busyReports_ = 0;
     std::unique_ptr<SoundDecoder> decoder_;  // while the device is open
     std::vector<Voice> waiting_;             // started while their clip decoded
-    _Mix_Music* music_ = nullptr;         // the streamed music track, if one plays
+    _Mix_Music* music_ = nullptr;            // the streamed music track, if one plays
     unsigned long long musicVoice_ = 0;
     float musicVolume_ = 1;
 };

@@ -11,9 +11,7 @@
 
 namespace zb::sdl {
 
-bool displayShows(const std::string& driver) {
-    return driver != "offscreen" && driver != "dummy";
-}
+bool displayShows(const std::string& driver) { return driver != "offscreen" && driver != "dummy"; }
 
 bool driverAskedFor(const std::string& driver) {
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the hint, or the environment variable
@@ -25,8 +23,8 @@ bool driverAskedFor(const std::string& driver) {
         std::size_t end = list.find(',', at);
         if (end == std::string::npos) end = list.size();
         std::string name = list.substr(at, end - at);
-        if (name.size() == driver.size() &&
-            std::equal(name.begin(), name.end(), driver.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+        if (name.size() == driver.size() && std::equal(name.begin(), name.end(), driver.begin(),
+                                                       [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
             return true;
         at = end + 1;
     }
@@ -140,8 +138,9 @@ bool SdlPlatform::step(double dt, const std::function<DrawList()>& drawList) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F12) screenshotWanted_ = true;
-        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                          e.window.event == SDL_WINDOWEVENT_RESTORED))
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+             e.window.event == SDL_WINDOWEVENT_RESTORED))
             window_.redrawWhole();
         InputOutcome out;
         input_.translate(e, out);
@@ -162,8 +161,7 @@ bool SdlPlatform::step(double dt, const std::function<DrawList()>& drawList) {
         std::string error;
         if (window_.saveFrame(list, options_.screenshotFile, error))
             engine_.log().info("screenshot: " + options_.screenshotFile);
-        else
-            engine_.log().error("screenshot failed: " + error);
+        else engine_.log().error("screenshot failed: " + error);
         screenshotWanted_ = false;
     } else {
         shown_ = window_.draw(list);
@@ -190,7 +188,8 @@ bool SdlPlatform::pacedStep(const std::function<DrawList()>& drawList) {
     shown_ = true;
     long long before = frames_;
     bool more = step(pacedDt_, drawList);
-    if (options_.afterFrame && frames_ != before) options_.afterFrame(double(SDL_GetPerformanceCounter() - begin) / freq, shown_);
+    if (options_.afterFrame && frames_ != before)
+        options_.afterFrame(double(SDL_GetPerformanceCounter() - begin) / freq, shown_);
     if (!more) return false;
     // Without vsync (software drawing) keep to about 60 frames a second; paused, idle more.
     double target = engine_.paused() ? 0.05 : 1.0 / 60;
@@ -203,8 +202,7 @@ bool SdlPlatform::pacedStep(const std::function<DrawList()>& drawList) {
 }
 
 void SdlPlatform::run(const std::function<DrawList()>& drawList) {
-    while (pacedStep(drawList)) {
-    }
+    while (pacedStep(drawList)) {}
     native_.setScreenNeverSleeps(false);
 }
 

@@ -22,17 +22,17 @@ namespace zb::sdl {
 
 struct PlatformOptions {
     std::string title = "Zibbleton";
-    std::string windowClass;          // the window's class (X11 WM_CLASS); "" = SDL's choice
-    std::string iconFile;             // picture file shown as the window's icon; "" = none
-    int width = 1280, height = 720;   // window size (SDL window coordinates)
+    std::string windowClass;         // the window's class (X11 WM_CLASS); "" = SDL's choice
+    std::string iconFile;            // picture file shown as the window's icon; "" = none
+    int width = 1280, height = 720;  // window size (SDL window coordinates)
     bool fullscreen = false;
-    bool sound = true;                // false: never open an audio device
+    bool sound = true;  // false: never open an audio device
     NativeOptions native;
     WebLimits web;
-    long long maxFrames = 0;          // > 0: stop after this many frames (checks, demos)
-    std::string screenshotFile;       // F12 saves the window here; with maxFrames, also at the end
-    int pictureThreads = -1;          // picture decoding threads; -1: a few for this machine, 0: none
-    StartupMarks* marks = nullptr;    // when set, start-up steps are marked in it
+    long long maxFrames = 0;        // > 0: stop after this many frames (checks, demos)
+    std::string screenshotFile;     // F12 saves the window here; with maxFrames, also at the end
+    int pictureThreads = -1;        // picture decoding threads; -1: a few for this machine, 0: none
+    StartupMarks* marks = nullptr;  // when set, start-up steps are marked in it
     // After each frame: the seconds it took (events, engine frame, drawing; not the wait for the
     // next one) and whether it was shown or held (see SdlWindow::draw).
     std::function<void(double seconds, bool shown)> afterFrame;
@@ -77,7 +77,9 @@ private:
 
     Engine& engine_;
     PlatformOptions options_;
-    void mark(const char* what) { if (options_.marks) options_.marks->mark(what); }
+    void mark(const char* what) {
+        if (options_.marks) options_.marks->mark(what);
+    }
 
     bool sdlStarted_ = false;
     PictureDecoder decoder_;  // before the window, whose pictures it decodes

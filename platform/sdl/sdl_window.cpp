@@ -62,8 +62,9 @@ bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, st
                         "window renderer: drawn on the CPU by " + std::to_string(cpu_->threads()) + " threads");
                 return true;
             }
-            logLine(log_, LogLevel::Warning, std::string("the window's buffer is not usable: ") +
-                                                 (surface ? SDL_GetPixelFormatName(surface->format->format) : SDL_GetError()));
+            logLine(log_, LogLevel::Warning,
+                    std::string("the window's buffer is not usable: ") +
+                        (surface ? SDL_GetPixelFormatName(surface->format->format) : SDL_GetError()));
         }
     }
 #endif
@@ -151,8 +152,7 @@ bool SdlWindow::draw(const DrawList& list) {
         int failed = 0;
         if (wholeNext_) failed = SDL_UpdateWindowSurface(window_);
         else if (!changed.empty()) failed = SDL_UpdateWindowSurfaceRects(window_, changed.data(), int(changed.size()));
-        if (failed != 0)
-            logLine(log_, LogLevel::Warning, std::string("the window cannot be shown: ") + SDL_GetError());
+        if (failed != 0) logLine(log_, LogLevel::Warning, std::string("the window cannot be shown: ") + SDL_GetError());
         wholeNext_ = false;
         presented_ = true;
         heldInARow_ = 0;
@@ -178,11 +178,17 @@ bool SdlWindow::saveFrame(const DrawList& list, const std::string& file, std::st
     if (cpu_) {
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (wholeNext_) cpu_->forget();
-        if (!surface || !cpu_->draw(list, surface)) { error = std::string("cannot draw the window: ") + SDL_GetError(); return false; }
+        if (!surface || !cpu_->draw(list, surface)) {
+            error = std::string("cannot draw the window: ") + SDL_GetError();
+            return false;
+        }
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         bool ok = rgba != nullptr;
         if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
-        else if (IMG_SavePNG(rgba, file.c_str()) != 0) { ok = false; error = "cannot write " + file + ": " + IMG_GetError(); }
+        else if (IMG_SavePNG(rgba, file.c_str()) != 0) {
+            ok = false;
+            error = "cannot write " + file + ": " + IMG_GetError();
+        }
         if (rgba) SDL_FreeSurface(rgba);
         SDL_UpdateWindowSurface(window_);
         wholeNext_ = false;
@@ -190,15 +196,24 @@ bool SdlWindow::saveFrame(const DrawList& list, const std::string& file, std::st
         return ok;
     }
 #endif
-    if (!drawer_) { error = "no window"; return false; }
+    if (!drawer_) {
+        error = "no window";
+        return false;
+    }
     int w, h;
     outputSize(w, h);
     drawer_->draw(list, w, h);  // the back buffer is undefined after present: draw again (all of it)
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) { error = std::string("no surface: ") + SDL_GetError(); return false; }
+    if (!s) {
+        error = std::string("no surface: ") + SDL_GetError();
+        return false;
+    }
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
     if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
-    else if (IMG_SavePNG(s, file.c_str()) != 0) { ok = false; error = "cannot write " + file + ": " + IMG_GetError(); }
+    else if (IMG_SavePNG(s, file.c_str()) != 0) {
+        ok = false;
+        error = "cannot write " + file + ": " + IMG_GetError();
+    }
     SDL_FreeSurface(s);
     SDL_RenderPresent(renderer_);
     presented_ = true;

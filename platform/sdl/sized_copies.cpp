@@ -5,12 +5,12 @@ namespace zb::sdl {
 
 namespace {
 
-constexpr int kAfterFrames = 2;              // asked for this often: worth a copy
+constexpr int kAfterFrames = 2;  // asked for this often: worth a copy
 constexpr unsigned long long kUnusedFrames = 120;
-constexpr long long kMinPixels = 24 * 24;    // smaller ones stretch cheaply enough
+constexpr long long kMinPixels = 24 * 24;  // smaller ones stretch cheaply enough
 constexpr int kMaxSide = 8192;
-constexpr size_t kMaxEntries = 1024;         // sizes seen once (a picture growing) are not kept beyond this
-constexpr long long kBudgetScreens = 4;      // all copies together: four outputs' worth of pixels
+constexpr size_t kMaxEntries = 1024;     // sizes seen once (a picture growing) are not kept beyond this
+constexpr long long kBudgetScreens = 4;  // all copies together: four outputs' worth of pixels
 
 }  // namespace
 

@@ -11,9 +11,7 @@
 
 namespace zb::sdl {
 
-DecodedSound::~DecodedSound() {
-    disposeChunk(chunk_);
-}
+DecodedSound::~DecodedSound() { disposeChunk(chunk_); }
 
 bool DecodedSound::done() const {
     std::lock_guard<std::mutex> lock(m_);
@@ -64,8 +62,7 @@ std::string DecodedSound::error() const {
 }
 
 SoundDecoder::SoundDecoder(bool ownFormat)
-    : ownFormat_(ownFormat),
-      worker_([this] {
+    : ownFormat_(ownFormat), worker_([this] {
           work();
           SDL_TLSCleanup();  // SDL's per-thread error text
       }) {}

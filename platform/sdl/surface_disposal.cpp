@@ -101,7 +101,9 @@ void disposeChunk(Mix_Chunk* chunk) {
     give(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
 }
 
-void disposeSamples(void* samples) { give(samples, [](void* p) { std::free(p); }); }
+void disposeSamples(void* samples) {
+    give(samples, [](void* p) { std::free(p); });
+}
 
 void finishDisposals() {
 #ifndef __EMSCRIPTEN__

@@ -69,7 +69,8 @@ TTF_Font* TextCache::font(int pixelSize) {
             return nullptr;
         }
     } else if (TTF_SetFontSize(font_, pixelSize) != 0) {
-        logLine(log_, LogLevel::Warning, "text: font size " + std::to_string(pixelSize) + " cannot be set: " + TTF_GetError());
+        logLine(log_, LogLevel::Warning,
+                "text: font size " + std::to_string(pixelSize) + " cannot be set: " + TTF_GetError());
         fontSize_ = 0;  // its size is unknown now: set again next time
         return nullptr;
     }
@@ -126,7 +127,8 @@ const TextCache::Entry* TextCache::get(const std::string& whole, int pixelSize, 
     e.h = s->h;
     e.lastUsed = frame_;
     if (!renderer_) {
-        SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* argb =
+            s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         if (argb != s) SDL_FreeSurface(s);
         if (!argb) {
             logLine(log_, LogLevel::Warning, std::string("text surface: ") + SDL_GetError());

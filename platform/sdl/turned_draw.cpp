@@ -28,7 +28,7 @@ inline uint32_t bilinear(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, int
     uint64_t top = spread(tl) * (256 - dx) + spread(tr) * dx;  // each lane <= 65280
     uint64_t bottom = spread(bl) * (256 - dx) + spread(br) * dx;
     constexpr uint64_t kEven = 0x0000ffff0000ffffull;
-    uint64_t even = (top & kEven) * (256 - dy) + (bottom & kEven) * dy;  // blue, red: 32-bit lanes
+    uint64_t even = (top & kEven) * (256 - dy) + (bottom & kEven) * dy;                 // blue, red: 32-bit lanes
     uint64_t odd = ((top >> 16) & kEven) * (256 - dy) + ((bottom >> 16) & kEven) * dy;  // green, alpha
     return uint32_t(((even >> 16) & 0xff) | ((odd >> 8) & 0xff00) | ((even >> 32) & 0xff0000) | ((odd >> 24) & 0xff000000));
 }
@@ -82,8 +82,7 @@ inline uint32_t addSaturated(uint32_t a, uint32_t b) {
 enum class Tint { None, Fade, Colour };
 
 template <bool kOpaqueSource, Tint kTint>
-void drawRows(const pixman_transform_t& t, const SDL_Surface* source, SDL_Surface* dest, const SDL_Rect& r,
-              uint32_t tint) {
+void drawRows(const pixman_transform_t& t, const SDL_Surface* source, SDL_Surface* dest, const SDL_Rect& r, uint32_t tint) {
     const uint32_t alpha = tint >> 24;
 #ifdef __SSE2__
     const __m128i tint16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(tint)), _mm_setzero_si128());
@@ -97,15 +96,15 @@ void drawRows(const pixman_transform_t& t, const SDL_Surface* source, SDL_Surfac
     // x1, y1 (16.16) for which the four pixels sampled all lie in the picture
     const uint32_t insideX = w > 1 ? uint32_t(w - 1) << 16 : 0, insideY = h > 1 ? uint32_t(h - 1) << 16 : 0;
     for (int y = r.y; y < r.y + r.h; ++y) {
-        pixman_vector_t v{{pixman_int_to_fixed(r.x) + pixman_fixed_1 / 2, pixman_int_to_fixed(y) + pixman_fixed_1 / 2,
-                           pixman_fixed_1}};
+        pixman_vector_t v{
+            {pixman_int_to_fixed(r.x) + pixman_fixed_1 / 2, pixman_int_to_fixed(y) + pixman_fixed_1 / 2, pixman_fixed_1}};
         if (!pixman_transform_point_3d(&t, &v)) continue;  // as pixman: nothing drawn
         pixman_fixed_t fx = v.vector[0], fy = v.vector[1];
         auto* out = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(dest->pixels) + size_t(y) * dest->pitch) + r.x;
         for (int i = 0; i < r.w; ++i, fx += ux, fy += uy) {
             pixman_fixed_t x1 = fx - pixman_fixed_1 / 2, y1 = fy - pixman_fixed_1 / 2;
             int distx = (x1 >> 9) & 0x7f, disty = (y1 >> 9) & 0x7f;
-            uint64_t top, bottom;  // tl and tr, bl and br
+            uint64_t top, bottom;                                    // tl and tr, bl and br
             if (uint32_t(x1) < insideX && uint32_t(y1) < insideY) {  // all four inside the picture
                 const uint32_t* at = bits + size_t(y1 >> 16) * stride + (x1 >> 16);
                 std::memcpy(&top, at, 8);
@@ -139,7 +138,8 @@ void drawRows(const pixman_transform_t& t, const SDL_Surface* source, SDL_Surfac
             d16 = multiply16(d16, _mm_set1_epi16(short(255 - sa)));
             out[i] = uint32_t(_mm_cvtsi128_si32(_mm_adds_epu8(s8, _mm_packus_epi16(d16, d16))));
 #else
-            uint32_t s = bilinear(uint32_t(top), uint32_t(top >> 32), uint32_t(bottom), uint32_t(bottom >> 32), distx, disty);
+            uint32_t s =
+                bilinear(uint32_t(top), uint32_t(top >> 32), uint32_t(bottom), uint32_t(bottom >> 32), distx, disty);
             if constexpr (kTint == Tint::Fade) s = multiply(s, alpha);
             if constexpr (kTint == Tint::Colour) s = multiplyChannels(s, tint);
             if (s == 0) continue;

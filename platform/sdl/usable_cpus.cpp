@@ -37,8 +37,7 @@ std::optional<int> quotaUpFrom(const std::string& root, std::string group, bool 
             if (!q.empty() && !p.empty()) {
                 try {
                     best = tighter(best, cpusOfQuota(std::stoll(q), std::stoll(p)));
-                } catch (const std::exception&) {
-                }
+                } catch (const std::exception&) {}
             }
         }
         if (group.empty() || group == "/") break;

@@ -10,10 +10,10 @@ Viewport fitCanvas(int outW, int outH) {
     if (outW <= 0 || outH <= 0) return v;
     double aspect = double(outW) / double(outH);
     double minAspect = kSafeWidth / kCanvasHeight, maxAspect = kMaxWidth / kCanvasHeight;
-    if (aspect > maxAspect) {          // too wide: pillarbox
+    if (aspect > maxAspect) {  // too wide: pillarbox
         v.h = outH;
         v.w = int(std::lround(outH * maxAspect));
-    } else if (aspect < minAspect) {   // too tall: letterbox
+    } else if (aspect < minAspect) {  // too tall: letterbox
         v.w = outW;
         v.h = int(std::lround(outW / minAspect));
     } else {

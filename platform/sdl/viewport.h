@@ -7,10 +7,15 @@
 namespace zb::sdl {
 
 struct Viewport {
-    int x = 0, y = 0;   // top-left corner in output pixels (SDL: y down)
-    int w = 0, h = 0;   // size in output pixels
+    int x = 0, y = 0;  // top-left corner in output pixels (SDL: y down)
+    int w = 0, h = 0;  // size in output pixels
     // The camera drawing into this viewport.
-    Camera camera() const { Camera c; c.screenW = float(w); c.screenH = float(h); return c; }
+    Camera camera() const {
+        Camera c;
+        c.screenW = float(w);
+        c.screenH = float(h);
+        return c;
+    }
 };
 
 // The viewport for an output of outW x outH pixels.

@@ -17,10 +17,16 @@ const char* propertyName(AnimProperty p) {
 }
 
 bool readKey(const Value& v, AnimKey& k, std::string& err) {
-    if (!v.isArray() || v.items.size() < 2 || v.items.size() > 4) { err = "a key is [t, x, y, z]"; return false; }
+    if (!v.isArray() || v.items.size() < 2 || v.items.size() > 4) {
+        err = "a key is [t, x, y, z]";
+        return false;
+    }
     float c[4] = {0, 0, 0, 0};
     for (size_t i = 0; i < v.items.size(); ++i) {
-        if (!v.items[i].isNumber()) { err = "a key holds numbers only"; return false; }
+        if (!v.items[i].isNumber()) {
+            err = "a key holds numbers only";
+            return false;
+        }
         c[i] = static_cast<float>(v.items[i].number);
     }
     k.time = c[0];
@@ -29,16 +35,28 @@ bool readKey(const Value& v, AnimKey& k, std::string& err) {
 }
 
 bool readTrack(const Value& v, AnimTrack& t, std::string& err) {
-    if (!v.isObject()) { err = "a track is {property, keys}"; return false; }
+    if (!v.isObject()) {
+        err = "a track is {property, keys}";
+        return false;
+    }
     const Value* p = v.find("property");
     const Value* keys = v.find("keys");
-    if (!p || !p->isString()) { err = "track: missing property"; return false; }
+    if (!p || !p->isString()) {
+        err = "track: missing property";
+        return false;
+    }
     if (p->text == "position") t.property = AnimProperty::Position;
     else if (p->text == "rotation") t.property = AnimProperty::Rotation;
     else if (p->text == "scale") t.property = AnimProperty::Scale;
     else if (p->text == "alpha") t.property = AnimProperty::Alpha;
-    else { err = "track: unknown property '" + p->text + "'"; return false; }
-    if (!keys || !keys->isArray() || keys->items.empty()) { err = "track: keys must be a non-empty array"; return false; }
+    else {
+        err = "track: unknown property '" + p->text + "'";
+        return false;
+    }
+    if (!keys || !keys->isArray() || keys->items.empty()) {
+        err = "track: keys must be a non-empty array";
+        return false;
+    }
     for (auto& k : keys->items) {
         AnimKey key;
         if (!readKey(k, key, err)) return false;
@@ -49,17 +67,30 @@ bool readTrack(const Value& v, AnimTrack& t, std::string& err) {
 }
 
 bool readEvent(const Value& v, AnimEvent& e, std::string& err) {
-    if (!v.isObject()) { err = "an event is {time, op, arg}"; return false; }
+    if (!v.isObject()) {
+        err = "an event is {time, op, arg}";
+        return false;
+    }
     const Value* t = v.find("time");
     const Value* op = v.find("op");
     const Value* arg = v.find("arg");
-    if (!t || !t->isNumber()) { err = "event: missing time"; return false; }
-    if (!op || !op->isString() || op->text.empty()) { err = "event: missing op"; return false; }
+    if (!t || !t->isNumber()) {
+        err = "event: missing time";
+        return false;
+    }
+    if (!op || !op->isString() || op->text.empty()) {
+        err = "event: missing op";
+        return false;
+    }
     e.time = static_cast<float>(t->number);
     e.op = op->text;
     if (arg && arg->isString()) e.arg = Arg(arg->text);
-    else if (arg && arg->isNumber() && arg->number == static_cast<int>(arg->number)) e.arg = Arg(static_cast<int>(arg->number));
-    else if (arg && !arg->isNull()) { err = "event: arg must be a string or an int"; return false; }
+    else if (arg && arg->isNumber() && arg->number == static_cast<int>(arg->number))
+        e.arg = Arg(static_cast<int>(arg->number));
+    else if (arg && !arg->isNull()) {
+        err = "event: arg must be a string or an int";
+        return false;
+    }
     return true;
 }
 
@@ -80,7 +111,10 @@ Vec3 AnimTrack::sample(float t) const {
 }
 
 bool FieldCodec<AnimationClip>::read(const Value& v, AnimationClip& out, LoadContext&, std::string& err) {
-    if (!v.isObject()) { err = std::string("expected a clip object, got ") + v.kindName(); return false; }
+    if (!v.isObject()) {
+        err = std::string("expected a clip object, got ") + v.kindName();
+        return false;
+    }
     out = AnimationClip{};
     for (auto& [key, item] : v.members) {
         if (key == "name" && item.isString()) out.name = item.text;
@@ -89,13 +123,19 @@ bool FieldCodec<AnimationClip>::read(const Value& v, AnimationClip& out, LoadCon
         else if (key == "tracks" && item.isArray()) {
             for (size_t i = 0; i < item.items.size(); ++i) {
                 AnimTrack t;
-                if (!readTrack(item.items[i], t, err)) { err = "tracks[" + std::to_string(i) + "] " + err; return false; }
+                if (!readTrack(item.items[i], t, err)) {
+                    err = "tracks[" + std::to_string(i) + "] " + err;
+                    return false;
+                }
                 out.tracks.push_back(std::move(t));
             }
         } else if (key == "events" && item.isArray()) {
             for (size_t i = 0; i < item.items.size(); ++i) {
                 AnimEvent e;
-                if (!readEvent(item.items[i], e, err)) { err = "events[" + std::to_string(i) + "] " + err; return false; }
+                if (!readEvent(item.items[i], e, err)) {
+                    err = "events[" + std::to_string(i) + "] " + err;
+                    return false;
+                }
                 out.events.push_back(std::move(e));
             }
         } else {
@@ -108,8 +148,16 @@ bool FieldCodec<AnimationClip>::read(const Value& v, AnimationClip& out, LoadCon
 }
 
 Value FieldCodec<AnimationClip>::write(const AnimationClip& c) {
-    auto arr = [] { Value v; v.kind = Value::Kind::Array; return v; };
-    auto obj = [] { Value v; v.kind = Value::Kind::Object; return v; };
+    auto arr = [] {
+        Value v;
+        v.kind = Value::Kind::Array;
+        return v;
+    };
+    auto obj = [] {
+        Value v;
+        v.kind = Value::Kind::Object;
+        return v;
+    };
     Value v = obj();
     v.members.push_back({"name", Value::fromString(c.name)});
     v.members.push_back({"length", Value::fromNumber(c.length)});

@@ -33,7 +33,11 @@ void Animator::animate(float dt) {
     if (!running()) return;
     const AnimationClip* c = current();
     if (!c) return;
-    if (playing_ != clip) { playing_ = clip; time_ = 0; fresh_ = true; }
+    if (playing_ != clip) {
+        playing_ = clip;
+        time_ = 0;
+        fresh_ = true;
+    }
     Weak<Animator> self(this);
     double before = time_;
     bool includeFrom = fresh_;

@@ -34,7 +34,7 @@ private:
     void fireEvents(const AnimationClip& c, double from, double to, bool includeFrom);
     std::string playing_;  // the clip time_ belongs to
     double time_ = 0;
-    bool fresh_ = true;    // no step yet in this clip: events at time 0 are due
+    bool fresh_ = true;  // no step yet in this clip: events at time 0 are due
 };
 
 }  // namespace zb

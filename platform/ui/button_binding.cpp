@@ -41,27 +41,46 @@ void runBindings(Component& owner, const std::vector<ButtonBinding>& bindings, c
 }
 
 bool FieldCodec<ButtonBinding>::read(const Value& v, ButtonBinding& out, LoadContext& ctx, std::string& err) {
-    if (!v.isObject()) { err = std::string("expected a binding {target, op, arg}, got ") + v.kindName(); return false; }
+    if (!v.isObject()) {
+        err = std::string("expected a binding {target, op, arg}, got ") + v.kindName();
+        return false;
+    }
     out = ButtonBinding{};
     for (auto& [key, item] : v.members) {
         if (key == "target") {
-            if (!item.isString()) { err = "binding target: expected an object path"; return false; }
+            if (!item.isString()) {
+                err = "binding target: expected an object path";
+                return false;
+            }
             out.target = item.text;
         } else if (key == "op") {
-            if (!item.isString() || item.text.empty()) { err = "binding op: expected an operation name"; return false; }
+            if (!item.isString() || item.text.empty()) {
+                err = "binding op: expected an operation name";
+                return false;
+            }
             out.op = item.text;
         } else if (key == "arg") {
             if (item.isString()) out.arg = Arg(item.text);
-            else if (item.isNumber() && item.number == static_cast<int>(item.number)) out.arg = Arg(static_cast<int>(item.number));
-            else if (!item.isNull()) { err = "binding arg: expected a string or an int"; return false; }
+            else if (item.isNumber() && item.number == static_cast<int>(item.number))
+                out.arg = Arg(static_cast<int>(item.number));
+            else if (!item.isNull()) {
+                err = "binding arg: expected a string or an int";
+                return false;
+            }
         } else {
             err = "binding: unknown key '" + key + "'";
             return false;
         }
     }
-    if (out.op.empty()) { err = "binding: missing op"; return false; }
+    if (out.op.empty()) {
+        err = "binding: missing op";
+        return false;
+    }
     if (out.target.empty()) out.target = ".";
-    ctx.deferMaybeOutside(out.target, [&out](Object* o, std::string&) { out.object = Weak<Object>(o); return true; });
+    ctx.deferMaybeOutside(out.target, [&out](Object* o, std::string&) {
+        out.object = Weak<Object>(o);
+        return true;
+    });
     return true;
 }
 

@@ -17,10 +17,10 @@ class Object;
 class Component;
 
 struct ButtonBinding {
-    std::string target;    // object path as written; looked up at run time if not resolved
-    Weak<Object> object;   // the resolved target
-    std::string op;        // operation name
-    Arg arg;               // none, a string or an int
+    std::string target;   // object path as written; looked up at run time if not resolved
+    Weak<Object> object;  // the resolved target
+    std::string op;       // operation name
+    Arg arg;              // none, a string or an int
 };
 
 // Runs every binding: each component of the target that declares the operation gets a named

@@ -9,8 +9,8 @@ namespace zb {
 class Engine;
 
 constexpr float kCanvasHeight = 1080;
-constexpr float kSafeWidth = 1440;   // layout stays inside this width
-constexpr float kMaxWidth = 2400;    // and fills up to this one
+constexpr float kSafeWidth = 1440;  // layout stays inside this width
+constexpr float kMaxWidth = 2400;   // and fills up to this one
 
 struct Camera {
     float screenW = 1920, screenH = 1080;

@@ -17,13 +17,13 @@ struct DrawItem {
     std::string text;                        // label text (when texture is null)
     float fontSize = 40;                     // world units (canvas units)
     TextAlign align = TextAlign::Center;
-    Vec3 center;                             // world position of the item's centre
-    float width = 0, height = 0;             // world units, before scale
-    float scaleX = 1, scaleY = 1;            // world scale; negative mirrors
-    float rotation = 0;                      // degrees, counter-clockwise
-    Color color;                             // tint (pictures) or text colour, alpha included
-    int depth = 0;                           // higher draws on top
-    int order = 0;                           // tree order, breaks depth ties
+    Vec3 center;                   // world position of the item's centre
+    float width = 0, height = 0;   // world units, before scale
+    float scaleX = 1, scaleY = 1;  // world scale; negative mirrors
+    float rotation = 0;            // degrees, counter-clockwise
+    Color color;                   // tint (pictures) or text colour, alpha included
+    int depth = 0;                 // higher draws on top
+    int order = 0;                 // tree order, breaks depth ties
 };
 
 struct DrawList {

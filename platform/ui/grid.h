@@ -14,15 +14,17 @@ public:
     static void bind(Binder<Grid>& b);
 
     // Scene fields.
-    int columns = 0;          // cells per row; 0 = all in one row
-    float cellWidth = 200;    // world units between column centres
-    float cellHeight = 200;   // world units between row centres
-    bool centred = false;     // centre the whole block on the object's origin
+    int columns = 0;               // cells per row; 0 = all in one row
+    float cellWidth = 200;         // world units between column centres
+    float cellHeight = 200;        // world units between row centres
+    bool centred = false;          // centre the whole block on the object's origin
     bool orderByPosition = false;  // cells in reading order of the children's current places
     bool layOutOnRelease = false;  // lay out again when a draggable child is released
 
     void started() override { reposition(); }
-    void enabledChanged(bool on) override { if (on) reposition(); }
+    void enabledChanged(bool on) override {
+        if (on) reposition();
+    }
     // Places the active children now (local positions; each child keeps its z).
     void reposition();
     // The same after `dropped` was let go, having been picked up at `startWorld`: with

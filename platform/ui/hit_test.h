@@ -12,8 +12,8 @@ class Engine;
 class Object;
 
 struct HitQuery {
-    Vec3 point;                      // world units
-    const Object* exclude = nullptr; // this object and its children are never hit
+    Vec3 point;                       // world units
+    const Object* exclude = nullptr;  // this object and its children are never hit
     // Dragged items (whose colliders are off) still block the point, so a second finger on
     // one finds it instead of what lies below.
     bool draggedBlock = false;

@@ -28,7 +28,10 @@ public:
     // Changes the text; emits a "text" trace event.
     void setText(const std::string& text);
     TextAlign textAlign() const { return alignment_; }
-    void setAlign(TextAlign a) { alignment_ = a; align_ = a == TextAlign::Left ? "left" : a == TextAlign::Right ? "right" : "center"; }
+    void setAlign(TextAlign a) {
+        alignment_ = a;
+        align_ = a == TextAlign::Left ? "left" : a == TextAlign::Right ? "right" : "center";
+    }
 
 private:
     // Cuts text_ to kMaxTextBytes, logging it.

@@ -14,12 +14,12 @@
 namespace zb {
 
 struct Particle {
-    Vec3 position;   // world units
-    Vec3 velocity;   // world units per second
-    float age = 0;   // seconds
-    float life = 1;  // seconds
-    float size = 20; // world units
-    float spin = 0;  // degrees per second
+    Vec3 position;    // world units
+    Vec3 velocity;    // world units per second
+    float age = 0;    // seconds
+    float life = 1;   // seconds
+    float size = 20;  // world units
+    float spin = 0;   // degrees per second
     float rotation = 0;
     Color color;
 };
@@ -29,22 +29,24 @@ public:
     static void bind(Binder<ParticleBurst>& b);
 
     // Scene fields.
-    std::string texture;            // resource path of the particle picture ("" = nothing drawn)
-    int count = 30;                 // particles per burst
-    float speedMin = 200, speedMax = 600;      // world units per second
+    std::string texture;                           // resource path of the particle picture ("" = nothing drawn)
+    int count = 30;                                // particles per burst
+    float speedMin = 200, speedMax = 600;          // world units per second
     float lifetimeMin = 0.8f, lifetimeMax = 1.6f;  // seconds
-    float gravity = 600;            // world units per second², pulling down
-    float sizeMin = 20, sizeMax = 40;          // world units
-    float angle = 90;               // mean direction, degrees counter-clockwise from +x
-    float spread = 360;             // degrees around the mean direction
-    float spinMax = 180;            // degrees per second, either way
-    std::vector<Color> colors;      // each particle picks one; empty = white
+    float gravity = 600;                           // world units per second², pulling down
+    float sizeMin = 20, sizeMax = 40;              // world units
+    float angle = 90;                              // mean direction, degrees counter-clockwise from +x
+    float spread = 360;                            // degrees around the mean direction
+    float spinMax = 180;                           // degrees per second, either way
+    std::vector<Color> colors;                     // each particle picks one; empty = white
     bool looping = false;
-    bool fade = true;               // alpha falls to 0 over the lifetime
-    int depth = 100;                // draw order
+    bool fade = true;  // alpha falls to 0 over the lifetime
+    int depth = 100;   // draw order
 
     void started() override { burst(); }
-    void enabledChanged(bool on) override { if (on && startedDone) burst(); }
+    void enabledChanged(bool on) override {
+        if (on && startedDone) burst();
+    }
     void activeChanged(bool on) override;
     void animate(float dt) override;
 

@@ -24,9 +24,9 @@ public:
 
 private:
     struct PointerState {
-        Vec3 down, last;              // world units
+        Vec3 down, last;  // world units
         Weak<Draggable> drag;
-        Weak<Component> pressed;      // a Button or Toggle
+        Weak<Component> pressed;  // a Button or Toggle
         Weak<Object> pressedObject;
         Weak<ScrollList> scroll;
         bool scrolling = false;

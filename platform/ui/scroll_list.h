@@ -58,9 +58,9 @@ private:
     void place();
     Object* content_ = nullptr;
     float scroll_ = 0;
-    float velocity_ = 0;      // world units per second, while gliding
+    float velocity_ = 0;  // world units per second, while gliding
     bool held_ = false;
-    float heldMove_ = 0;      // finger movement since the last tween phase
+    float heldMove_ = 0;  // finger movement since the last tween phase
     float heldTime_ = 0;
 };
 

@@ -24,8 +24,12 @@ public:
     void setValue(bool on);
     void click() override;
     void created() override { showIndicator(); }
-    void enabledChanged(bool on) override { if (!on) pressEnd(); }
-    void activeChanged(bool on) override { if (!on) pressEnd(); }
+    void enabledChanged(bool on) override {
+        if (!on) pressEnd();
+    }
+    void activeChanged(bool on) override {
+        if (!on) pressEnd();
+    }
     void destroyed() override { pressEnd(); }
 
 protected:

@@ -60,8 +60,11 @@ void Tween::animate(float dt) {
     } else {
         double passes = elapsed_ / len;
         if (style_ == TweenStyle::Once) {
-            if (elapsed_ >= len - kTimeSlack) { factor_ = 1; elapsed_ = len; finished = true; }
-            else factor_ = static_cast<float>(passes);
+            if (elapsed_ >= len - kTimeSlack) {
+                factor_ = 1;
+                elapsed_ = len;
+                finished = true;
+            } else factor_ = static_cast<float>(passes);
         } else {
             double whole = std::floor(passes + kTimeSlack);
             double part = std::max(0.0, passes - whole);

@@ -20,11 +20,11 @@ public:
     static void bind(Binder<Tween>& b);
 
     // Scene fields.
-    float duration = 1;            // seconds for one pass from `from` to `to`
-    float delay = 0;               // seconds to wait before the first pass
-    std::string style = "once";    // "once", "loop" or "pingpong"
-    std::string easing = "linear"; // see easing.h
-    Weak<Object> target;           // the object animated (none = the tween's own object)
+    float duration = 1;             // seconds for one pass from `from` to `to`
+    float delay = 0;                // seconds to wait before the first pass
+    std::string style = "once";     // "once", "loop" or "pingpong"
+    std::string easing = "linear";  // see easing.h
+    Weak<Object> target;            // the object animated (none = the tween's own object)
 
     void created() override;
     void animate(float dt) override;

@@ -45,15 +45,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zb_fetch_done(unsigned client, unsigned id,
 // arrives, so an endless body is cut off at the cap.
 EM_JS(void, zb_fetch_start, (unsigned client, unsigned id, const char* urlPtr, double timeoutMs, double maxBytes), {
     var url = UTF8ToString(urlPtr);
-    var controller = typeof AbortController !== 'undefined' ? new AbortController() : null;
+    var controller = typeof AbortController != = 'undefined' ? new AbortController() : null;
     var timedOut = false;
-    var timer = setTimeout(function() { timedOut = true; if (controller) controller.abort(); }, timeoutMs);
+    var timer = setTimeout(
+        function() {
+            timedOut = true;
+            if (controller) controller.abort();
+        },
+        timeoutMs);
     function done(status, error, bytes) {
         clearTimeout(timer);
         var errPtr = 0, bodyPtr = 0, n = bytes ? bytes.length : 0;
         try {
-            if (error) { var len = lengthBytesUTF8(error) + 1; errPtr = _malloc(len); stringToUTF8(error, errPtr, len); }
-            if (n > 0) { bodyPtr = _malloc(n); HEAPU8.set(bytes, bodyPtr); }
+            if (error) {
+                var len = lengthBytesUTF8(error) + 1;
+                errPtr = _malloc(len);
+                stringToUTF8(error, errPtr, len);
+            }
+            if (n > 0) {
+                bodyPtr = _malloc(n);
+                HEAPU8.set(bytes, bodyPtr);
+            }
             _zb_fetch_done(client, id, status, errPtr, bodyPtr, n);
         } finally {
             if (errPtr) _free(errPtr);
@@ -62,9 +74,16 @@ EM_JS(void, zb_fetch_start, (unsigned client, unsigned id, const char* urlPtr, d
     }
     fetch(url, {redirect: 'follow', credentials: 'omit', signal: controller ? controller.signal : undefined})
         .then(function(response) {
-            if (!response.ok) { done(response.status, 'HTTP ' + response.status, null); return; }
+            if (!response.ok) {
+                done(response.status, 'HTTP ' + response.status, null);
+                return;
+            }
             var declared = Number(response.headers.get('content-length'));
-            if (declared > maxBytes) { if (controller) controller.abort(); done(response.status, 'too large', null); return; }
+            if (declared > maxBytes) {
+                if (controller) controller.abort();
+                done(response.status, 'too large', null);
+                return;
+            }
             if (!response.body || !response.body.getReader) {
                 return response.arrayBuffer().then(function(buf) {
                     if (buf.byteLength > maxBytes) done(response.status, 'too large', null);
@@ -76,12 +95,20 @@ EM_JS(void, zb_fetch_start, (unsigned client, unsigned id, const char* urlPtr, d
                 return reader.read().then(function(r) {
                     if (r.done) {
                         var all = new Uint8Array(total), at = 0;
-                        parts.forEach(function(p) { all.set(p, at); at += p.length; });
+                        parts.forEach(function(p) {
+                            all.set(p, at);
+                            at += p.length;
+                        });
                         done(response.status, "", all);
                         return;
                     }
                     total += r.value.length;
-                    if (total > maxBytes) { reader.cancel(); if (controller) controller.abort(); done(response.status, 'too large', null); return; }
+                    if (total > maxBytes) {
+                        reader.cancel();
+                        if (controller) controller.abort();
+                        done(response.status, 'too large', null);
+                        return;
+                    }
                     parts.push(r.value);
                     return pump();
                 });

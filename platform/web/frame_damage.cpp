@@ -67,7 +67,11 @@ SDL_Rect itemBounds(const DrawItem& item, const sdl::Viewport& viewport) {
         float px = item.fontSize * viewport.camera().scale();
         std::size_t lines = 1, longest = 0, run = 0;
         for (char c : item.text) {
-            if (c == '\n') { ++lines; run = 0; continue; }
+            if (c == '\n') {
+                ++lines;
+                run = 0;
+                continue;
+            }
             longest = std::max(longest, ++run);
         }
         w = std::max(w, float(longest) * px * std::fabs(item.scaleX));
@@ -85,8 +89,7 @@ SDL_Rect itemBounds(const DrawItem& item, const sdl::Viewport& viewport) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-FrameDamage frameDamage(const DrawList& before, const DrawList& now, const sdl::Viewport& viewport, int outW,
-                        int outH) {
+FrameDamage frameDamage(const DrawList& before, const DrawList& now, const sdl::Viewport& viewport, int outW, int outH) {
     FrameDamage d;
     if (before.items.size() != now.items.size() || !same(before.clear, now.clear)) {
         d.whole = true;

@@ -23,8 +23,7 @@ struct FrameDamage {
 // At most this many rectangles; more are merged into their bounds.
 constexpr std::size_t kMaxDamageRects = 8;
 
-FrameDamage frameDamage(const DrawList& before, const DrawList& now, const sdl::Viewport& viewport, int outW,
-                        int outH);
+FrameDamage frameDamage(const DrawList& before, const DrawList& now, const sdl::Viewport& viewport, int outW, int outH);
 
 // The screen bounds of one item (output pixels), margin included.
 SDL_Rect itemBounds(const DrawItem& item, const sdl::Viewport& viewport);

@@ -20,7 +20,8 @@ EM_JS(void, zb_back_install, (), {
     Module.zbBackCount = 0;
     try {
         if (!history.state || !history.state.zibbleton) history.pushState({zibbleton: true}, "");
-        window.addEventListener('popstate', function() { Module.zbBackCount++; });
+        window.addEventListener(
+            'popstate', function() { Module.zbBackCount++; });
     } catch (e) {
         console.warn('back gesture unavailable: ' + e);
     }
@@ -47,7 +48,7 @@ EM_JS(void, zb_back_rearm, (int leave), {
 EM_JS(int, zb_open_link, (const char* urlPtr), {
     var url = UTF8ToString(urlPtr);
     try {
-        if (/^https?:/i.test(url)) {
+        if (/ ^https ?: / i.test(url)) {
             var w = window.open("", "_blank");
             if (!w) return -1;
             w.opener = null;
@@ -90,8 +91,13 @@ void frameThunk(void* self) {
     last = now;
     p->frame(dt);
     // For the page's measurements: the time the page's own work took this frame.
-    EM_ASM({ var f = window.zbFrames || (window.zbFrames = {drawn: 0, unchanged: 0, share: 0, rects: 0});
-             f.work = (f.work || 0) + $0; f.frames = (f.frames || 0) + 1; }, emscripten_get_now() - now * 1000.0);
+    EM_ASM(
+        {
+            var f = window.zbFrames || (window.zbFrames = {drawn: 0, unchanged: 0, share: 0, rects: 0});
+            f.work = (f.work || 0) + $0;
+            f.frames = (f.frames || 0) + 1;
+        },
+        emscripten_get_now() - now * 1000.0);
 }
 }  // namespace
 
@@ -153,10 +159,15 @@ bool WebPlatform::open(std::string& error) {
         // the clip: there a changed frame is drawn whole.
         partial_ = name == "opengles2" && zb_canvas_keeps_picture();
         keepsPicture_ = partial_ || name == "software";
-        EM_ASM({ window.zbRenderer = UTF8ToString($0) + ($1 ? ', drawing what changed' : $2 ? ', drawing changed frames' : ''); },
-               info.name, partial_, keepsPicture_);
+        EM_ASM(
+            {
+                window.zbRenderer = UTF8ToString($0) + ($1   ? ', drawing what changed'
+                                                        : $2 ? ', drawing changed frames'
+                                                             : '');
+            },
+            info.name, partial_, keepsPicture_);
     }
-    engine_.log().info(std::string("window: ") + (partial_ ? "each frame draws only what changed"
+    engine_.log().info(std::string("window: ") + (partial_        ? "each frame draws only what changed"
                                                   : keepsPicture_ ? "a frame that changed nothing is not drawn"
                                                                   : "each frame drawn whole"));
     return true;
@@ -229,7 +240,10 @@ void WebPlatform::present(DrawList list) {
     if (!partial_ && !d.none()) d = {true, {}};
     if (d.none()) {  // the canvas shows this frame already
         ++unchanged_;
-        EM_ASM({ var f = window.zbFrames || (window.zbFrames = {drawn: 0, unchanged: 0, share: 0, rects: 0}); f.unchanged++; });
+        EM_ASM({
+            var f = window.zbFrames || (window.zbFrames = {drawn: 0, unchanged: 0, share: 0, rects: 0});
+            f.unchanged++;
+        });
         return;
     }
     bool mayHold = anyShown_ && heldInARow_ < sdl::SdlWindow::kMaxHeldFrames;
@@ -241,7 +255,8 @@ void WebPlatform::present(DrawList list) {
     // A picture still on its way was left out: the next frame is drawn whole again.
     incomplete_ = false;
     for (const DrawItem& item : list.items)
-        if (item.texture && drawer->pictures().prepare(*item.texture) == sdl::PictureCache::State::Pending) incomplete_ = true;
+        if (item.texture && drawer->pictures().prepare(*item.texture) == sdl::PictureCache::State::Pending)
+            incomplete_ = true;
     SDL_RenderPresent(renderer);
     ++drawn_;
     // For the page's measurements: frames drawn and the share of the canvas they drew.
@@ -251,8 +266,14 @@ void WebPlatform::present(DrawList list) {
         for (const SDL_Rect& r : d.rects) area += double(r.w) * r.h;
         share = area / (double(ow) * oh);
     }
-    EM_ASM({ var f = window.zbFrames || (window.zbFrames = {drawn: 0, unchanged: 0, share: 0, rects: 0});
-             f.drawn++; f.share += $0; f.rects += $1; }, share, int(d.whole ? 1 : d.rects.size()));
+    EM_ASM(
+        {
+            var f = window.zbFrames || (window.zbFrames = {drawn: 0, unchanged: 0, share: 0, rects: 0});
+            f.drawn++;
+            f.share += $0;
+            f.rects += $1;
+        },
+        share, int(d.whole ? 1 : d.rects.size()));
     anyShown_ = true;
     shownW_ = ow;
     shownH_ = oh;

@@ -21,10 +21,11 @@ using cli::ScriptLine;
 TEST(Script, ParsesEveryCommand) {
     std::vector<ScriptLine> lines;
     std::string err;
-    ASSERT_TRUE(cli::parseScript("# a comment\nwait 1.5\ntap UI Root/Left\nclick Left\n"
-                                 "drag Custom_Drag[id=cat] to Surface_Generic[id=cat]\n"
-                                 "touch 10 -20\nmove 30 40\nrelease\nkey back\nshot a.png\ndump\n",
-                                 lines, err))
+    ASSERT_TRUE(
+        cli::parseScript("# a comment\nwait 1.5\ntap UI Root/Left\nclick Left\n"
+                         "drag Custom_Drag[id=cat] to Surface_Generic[id=cat]\n"
+                         "touch 10 -20\nmove 30 40\nrelease\nkey back\nshot a.png\ndump\n",
+                         lines, err))
         << err;
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0].kind, ScriptLine::Kind::Wait);
@@ -194,7 +195,8 @@ TEST(Script, TwoFingersHeldAtOnceDragTwoItemsToTheirPlaces) {
 }
 
 TEST(Trace, LinesAreJsonWithTimeAndEvent) {
-    TraceEvent e{1.25, "play", {{"source", Value::fromString("A/B")}, {"clip", Value{}}, {"oneshot", Value::fromBool(true)}}};
+    TraceEvent e{
+        1.25, "play", {{"source", Value::fromString("A/B")}, {"clip", Value{}}, {"oneshot", Value::fromBool(true)}}};
     EXPECT_EQ(cli::traceLine(e), R"({"t":1.250,"ev":"play","source":"A/B","clip":null,"oneshot":true})");
 }
 
@@ -219,10 +221,12 @@ TEST(Validate, AMisspelledOperationOrAnUnansweredMessageFailsNamingTheFileAndThe
     auto problems = cli::validateContent(w.engine(), fixtures() + "/misnamed");
     std::string all;
     for (auto& p : problems) all += p + "\n";
-    for (const char* expected :
-         {"Misnamed.json: object 'UI Root/Pumpkin': component 'Button', field 'bindings': no component of 'GameController' has operation 'PumpkinPresed'",
-          "Misnamed.json: object 'UI Root/Ghost': component 'Button', field 'bindings': no component of 'UI Root/Ghost' has operation 'WinDanse'",
-          "Misnamed.json: object 'UI Root/Cat': component 'Custom_Drag': sends 'AudioWhenDragged' to the object tagged \"GameController\", which has no such operation"})
+    for (const char* expected : {"Misnamed.json: object 'UI Root/Pumpkin': component 'Button', field 'bindings': no "
+                                 "component of 'GameController' has operation 'PumpkinPresed'",
+                                 "Misnamed.json: object 'UI Root/Ghost': component 'Button', field 'bindings': no component "
+                                 "of 'UI Root/Ghost' has operation 'WinDanse'",
+                                 "Misnamed.json: object 'UI Root/Cat': component 'Custom_Drag': sends 'AudioWhenDragged' to "
+                                 "the object tagged \"GameController\", which has no such operation"})
         EXPECT_NE(all.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << all;
     EXPECT_EQ(all.find("UI Root/Speaker"), std::string::npos) << "a binding to a real operation passes:\n" << all;
     EXPECT_EQ(all.find("UI Root/Dog"), std::string::npos) << "a message that is switched off is not needed:\n" << all;
@@ -236,16 +240,19 @@ TEST(Validate, ABrokenSceneIsReportedWithItsFileObjectAndField) {
     auto problems = cli::validateContent(w.engine(), fixtures() + "/broken");
     std::string all;
     for (auto& p : problems) all += p + "\n";
-    for (const char* expected : {"Broken.json: object 'UI Root/Star': component 'Picture', field 'widht': unknown field",
-                                 "Broken.json: object 'UI Root/Speaker': component 'Speaker_UserMessage', field 'userMessage': no object at 'UI Root/Nowhere'",
-                                 "order.txt: scene 'FirstScene' has no file",
-                                 // Numbers past any use, which would otherwise become infinity.
-                                 "Broken.json: object 'UI Root/Wide': component 'Picture', field 'width': number out of range (0 to 20000)",
-                                 "Broken.json: object 'UI Root/Far': \"pos\" must be [x, y] or [x, y, z], each within 100000 either way",
-                                 "Broken.json: object 'UI Root/Loud': component 'Label', field 'fontSize': number out of range (1 to 1000)",
-                                 "Broken.json: object 'UI Root/Tiny': component 'Label', field 'fontSize': number out of range (1 to 1000)",
-                                 "Broken.json: object 'UI Root/Huge': \"scale\" must be a number or [x, y, z], each within 1000 either way",
-                                 "Broken.json: object 'UI Root/Storm': component 'ParticleBurst', field 'gravity': number out of range (at most 1000000 either way)"})
+    for (const char* expected :
+         {"Broken.json: object 'UI Root/Star': component 'Picture', field 'widht': unknown field",
+          "Broken.json: object 'UI Root/Speaker': component 'Speaker_UserMessage', field 'userMessage': no object at 'UI "
+          "Root/Nowhere'",
+          "order.txt: scene 'FirstScene' has no file",
+          // Numbers past any use, which would otherwise become infinity.
+          "Broken.json: object 'UI Root/Wide': component 'Picture', field 'width': number out of range (0 to 20000)",
+          "Broken.json: object 'UI Root/Far': \"pos\" must be [x, y] or [x, y, z], each within 100000 either way",
+          "Broken.json: object 'UI Root/Loud': component 'Label', field 'fontSize': number out of range (1 to 1000)",
+          "Broken.json: object 'UI Root/Tiny': component 'Label', field 'fontSize': number out of range (1 to 1000)",
+          "Broken.json: object 'UI Root/Huge': \"scale\" must be a number or [x, y, z], each within 1000 either way",
+          "Broken.json: object 'UI Root/Storm': component 'ParticleBurst', field 'gravity': number out of range (at most "
+          "1000000 either way)"})
         EXPECT_NE(all.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << all;
 }
 

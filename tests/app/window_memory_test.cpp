@@ -11,7 +11,10 @@ namespace zb::test {
 
 TEST(WindowMemory, FullScreenOrTheSizeIsKeptAcrossARestart) {
     const cli::WindowShape fallback{false, 1280, 720};
-    struct Case { cli::WindowShape left; cli::WindowShape next; };
+    struct Case {
+        cli::WindowShape left;
+        cli::WindowShape next;
+    };
     const Case cases[] = {
         {{true, 1280, 720}, {true, 1280, 720}},
         {{false, 1600, 900}, {false, 1600, 900}},

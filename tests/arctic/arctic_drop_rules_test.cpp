@@ -105,9 +105,11 @@ TEST(Marshmellow, EachMarshmallowTakesTheNextPlaceOnTheStickAndTheFireGoesOutAft
     }
     // Side by side: no marshmallow on the stick covers another (each is drawn about 100 wide).
     std::vector<float> xs;
-    for (int i = 1; i <= m.requiredMarshmellows; ++i) xs.push_back(w.get("UI Root/Marshmallows/marshmallow" + std::to_string(i)).worldPosition().x);
+    for (int i = 1; i <= m.requiredMarshmellows; ++i)
+        xs.push_back(w.get("UI Root/Marshmallows/marshmallow" + std::to_string(i)).worldPosition().x);
     std::sort(xs.begin(), xs.end());
-    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 110.0f) << "marshmallows " << i << " and " << i + 1 << " overlap";
+    for (size_t i = 1; i < xs.size(); ++i)
+        EXPECT_GE(xs[i] - xs[i - 1], 110.0f) << "marshmallows " << i << " and " << i + 1 << " overlap";
     w.advanceUntil(last + 0.85);
     EXPECT_TRUE(at(w, "UI Root/Fire").isActive());
     w.advanceUntil(last + 0.95);

@@ -19,7 +19,8 @@ using namespace arctic;
 
 std::vector<std::string> answerTexts(World& w) {
     std::vector<std::string> out;
-    for (int i = 0; i < 4; ++i) out.push_back(w->findByPath("UI Root/Answers/answer" + std::to_string(i) + "/Label")->get<zb::Label>()->text());
+    for (int i = 0; i < 4; ++i)
+        out.push_back(w->findByPath("UI Root/Answers/answer" + std::to_string(i) + "/Label")->get<zb::Label>()->text());
     return out;
 }
 
@@ -92,7 +93,9 @@ TEST(PolarBear, CountingAgainStartsOverWithEveryToothAtRestAndTheRightAnswerStop
                               {1.3f, 1.3f, 1.3f}, {1.3f, 1.3f, 1.3f},    {1.3f, 1.3f, 1.3f}};
     // The first tooth of the new count has already begun to pulse; every other one is at rest.
     for (size_t i = 0; i < 7; ++i)
-        if (m.teethObjects[i] != m.teeth[0]) { EXPECT_EQ(m.teethObjects[i]->localScale(), rest[i]) << "tooth " << i + 1 << " at rest"; }
+        if (m.teethObjects[i] != m.teeth[0]) {
+            EXPECT_EQ(m.teethObjects[i]->localScale(), rest[i]) << "tooth " << i + 1 << " at rest";
+        }
     int pulsing = 0;
     for (auto& t : m.teethTween) pulsing += t->enabled();
     EXPECT_LE(pulsing, 1) << "only the first tooth of the new count pulses";
@@ -132,7 +135,8 @@ TEST(Thermometer, ItRisesAMarkASecondAndOnlyThenShowsItsAnswersInWords) {
         else EXPECT_LT(sinceLastMark, 2 + 0.02) << "the answers come 2 s after the last mark";
     }
     for (auto& e : w.eventsOf("texture"))
-        if (e.str("object") == "UI Root/Thermometer" && e.str("value").rfind("Games/Thermometers/", 0) == 0) shown.push_back(e.t);
+        if (e.str("object") == "UI Root/Thermometer" && e.str("value").rfind("Games/Thermometers/", 0) == 0)
+            shown.push_back(e.t);
     ASSERT_EQ(static_cast<int>(shown.size()), n);
     for (int i = 0; i < n; ++i) EXPECT_NEAR(shown[static_cast<size_t>(i)] - start, i, 0.02) << "mark " << i + 1;
     EXPECT_EQ(w.get("UI Root/Thermometer").get<zb::Picture>()->textureName(), "Games/Thermometers/" + std::to_string(n));
@@ -147,8 +151,9 @@ TEST(Thermometer, ItRisesAMarkASecondAndOnlyThenShowsItsAnswersInWords) {
 }
 
 TEST(Thermometer, NumbersInWords) {
-    const std::pair<int, const char*> kWords[] = {{1, "One"}, {2, "Two"}, {3, "Three"}, {4, "Four"}, {5, "Five"}, {6, "Six"},
-                                                  {7, "Seven"}, {8, "Eight"}, {9, "Nine"}, {10, "Ten"}, {0, "Ten"}, {11, "Ten"}};
+    const std::pair<int, const char*> kWords[] = {{1, "One"},  {2, "Two"},  {3, "Three"}, {4, "Four"},
+                                                  {5, "Five"}, {6, "Six"},  {7, "Seven"}, {8, "Eight"},
+                                                  {9, "Nine"}, {10, "Ten"}, {0, "Ten"},   {11, "Ten"}};
     for (auto& [n, word] : kWords) EXPECT_EQ(Thermometer_Manager::ConvertNumberToString(n), word) << n;
 }
 

@@ -28,7 +28,8 @@ TEST(SnowFlake, EveryPopIsCountedAloudAndOnlyTheLastIsPraised) {
     w.advance(2);
     auto counts = zb::test::oneShotsOn(w, "UI Root/GameController/Narration");
     ASSERT_EQ(static_cast<int>(counts.size()), m.winningNumber);
-    for (int i = 0; i < m.winningNumber; ++i) EXPECT_EQ(counts[static_cast<size_t>(i)], "Lines/Numbers/" + std::to_string(i + 1));
+    for (int i = 0; i < m.winningNumber; ++i)
+        EXPECT_EQ(counts[static_cast<size_t>(i)], "Lines/Numbers/" + std::to_string(i + 1));
     EXPECT_EQ(zb::test::callTimes(w, "UserScoredAPoint").size(), 1u) << "the praise follows the last pop only";
     EXPECT_EQ(w.count("play", "clip", "SoundFx/pop"), m.winningNumber);
 }
@@ -37,17 +38,14 @@ TEST(SnowFlake, EveryPopIsCountedAloudAndOnlyTheLastIsPraised) {
 struct Picks {
     const char* name;
     std::vector<std::string> skates;
-    int pairs;      // pairs found
-    int mistakes;   // try-again lines
+    int pairs;     // pairs found
+    int mistakes;  // try-again lines
 };
 
 const Picks kPicks[] = {
-    {"LeftThenRight", {"L_red", "R_red"}, 1, 0},
-    {"RightThenLeft", {"R_blue", "L_blue"}, 1, 0},
-    {"TwoLefts", {"L_red", "L_blue"}, 0, 1},
-    {"TheSameLeftTwice", {"L_red", "L_red"}, 0, 1},
-    {"TwoRights", {"R_red", "R_blue"}, 0, 1},
-    {"TwoColours", {"L_red", "R_blue"}, 0, 1},
+    {"LeftThenRight", {"L_red", "R_red"}, 1, 0}, {"RightThenLeft", {"R_blue", "L_blue"}, 1, 0},
+    {"TwoLefts", {"L_red", "L_blue"}, 0, 1},     {"TheSameLeftTwice", {"L_red", "L_red"}, 0, 1},
+    {"TwoRights", {"R_red", "R_blue"}, 0, 1},    {"TwoColours", {"L_red", "R_blue"}, 0, 1},
 };
 
 void PrintTo(const Picks& p, std::ostream* os) { *os << p.name; }
@@ -71,7 +69,8 @@ TEST_P(SkatePicks, APairIsALeftAndARightOfOneColour) {
     for (auto& s : p.skates) EXPECT_EQ(w.find("UI Root/Skates/" + s) == nullptr, p.pairs == 1) << s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Skate, SkatePicks, ::testing::ValuesIn(kPicks), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Skate, SkatePicks, ::testing::ValuesIn(kPicks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Skate, OnePickIsHighlightedAndAPairBurstsAtTheTwoFingers) {
     World w;
@@ -90,8 +89,10 @@ TEST(Skate, OnePickIsHighlightedAndAPairBurstsAtTheTwoFingers) {
             bursts.push_back({static_cast<float>(pos->items[0].number), static_cast<float>(pos->items[1].number), 0});
     ASSERT_GE(bursts.size(), 2u);
     auto near = [](zb::Vec3 a, zb::Vec3 b) { return std::abs(a.x - b.x) < 2 && std::abs(a.y - b.y) < 2; };
-    EXPECT_TRUE(std::any_of(bursts.begin(), bursts.end(), [&](auto& b) { return near(b, left); })) << "a burst where the first finger was";
-    EXPECT_TRUE(std::any_of(bursts.begin(), bursts.end(), [&](auto& b) { return near(b, right); })) << "and one at the second";
+    EXPECT_TRUE(std::any_of(bursts.begin(), bursts.end(), [&](auto& b) { return near(b, left); }))
+        << "a burst where the first finger was";
+    EXPECT_TRUE(std::any_of(bursts.begin(), bursts.end(), [&](auto& b) { return near(b, right); }))
+        << "and one at the second";
 }
 
 TEST(PaintIgloo, TheIgloosStandOnAShuffleOfTheirPlacesAtEachPlacesSize) {

@@ -121,8 +121,10 @@ double playPaintIgloo(World& w) {
 }
 
 double playLollies(World& w) {
-    return paintAll(w, {{"yellow", "UI Root/Lollies/star"}, {"blue", "UI Root/Lollies/rocket"},
-                        {"red", "UI Root/Lollies/heart"}, {"green", "UI Root/Lollies/face"}});
+    return paintAll(w, {{"yellow", "UI Root/Lollies/star"},
+                        {"blue", "UI Root/Lollies/rocket"},
+                        {"red", "UI Root/Lollies/heart"},
+                        {"green", "UI Root/Lollies/face"}});
 }
 
 double playQuiz(World& w) {
@@ -156,8 +158,10 @@ const Game kGames[] = {
     {"IceCrystal", playIceCrystal, "WinDanceWren", 0.7, 0.7, 1, fixed(8)},
     {"IceTray", playIceTray, "WinDanceWren", 0.7, 0.7, 0, fixed(6)},
     {"SnowMachine", playSnowMachine, "WinDanceWren", 1.2, 0, 1, fixed(6)},
-    {"MakeDrink", playMakeDrink, "WinDance", 0.7, 0.5, 1, [](World& w) { return manager<MakeDrink_Manager>(w).requiredIce; }},
-    {"Marshmellow", playMarshmellow, "WinDanceWren", 0.7, 0.7, 1, [](World& w) { return manager<Marshmellow_Manager>(w).requiredMarshmellows; }},
+    {"MakeDrink", playMakeDrink, "WinDance", 0.7, 0.5, 1,
+     [](World& w) { return manager<MakeDrink_Manager>(w).requiredIce; }},
+    {"Marshmellow", playMarshmellow, "WinDanceWren", 0.7, 0.7, 1,
+     [](World& w) { return manager<Marshmellow_Manager>(w).requiredMarshmellows; }},
     {"SnowFlake", playSnowFlake, "WinDance", 1.0, 0.5, 1, fixed(1)},
     {"Skate", playSkate, "WinDance", 0.7, 0, 1, fixed(8)},
     {"PaintIgloo", playPaintIgloo, "WinDanceWren", 0.8, 0.7, 1, fixed(4)},
@@ -225,6 +229,7 @@ TEST(ArcticSolvers, WinEveryScene) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ArcticWin, ::testing::ValuesIn(kGames), [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Games, ArcticWin, ::testing::ValuesIn(kGames),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -45,7 +45,9 @@ TEST(BreakBlock, ThreeTapsBreakABlockAndItsColourIsSpokenWhenItBreaks) {
         if (!steps[tap].texture.empty()) {
             EXPECT_EQ(texture(w, red), steps[tap].texture);
             EXPECT_TRUE(blocks::oneShotsOn(w, "GameController/Narration").empty()) << "no colour before it breaks";
-            if (tap == 1) { EXPECT_EQ(w.count("active", "object", dust.path()), 2) << "the dust restarts: off and on"; }
+            if (tap == 1) {
+                EXPECT_EQ(w.count("active", "object", dust.path()), 2) << "the dust restarts: off and on";
+            }
         } else {
             EXPECT_FALSE(w.find(red)) << "the third tap breaks it";
             EXPECT_EQ(blocks::oneShotsOn(w, "GameController/Narration"), std::vector<std::string>{"Lines/Colors/red"});
@@ -83,10 +85,11 @@ TEST(BreakBlock, TheFifthBrokenBlockWinsAfterHalfASecondAndEarlierOnesArePraised
 
 // The sign and line of every colour the draw can name.
 TEST(BreakByColor, EachDrawnColourHasItsSignAndItsSpokenLine) {
-    const std::map<std::string, std::string> signs = {
-        {"red", "Tap the RED Blocks until they break"},     {"black", "Tap the BLACK Blocks until they break"},
-        {"blue", "Tap the BLUE Blocks until they break"},   {"green", "Tap the GREEN Blocks until they break"},
-        {"yellow", "Tap the YELLOW Blocks until they break"}};
+    const std::map<std::string, std::string> signs = {{"red", "Tap the RED Blocks until they break"},
+                                                      {"black", "Tap the BLACK Blocks until they break"},
+                                                      {"blue", "Tap the BLUE Blocks until they break"},
+                                                      {"green", "Tap the GREEN Blocks until they break"},
+                                                      {"yellow", "Tap the YELLOW Blocks until they break"}};
     std::set<std::string> seen;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         zb::test::World::Options o;

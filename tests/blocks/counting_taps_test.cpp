@@ -20,7 +20,7 @@ struct CountingGame {
     std::string sign;          // the sign with "%" for the number
     std::string line1, line2;  // the instruction around the number
     std::string tappedTexture;
-    bool countSpoken;          // else shown on the board
+    bool countSpoken;  // else shown on the board
     bool fireworks;
     double winDelay;
 };
@@ -92,7 +92,9 @@ TEST_P(CountingTaps, TheAskedNumberOfTapsWinsOnceAndEachItemCountsOnce) {
         auto spoken = blocks::oneShotsOn(w, "GameController/Narration");
         if (g.countSpoken) EXPECT_EQ(spoken, std::vector<std::string>{"Lines/Numbers/" + std::to_string(i)});
         else EXPECT_TRUE(spoken.empty()) << "the count is not spoken";
-        if (!g.countSpoken) { EXPECT_EQ(blocks::labelText(w, "UI Root/ScoreBoard/Score"), std::to_string(i)); }
+        if (!g.countSpoken) {
+            EXPECT_EQ(blocks::labelText(w, "UI Root/ScoreBoard/Score"), std::to_string(i));
+        }
         EXPECT_EQ(w.count("spawn", "template", "Prefabs/Fireworks"), g.fireworks ? 1 : 0);
         EXPECT_EQ(blocks::chimes(w), 1);
         if (i == 1) {  // a second tap on the same item counts nothing

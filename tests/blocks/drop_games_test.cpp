@@ -72,7 +72,8 @@ TEST(CopyGrid, NineColoursOnceEachFiveAtATimeEachNewBlockInTheFreedSlot) {
         }
         w.advance(2.5);
     }
-    EXPECT_EQ(dropped, (std::multiset<std::string>{"violet", "white", "yellow", "orange", "black", "pink", "green", "blue", "red"}))
+    EXPECT_EQ(dropped,
+              (std::multiset<std::string>{"violet", "white", "yellow", "orange", "black", "pink", "green", "blue", "red"}))
         << "each colour once";
     EXPECT_EQ(w.count("call", "op", "WinDance"), 1) << "the ninth block wins";
 }
@@ -148,7 +149,8 @@ TEST(FeedBodo, AsksForTheNumberAloudThenCountsEachTreatAloudAndOnTheCounter) {
         ASSERT_TRUE(blocks::dropNext(w));
         w.advance(0.1);
         EXPECT_EQ(blocks::labelText(w, "UI Root/CounterBubble/Counter"), std::to_string(i));
-        EXPECT_EQ(blocks::oneShotsOn(w, "GameController/Narration"), std::vector<std::string>{"Lines/Numbers/" + std::to_string(i)})
+        EXPECT_EQ(blocks::oneShotsOn(w, "GameController/Narration"),
+                  std::vector<std::string>{"Lines/Numbers/" + std::to_string(i)})
             << "the count is spoken";
         w.advance(2);
     }
@@ -169,7 +171,8 @@ TEST(FeedDog, EachBallBouncesOnceTappedAndOnlyThatBall) {
     zb::test::World w;
     ASSERT_TRUE(w.load("FeedDog"));
     const char* colours[] = {"red", "blue", "green", "yellow"};
-    for (const char* c : colours) EXPECT_FALSE(w.get(std::string("UI Root/Balls/") + c + "Spot/Ball").get<zb::Animator>()->enabled());
+    for (const char* c : colours)
+        EXPECT_FALSE(w.get(std::string("UI Root/Balls/") + c + "Spot/Ball").get<zb::Animator>()->enabled());
     for (int i = 0; i < 4; ++i) {
         const std::string ball = std::string("UI Root/Balls/") + colours[i] + "Spot/Ball";
         w.tap(ball);
@@ -200,7 +203,8 @@ TEST_P(CountedDraws, EveryNumberFromFewestToMostComesUpAndNothingElse) {
         o.seed = seed;
         zb::test::World w(o);
         ASSERT_TRUE(w.load(d.scene));
-        zb::Component* m = w.get("GameController").componentOfType(d.scene == "Torch" ? "Torch_Manager" : d.scene + "_Manager");
+        zb::Component* m =
+            w.get("GameController").componentOfType(d.scene == "Torch" ? "Torch_Manager" : d.scene + "_Manager");
         ASSERT_NE(m, nullptr);
         seen.insert(static_cast<int>(m->type()->field("winningNumber")->get(*m).number));
     }

@@ -17,19 +17,19 @@
 namespace {
 
 enum class Sound { Before, After, None };  // the own sound, relative to the chime
-enum class Sends { Nothing, Id, Object };   // what the game's items send with "CorrectMatch"
+enum class Sends { Nothing, Id, Object };  // what the game's items send with "CorrectMatch"
 
 struct DropGame {
     std::string scene;
-    int target;              // 0: the manager's own draw (read after the start)
+    int target;  // 0: the manager's own draw (read after the start)
     double praiseDelay;
     double winDelay;
     Sound sound;
-    std::string ownClip;     // what soundfx plays on a correct drop
+    std::string ownClip;  // what soundfx plays on a correct drop
     bool ownIsOneShot;
-    std::string pickUp;      // word folder spoken on pick-up, "" = none
+    std::string pickUp;  // word folder spoken on pick-up, "" = none
     Sends sends;
-    bool levelNormal = true; // FixHouse is played on both levels
+    bool levelNormal = true;  // FixHouse is played on both levels
 };
 
 void PrintTo(const DropGame& g, std::ostream* os) { *os << g.scene << (g.levelNormal ? "" : "_easy"); }

@@ -59,7 +59,9 @@ TEST(MatchBlocks, EqualBlocksBurstWhereTheyWereTappedAndTheEighthPairWinsAtOnce)
         EXPECT_EQ(blocks::chimes(w), 1);
         w.advance(1.5);
         EXPECT_EQ(blocks::praises(w), 0) << "pairs get no praise line";
-        if (n < 8) { EXPECT_EQ(w.count("call", "op", "WinDance"), 0); }
+        if (n < 8) {
+            EXPECT_EQ(w.count("call", "op", "WinDance"), 0);
+        }
     }
     auto wins = blocks::callTimes(w, "WinDance");
     ASSERT_EQ(wins.size(), 1u);

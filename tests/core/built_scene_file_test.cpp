@@ -31,7 +31,8 @@ bool same(const Value& a, const Value& b) {
     if (a.kind != b.kind || a.boolean != b.boolean || a.number != b.number || a.text != b.text ||
         a.items.size() != b.items.size() || a.members.size() != b.members.size())
         return false;
-    for (size_t i = 0; i < a.items.size(); ++i) if (!same(a.items[i], b.items[i])) return false;
+    for (size_t i = 0; i < a.items.size(); ++i)
+        if (!same(a.items[i], b.items[i])) return false;
     for (size_t i = 0; i < a.members.size(); ++i)
         if (a.members[i].first != b.members[i].first || !same(a.members[i].second, b.members[i].second)) return false;
     return true;
@@ -102,11 +103,13 @@ TEST(BuiltSceneFiles, FaultsAreReportedWithTheFileAndPlace) {
         {"unknown type", gzipped(R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Nope"}]}]}]})"),
          "S.json.gz: object 'A/B': unknown component type 'Nope'"},
         {"cut short", good.substr(0, good.size() / 2), "S.json.gz: its compressed data is damaged or cut short"},
-        {"damaged body", good.substr(0, 10) + std::string(good.size() - 10, '\x55'), "S.json.gz: its compressed data is damaged"},
+        {"damaged body", good.substr(0, 10) + std::string(good.size() - 10, '\x55'),
+         "S.json.gz: its compressed data is damaged"},
         {"not JSON inside", gzipped("{\"objects\": ["), "S.json.gz: [json.exception.parse_error"},
         // A good scene in every other way, 65 MB once inflated (64 KB packed): refused before
         // it takes the memory.
-        {"inflates past its bound", gzipped(R"({"objects": [{"name": "A"}], "pad": ")" + std::string(65u << 20, ' ') + "\"}"),
+        {"inflates past its bound",
+         gzipped(R"({"objects": [{"name": "A"}], "pad": ")" + std::string(65u << 20, ' ') + "\"}"),
          "S.json.gz: inflates past 64 MB"},
     };
     for (const Case& c : cases) {
@@ -127,7 +130,8 @@ TEST(BuiltSceneFiles, WhereBothFormsAreThereTheSourceIsReadAndTheLogSaysSo) {
     w.scene("S", R"({"objects": [{"name": "FromSource", "template": "Prefabs/Thing"}]})");
     writeFile(w.dir + "/scenes/S.json.gz", gzipped(R"({"objects": [{"name": "FromBuilt"}]})"));
     w.templ("Prefabs/Thing", R"({"root": {"name": "Thing", "children": [{"name": "SourceInner"}]}})");
-    writeFile(w.dir + "/templates/Prefabs/Thing.json.gz", gzipped(R"({"root": {"name": "Thing", "children": [{"name": "BuiltInner"}]}})"));
+    writeFile(w.dir + "/templates/Prefabs/Thing.json.gz",
+              gzipped(R"({"root": {"name": "Thing", "children": [{"name": "BuiltInner"}]}})"));
     EXPECT_EQ(w.engine.sceneNames(), (std::vector<std::string>{"S"}));
     for (int load = 0; load < 2; ++load) {
         ASSERT_TRUE(w.engine.loadSceneNow("S"));

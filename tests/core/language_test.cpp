@@ -42,14 +42,18 @@ TEST(Language, TextsByTheirEnglishWordsWithPlacesAndTheFallback) {
         const char* shown;
     } cases[] = {
         {"Settings", "Configuració"},
-        {"Tap 5 Lamps", "Toca 5 llums"},                                       // a count set from code
-        {"3 wrong tries, 2 wrong tries", "3 errors, 2 errors"},                  // parts within parts
-        {"went well: A B C", "ha anat bé: A B C"},                               // letters need no entry
+        {"Tap 5 Lamps", "Toca 5 llums"},                         // a count set from code
+        {"3 wrong tries, 2 wrong tries", "3 errors, 2 errors"},  // parts within parts
+        {"went well: A B C", "ha anat bé: A B C"},               // letters need no entry
         {"went well: red, A", "ha anat bé: vermell, A"},
         {"What is eleven plus twenty-one?", "Quant fan onze més vint-i-u?"},
-        {"A", "A"}, {"12", "12"}, {"✓", "✓"}, {"_ _", "_ _"}, {"x3", "x3"},   // no two letters in a row
-        {"Tap the lamps", "Tap the lamps"},                                      // no entry: English
-        {"went well: Tuesday", "went well: Tuesday"},                            // a part without words
+        {"A", "A"},
+        {"12", "12"},
+        {"✓", "✓"},
+        {"_ _", "_ _"},
+        {"x3", "x3"},                                  // no two letters in a row
+        {"Tap the lamps", "Tap the lamps"},            // no entry: English
+        {"went well: Tuesday", "went well: Tuesday"},  // a part without words
     };
     for (auto& c : cases) EXPECT_EQ(l.text(c.english), c.shown) << c.english;
     EXPECT_TRUE(l.has("Tap 7 Lamps"));

@@ -39,7 +39,9 @@ TEST(Mixer, TheMusicDipsUnderAVoiceLineAndComesBackAlongARamp) {
         float now = m.heardVolume(AudioGroup::Music);
         EXPECT_LE(std::fabs(now - before), maxStep) << "a step at " << t << " s";
         if (now > kDip + 1e-4f && now < 1 - 1e-4f) ++between;
-        if (t > Mixer::kDuckRamp + kFrame && t < kLine) { EXPECT_FLOAT_EQ(now, kDip) << "dipped at " << t << " s"; }
+        if (t > Mixer::kDuckRamp + kFrame && t < kLine) {
+            EXPECT_FLOAT_EQ(now, kDip) << "dipped at " << t << " s";
+        }
         before = now;
     }
     EXPECT_FLOAT_EQ(m.heardVolume(AudioGroup::Music), 1) << "back after the line";

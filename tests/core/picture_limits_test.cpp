@@ -46,7 +46,9 @@ TEST(PictureLimits, APictureOverTheContentLimitsIsRefusedFromItsHeader) {
         writeFile(root + "/" + name + ".png", pngHead(c.w, c.h));
         Log log;
         std::vector<std::string> errors;
-        log.addSink([&](LogLevel level, const std::string& t) { if (level == LogLevel::Error) errors.push_back(t); });
+        log.addSink([&](LogLevel level, const std::string& t) {
+            if (level == LogLevel::Error) errors.push_back(t);
+        });
         Resources res(log);
         res.setRoots({root});
         auto t = res.texture(name);

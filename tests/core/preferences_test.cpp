@@ -62,26 +62,44 @@ TEST(Preferences, AFileNotQuiteRightLosesOnlyWhatIsWrongAndNoSetAsideCopyIsRepla
     struct Case {
         const char* name;
         std::string text;
-        std::vector<std::string> kept;       // keys read
-        std::vector<std::string> asides;     // files set aside, after the earlier ones
-        std::string log;                     // part of the one line logged
+        std::vector<std::string> kept;    // keys read
+        std::vector<std::string> asides;  // files set aside, after the earlier ones
+        std::string log;                  // part of the one line logged
     };
     const Case cases[] = {
-        {"a value of another kind", R"({"reviewed": 1, "bad": [1, 2], "DifficultyLevel": "easy", "n": null})",
-         {"DifficultyLevel", "reviewed"}, {}, "preferences: 'bad', 'n' dropped"},
+        {"a value of another kind",
+         R"({"reviewed": 1, "bad": [1, 2], "DifficultyLevel": "easy", "n": null})",
+         {"DifficultyLevel", "reviewed"},
+         {},
+         "preferences: 'bad', 'n' dropped"},
         // Values the JSON reader itself refuses cost only their own member, like one of another kind.
-        {"a number past any float", R"({"reviewed": 1, "big": 1e400, "DifficultyLevel": "easy"})",
-         {"DifficultyLevel", "reviewed"}, {}, "preferences: 'big' dropped"},
-        {"a lone surrogate", R"({"reviewed": 1, "s": "\ud800", "DifficultyLevel": "easy"})",
-         {"DifficultyLevel", "reviewed"}, {}, "preferences: 's' dropped"},
-        {"bytes that are not UTF-8 in a text", "{\"reviewed\": 1, \"b\": \"\xff\xfe\", \"DifficultyLevel\": \"easy\"}",
-         {"DifficultyLevel", "reviewed"}, {}, "preferences: 'b' dropped"},
-        {"bytes that are not UTF-8 in a name", "{\"reviewed\": 1, \"\xff\": 2, \"nest\": {\"x\": [\"}\"]}, \"DifficultyLevel\": \"easy\"}",
-         {"DifficultyLevel", "reviewed"}, {}, "preferences: 'nest' and 1 under a name that is not valid text dropped"},
+        {"a number past any float",
+         R"({"reviewed": 1, "big": 1e400, "DifficultyLevel": "easy"})",
+         {"DifficultyLevel", "reviewed"},
+         {},
+         "preferences: 'big' dropped"},
+        {"a lone surrogate",
+         R"({"reviewed": 1, "s": "\ud800", "DifficultyLevel": "easy"})",
+         {"DifficultyLevel", "reviewed"},
+         {},
+         "preferences: 's' dropped"},
+        {"bytes that are not UTF-8 in a text",
+         "{\"reviewed\": 1, \"b\": \"\xff\xfe\", \"DifficultyLevel\": \"easy\"}",
+         {"DifficultyLevel", "reviewed"},
+         {},
+         "preferences: 'b' dropped"},
+        {"bytes that are not UTF-8 in a name",
+         "{\"reviewed\": 1, \"\xff\": 2, \"nest\": {\"x\": [\"}\"]}, \"DifficultyLevel\": \"easy\"}",
+         {"DifficultyLevel", "reviewed"},
+         {},
+         "preferences: 'nest' and 1 under a name that is not valid text dropped"},
         {"unreadable", "{\"reviewed\": 1, ", {}, {"p.json.unreadable"}, "could not be read; kept aside"},
         {"unreadable again", "not json", {}, {"p.json.unreadable", "p.json.unreadable.2"}, "kept aside as"},
-        {"over a megabyte", "{\"reviewed\": 1, \"pad\": \"" + std::string(Preferences::kMaxFileBytes, 'x') + "\"}", {},
-         {"p.json.unreadable", "p.json.unreadable.2", "p.json.unreadable.3"}, "over the 1048576 a preference file may hold"},
+        {"over a megabyte",
+         "{\"reviewed\": 1, \"pad\": \"" + std::string(Preferences::kMaxFileBytes, 'x') + "\"}",
+         {},
+         {"p.json.unreadable", "p.json.unreadable.2", "p.json.unreadable.3"},
+         "over the 1048576 a preference file may hold"},
     };
     std::string dir = tempDir("prefs-partly");
     std::map<std::string, std::string> asideText;  // every copy set aside keeps what it held
@@ -106,12 +124,15 @@ TEST(Preferences, AFileNotQuiteRightLosesOnlyWhatIsWrongAndNoSetAsideCopyIsRepla
         EXPECT_NE(lines[0].find(c.log), std::string::npos) << lines[0];
         std::vector<std::string> asides;
         for (auto& f : std::filesystem::directory_iterator(dir))
-            if (f.path().filename().string().find(".unreadable") != std::string::npos) asides.push_back(f.path().filename().string());
+            if (f.path().filename().string().find(".unreadable") != std::string::npos)
+                asides.push_back(f.path().filename().string());
         std::sort(asides.begin(), asides.end());
         EXPECT_EQ(asides, c.asides);
         if (!c.asides.empty()) asideText.emplace(c.asides.back(), c.text);
         for (auto& [name, text] : asideText) EXPECT_EQ(readFile(dir + "/" + name), text) << name;
-        if (c.asides.empty()) { EXPECT_TRUE(std::filesystem::exists(dir + "/p.json")) << "nothing set aside"; }
+        if (c.asides.empty()) {
+            EXPECT_TRUE(std::filesystem::exists(dir + "/p.json")) << "nothing set aside";
+        }
     }
 }
 
@@ -129,10 +150,12 @@ TEST(Preferences, AFileThatIsNotARegularOneIsSetAsideUnread) {
         {"a link to /dev/zero", [](const std::string& f) { std::filesystem::create_symlink("/dev/zero", f); },
          "is a device; kept aside"},
         {"a folder", [](const std::string& f) { std::filesystem::create_directory(f); }, "is a folder; kept aside"},
-        {"a link to a file over the bound", [](const std::string& f) {
+        {"a link to a file over the bound",
+         [](const std::string& f) {
              writeFile(f + ".big", "{\"pad\": \"" + std::string(Preferences::kMaxFileBytes, 'x') + "\"}");
              std::filesystem::create_symlink(f + ".big", f);
-         }, "over the 1048576 a preference file may hold"},
+         },
+         "over the 1048576 a preference file may hold"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,8 +192,8 @@ TEST(Preferences, TwoInstancesOnOneFileKeepEachOthersChanges) {
     b.setString("DifficultyLevel", "easy");
     a.setInt("firstTimeOpening", 1);
     b.setInt("shared", 2);
-    a.setInt("shared", 3);   // the later change of one key wins
-    b.remove("reviewed");    // b saw a's key at its last write, and removes it
+    a.setInt("shared", 3);  // the later change of one key wins
+    b.remove("reviewed");   // b saw a's key at its last write, and removes it
     EXPECT_EQ(a.getString("DifficultyLevel"), "easy") << "a write also brings in what the other wrote";
     Preferences fresh(log);
     fresh.open(file);

@@ -23,8 +23,12 @@ CoreWorld::CoreWorld(const std::string& hint) : dir(tempDir(hint)), engine(coreR
     journal().clear();
 }
 
-void CoreWorld::scene(const std::string& name, const std::string& json) { writeFile(dir + "/scenes/" + name + ".json", json); }
-void CoreWorld::templ(const std::string& path, const std::string& json) { writeFile(dir + "/templates/" + path + ".json", json); }
+void CoreWorld::scene(const std::string& name, const std::string& json) {
+    writeFile(dir + "/scenes/" + name + ".json", json);
+}
+void CoreWorld::templ(const std::string& path, const std::string& json) {
+    writeFile(dir + "/templates/" + path + ".json", json);
+}
 
 void CoreWorld::advance(double seconds, double dt) {
     double until = engine.now() + seconds;

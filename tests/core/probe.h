@@ -26,10 +26,17 @@ public:
     bool journalSteps = false;
 
     static void bind(Binder<Probe>& b) {
-        b.field("label", &Probe::label).field("other", &Probe::other).field("voice", &Probe::voice)
-            .field("words", &Probe::words).field("spot", &Probe::spot)
-            .field("destroyInStep", &Probe::destroyInStep).field("journalSteps", &Probe::journalSteps);
-        b.op("Ping", &Probe::Ping).op("Say", &Probe::Say).op("Count", &Probe::Count).op("Take", &Probe::Take)
+        b.field("label", &Probe::label)
+            .field("other", &Probe::other)
+            .field("voice", &Probe::voice)
+            .field("words", &Probe::words)
+            .field("spot", &Probe::spot)
+            .field("destroyInStep", &Probe::destroyInStep)
+            .field("journalSteps", &Probe::journalSteps);
+        b.op("Ping", &Probe::Ping)
+            .op("Say", &Probe::Say)
+            .op("Count", &Probe::Count)
+            .op("Take", &Probe::Take)
             .op("DestroyOther", &Probe::DestroyOther);
     }
     void created() override { journal().push_back(label + ".created"); }
@@ -41,11 +48,19 @@ public:
             if (auto* o = other.get()) o->destroy();
     }
     void destroyed() override { journal().push_back(label + ".destroyed"); }
-    void Ping() { got.push_back("Ping"); journal().push_back(label + ".Ping"); }
-    void Say(const std::string& s) { got.push_back("Say:" + s); journal().push_back(label + ".Say:" + s); }
+    void Ping() {
+        got.push_back("Ping");
+        journal().push_back(label + ".Ping");
+    }
+    void Say(const std::string& s) {
+        got.push_back("Say:" + s);
+        journal().push_back(label + ".Say:" + s);
+    }
     void Count(int n) { got.push_back("Count:" + std::to_string(n)); }
     void Take(Object* o) { got.push_back("Take:" + (o ? o->name() : std::string("null"))); }
-    void DestroyOther() { if (auto* o = other.get()) o->destroy(); }
+    void DestroyOther() {
+        if (auto* o = other.get()) o->destroy();
+    }
 };
 
 // A second handler of "Ping" on the same object.

@@ -11,7 +11,9 @@ namespace {
 
 TEST(PolarBear, NoToothCoversAnother) {
     auto w = counting::open("PolarBear", true, 1);
-    struct Span { float left, right; };
+    struct Span {
+        float left, right;
+    };
     std::vector<Span> spans;
     for (int i = 1; i <= 7; ++i) {
         zb::Object* tooth = w->engine().findByPath("UI Root/Bear/tooth" + std::to_string(i));

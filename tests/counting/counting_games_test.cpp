@@ -22,7 +22,7 @@ struct CountingGame {
     std::string narration;   // the source that speaks the task
     std::string before;      // the task's line just before the number
     Action add;
-    std::string endOp;       // the app object's call that ends the game
+    std::string endOp;  // the app object's call that ends the game
     bool levelsDiffer = false;
 };
 
@@ -32,18 +32,79 @@ const std::string kGc = "GameController/Narration", kUiGc = "UI Root/GameControl
 const std::string kTasks = "Lines/UserMessages/Count/";
 
 const CountingGame kGames[] = {
-    {"Lamps", "UI Root/Message", "", kGc, "Lines/UserMessages/Halloween_tap number lamps to turn them on_1", {"Lamps_lamp", "", ""}, "WinDance"},
+    {"Lamps",
+     "UI Root/Message",
+     "",
+     kGc,
+     "Lines/UserMessages/Halloween_tap number lamps to turn them on_1",
+     {"Lamps_lamp", "", ""},
+     "WinDance"},
     {"Torch", "UI Root/Message", "", kGc, "Lines/UserMessages/3_1_TapOnTorches", {"Torch_On", "", ""}, "WinDance"},
-    {"SheepShear", "UI Root/Message", "UI Root/ScoreBoard/Score", kGc, "Lines/UserMessages/6_1_TapOnSheep", {"SheepTapped", "", ""}, "WinDance"},
-    {"FeedBodo", "UI Root/Message", "UI Root/CounterBubble/Counter", kGc, "Lines/UserMessages/4_FeedBodo", {"Custom_Drag", "UI Root/Bodo", ""}, "WinDance"},
+    {"SheepShear",
+     "UI Root/Message",
+     "UI Root/ScoreBoard/Score",
+     kGc,
+     "Lines/UserMessages/6_1_TapOnSheep",
+     {"SheepTapped", "", ""},
+     "WinDance"},
+    {"FeedBodo",
+     "UI Root/Message",
+     "UI Root/CounterBubble/Counter",
+     kGc,
+     "Lines/UserMessages/4_FeedBodo",
+     {"Custom_Drag", "UI Root/Bodo", ""},
+     "WinDance"},
     {"TapEgg", "UI Root/Message", "", kUiGc, "Lines/UserMessages/1_1_TapEggs", {"TapEgg_EggTapped", "", ""}, "WinDance"},
-    {"CleanDino", "UI Root/Message", "", kUiGc, "Lines/UserMessages/2_1_TapDinosaurClean", {"CleanDino_Tapped", "", ""}, "WinDance"},
-    {"CleanKids", "UI Root/Message", "", kUiGc, "Lines/UserMessages/Pirates_Tap_kids to clean them_1", {"CleanKids_Tapped", "", ""}, "WinDance", true},
-    {"CampFire", "UI Root/UserMessage", "UI Root/ScoreText", kGc, kTasks + "CampFire_1", {"DragFireLog", "UI Root/FirePit", ""}, "WinDanceWren"},
-    {"FeedSweet", "UI Root/GameMessage", "UI Root/ScoreLabel", kGc, kTasks + "FeedSweet_1", {"Drag_Sweets", "UI Root/Patient", ""}, "UserCompletedAMiniGame"},
-    {"DizzyStars", "UI Root/GameMessage", "", kGc, kTasks + "DizzyStars_1", {"Button", "", "UI Root/Stars"}, "UserCompletedAMiniGame"},
-    {"MakeDrink", "UI Root/Message", "UI Root/Count", kUiGc, kTasks + "MakeDrink_1", {"Drag_iceCube", "UI Root/Glass", ""}, "WinDance"},
-    {"Marshmellow", "UI Root/Message", "", kUiGc, kTasks + "Marshmellow_1", {"Drag_Marshmellow", "UI Root/Stick", ""}, "WinDanceWren"},
+    {"CleanDino",
+     "UI Root/Message",
+     "",
+     kUiGc,
+     "Lines/UserMessages/2_1_TapDinosaurClean",
+     {"CleanDino_Tapped", "", ""},
+     "WinDance"},
+    {"CleanKids",
+     "UI Root/Message",
+     "",
+     kUiGc,
+     "Lines/UserMessages/Pirates_Tap_kids to clean them_1",
+     {"CleanKids_Tapped", "", ""},
+     "WinDance",
+     true},
+    {"CampFire",
+     "UI Root/UserMessage",
+     "UI Root/ScoreText",
+     kGc,
+     kTasks + "CampFire_1",
+     {"DragFireLog", "UI Root/FirePit", ""},
+     "WinDanceWren"},
+    {"FeedSweet",
+     "UI Root/GameMessage",
+     "UI Root/ScoreLabel",
+     kGc,
+     kTasks + "FeedSweet_1",
+     {"Drag_Sweets", "UI Root/Patient", ""},
+     "UserCompletedAMiniGame"},
+    {"DizzyStars",
+     "UI Root/GameMessage",
+     "",
+     kGc,
+     kTasks + "DizzyStars_1",
+     {"Button", "", "UI Root/Stars"},
+     "UserCompletedAMiniGame"},
+    {"MakeDrink",
+     "UI Root/Message",
+     "UI Root/Count",
+     kUiGc,
+     kTasks + "MakeDrink_1",
+     {"Drag_iceCube", "UI Root/Glass", ""},
+     "WinDance"},
+    {"Marshmellow",
+     "UI Root/Message",
+     "",
+     kUiGc,
+     kTasks + "Marshmellow_1",
+     {"Drag_Marshmellow", "UI Root/Stick", ""},
+     "WinDanceWren"},
     {"SnowFlake", "UI Root/Message", "", kUiGc, kTasks + "SnowFlake_1", {"DestroySnowFlake", "", ""}, "WinDance"},
 };
 
@@ -117,7 +178,6 @@ TEST_P(CountingGames, OneItemPastTheNumberIsNotCountedAndTheEndComesOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, CountingGames, ::testing::ValuesIn(kGames),
-                         [](const auto& info) { return info.param.scene; });
+INSTANTIATE_TEST_SUITE_P(All, CountingGames, ::testing::ValuesIn(kGames), [](const auto& info) { return info.param.scene; });
 
 }  // namespace

@@ -24,7 +24,8 @@ std::string sceneFile(const std::string& scene) {
     const fs::path root = zb::test::contentSource() + "/scenes";
     if (fs::exists(root / (scene + ".json"))) return (root / (scene + ".json")).string();
     for (auto& dir : fs::directory_iterator(root))
-        if (dir.is_directory() && fs::exists(dir.path() / (scene + ".json"))) return (dir.path() / (scene + ".json")).string();
+        if (dir.is_directory() && fs::exists(dir.path() / (scene + ".json")))
+            return (dir.path() / (scene + ".json")).string();
     throw std::runtime_error("no scene file " + scene);
 }
 

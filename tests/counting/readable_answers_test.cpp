@@ -17,24 +17,27 @@ using counting::World;
 
 struct ClockQuiz {
     std::string scene;
-    std::string answers;      // the parent of the answer buttons ("" = found by their name)
-    std::string textLabel;    // the answer's child label with its words
-    std::string facePrefix;   // the small clock's texture, before the hour
-    std::string bigClock;     // the object whose labels number the face
-    std::string question;     // the source of the spoken question
-    std::string narration;    // the source that reads the answers
+    std::string answers;     // the parent of the answer buttons ("" = found by their name)
+    std::string textLabel;   // the answer's child label with its words
+    std::string facePrefix;  // the small clock's texture, before the hour
+    std::string bigClock;    // the object whose labels number the face
+    std::string question;    // the source of the spoken question
+    std::string narration;   // the source that reads the answers
 };
 
 void PrintTo(const ClockQuiz& q, std::ostream* os) { *os << q.scene; }
 
 const ClockQuiz kClocks[] = {
-    {"DoctorWhatTime", "UI Root/Choices", "Label", "Games/Clocks/", "UI Root/Clock", "UI Root/Speaker/Voice", "GameController/Narration"},
-    {"FairgroundWhatTime", "", "Text", "Games/FairClocks/clock_", "Clock", "UI Root/Speaker/Message", "UI Root/GameController/Narration"},
+    {"DoctorWhatTime", "UI Root/Choices", "Label", "Games/Clocks/", "UI Root/Clock", "UI Root/Speaker/Voice",
+     "GameController/Narration"},
+    {"FairgroundWhatTime", "", "Text", "Games/FairClocks/clock_", "Clock", "UI Root/Speaker/Message",
+     "UI Root/GameController/Narration"},
 };
 
 // The hour an answer's words name: a numeral ("9 o'clock") or a word ("Nine O'Clock").
 int hourIn(const std::string& words) {
-    static const char* const kWords[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Eleven", "Twelve"};
+    static const char* const kWords[] = {"One",   "Two",   "Three", "Four", "Five",   "Six",
+                                         "Seven", "Eight", "Nine",  "Ten",  "Eleven", "Twelve"};
     for (int h = 12; h >= 1; --h)
         if (words.rfind(std::to_string(h) + " ", 0) == 0 || words.rfind(std::string(kWords[h - 1]) + " ", 0) == 0) return h;
     return 0;

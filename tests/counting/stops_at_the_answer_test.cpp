@@ -23,12 +23,23 @@ struct CountingQuiz {
 
 void PrintTo(const CountingQuiz& q, std::ostream* os) { *os << q.scene; }
 
-const std::set<std::string> kCountingOps = {"NoseFlash", "FlashOff", "ActivateUserButtons", "FlashHeart", "HeartBeatSound", "AddDegree"};
+const std::set<std::string> kCountingOps = {"NoseFlash",  "FlashOff",       "ActivateUserButtons",
+                                            "FlashHeart", "HeartBeatSound", "AddDegree"};
 
 const CountingQuiz kQuizzes[] = {
     {"PolarBear", "UI Root/Start", {"UI Root/GameController/Counting"}, {}, false, "WinDance"},
-    {"HauntedHouse", "UI Root/Start", {"UI Root/GameController/Sfx", "UI Root/GameController/Narration"}, {"UI Root/Light"}, true, "WinDance"},
-    {"FirePole", "UI Root/Start", {"UI Root/GameController/SoundFx", "UI Root/GameController/Narration"}, {"UI Root/Alarm/Light"}, true, "WinDance"},
+    {"HauntedHouse",
+     "UI Root/Start",
+     {"UI Root/GameController/Sfx", "UI Root/GameController/Narration"},
+     {"UI Root/Light"},
+     true,
+     "WinDance"},
+    {"FirePole",
+     "UI Root/Start",
+     {"UI Root/GameController/SoundFx", "UI Root/GameController/Narration"},
+     {"UI Root/Alarm/Light"},
+     true,
+     "WinDance"},
     {"Rollacoaster", "button:StartButtonPressed", {"UI Root/GameController/Narration"}, {}, false, "WinDance"},
     {"HeartBeat", "UI Root/Start", {"GameController/SoundFx"}, {}, false, "UserCompletedAMiniGame"},
 };
@@ -61,22 +72,28 @@ TEST_P(CountingQuizzes, TheRightAnswerStopsTheCountAtOnce) {
         if (e.ev == "play") {
             EXPECT_TRUE(std::find(q.sounds.begin(), q.sounds.end(), e.str("source")) == q.sounds.end())
                 << e.str("clip") << " on " << e.str("source") << " at " << e.t - answered << " s after the answer";
-            EXPECT_NE(e.str("clip").rfind("Lines/Numbers/", 0), 0u) << "a number " << e.t - answered << " s after the answer";
+            EXPECT_NE(e.str("clip").rfind("Lines/Numbers/", 0), 0u)
+                << "a number " << e.t - answered << " s after the answer";
             EXPECT_NE(e.str("clip"), "SoundFx/magic-chime-01") << "a counting chime after the answer";
         }
         if (e.ev == "active") {
             EXPECT_TRUE(std::find(q.flashes.begin(), q.flashes.end(), e.str("object")) == q.flashes.end())
                 << "a flash " << e.t - answered << " s after the answer";
         }
-        if (e.ev == "call") { EXPECT_FALSE(kCountingOps.count(e.str("op"))) << e.str("op") << " after the answer"; }
+        if (e.ev == "call") {
+            EXPECT_FALSE(kCountingOps.count(e.str("op"))) << e.str("op") << " after the answer";
+        }
     }
     EXPECT_EQ(w->count("call", "op", q.endOp), 1) << "the game ends once";
 }
 
-INSTANTIATE_TEST_SUITE_P(All, CountingQuizzes, ::testing::ValuesIn(kQuizzes), [](const auto& info) { return info.param.scene; });
+INSTANTIATE_TEST_SUITE_P(All, CountingQuizzes, ::testing::ValuesIn(kQuizzes),
+                         [](const auto& info) { return info.param.scene; });
 
 // The numbers the polar bear's counting voice says, in order.
-std::vector<std::string> counted(const counting::World& w) { return zb::test::oneShotsOn(w, "UI Root/GameController/Counting"); }
+std::vector<std::string> counted(const counting::World& w) {
+    return zb::test::oneShotsOn(w, "UI Root/GameController/Counting");
+}
 
 std::vector<std::string> oneToN(int n) {
     std::vector<std::string> out;
@@ -95,7 +112,8 @@ TEST(PolarBear, CountAgainThenStartGivesOneCount) {
     // The count-again press said "1" before the start began again from "1".
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.front(), "Lines/Numbers/1");
-    EXPECT_EQ(std::vector<std::string>(said.begin() + 1, said.end()), oneToN(teeth)) << "one count after start, not two side by side";
+    EXPECT_EQ(std::vector<std::string>(said.begin() + 1, said.end()), oneToN(teeth))
+        << "one count after start, not two side by side";
     EXPECT_FALSE(w->get("UI Root/GameController").get<PolarBearManager>()->counting()) << "the count has ended";
 
     // Counting again after it ended counts once more, and the right answer in it stops it.

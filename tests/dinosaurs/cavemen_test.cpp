@@ -13,10 +13,10 @@ namespace {
 
 struct Case {
     const char* scene;
-    const char* thing;        // the drag item's name stem
-    const char* holding;      // the red caveman's picture once he holds his thing
-    float width, height;      // his size then
-    const char* sound;        // the game's own sound of a correct drop
+    const char* thing;    // the drag item's name stem
+    const char* holding;  // the red caveman's picture once he holds his thing
+    float width, height;  // his size then
+    const char* sound;    // the game's own sound of a correct drop
 };
 
 const Case kCases[] = {
@@ -67,6 +67,7 @@ TEST_P(Cavemen, AThingOfAColourWithoutACavemanStillCountsAndChangesNoCaveman) {
     EXPECT_EQ(dino::chimeTimes(w).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pack, Cavemen, ::testing::ValuesIn(kCases), [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Pack, Cavemen, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

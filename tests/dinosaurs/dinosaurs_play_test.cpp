@@ -19,11 +19,20 @@ struct Case {
 
 // The rules that differ between the fourteen games.
 const Case kCases[] = {
-    {"AlphaEgg", 8, 0, 0.35},         {"Baby", 5, 0, 0.6},          {"CleanDino", 0, 0.5, 0},
-    {"Club", 5, 0, 0.5},              {"DinoFood", 6, 0, 0.7},      {"DinoShapes", 5, 0, 0.8},
-    {"FlyingDinoAlpha", 3, 0.5, 1.0}, {"FootPrint", 4, 0.5, 0.4},   {"FossilOutline_Trex", 4, 0, 1.0},
-    {"FossilOutlines", 4, 0, 1.0},    {"Nest", 10, 0, 0.8},         {"TapEgg", 0, 0.5, 0},
-    {"VolcanoAlpha", 3, 0.5, 0.35},   {"Waterbucket", 5, 0, 0.5},
+    {"AlphaEgg", 8, 0, 0.35},
+    {"Baby", 5, 0, 0.6},
+    {"CleanDino", 0, 0.5, 0},
+    {"Club", 5, 0, 0.5},
+    {"DinoFood", 6, 0, 0.7},
+    {"DinoShapes", 5, 0, 0.8},
+    {"FlyingDinoAlpha", 3, 0.5, 1.0},
+    {"FootPrint", 4, 0.5, 0.4},
+    {"FossilOutline_Trex", 4, 0, 1.0},
+    {"FossilOutlines", 4, 0, 1.0},
+    {"Nest", 10, 0, 0.8},
+    {"TapEgg", 0, 0.5, 0},
+    {"VolcanoAlpha", 3, 0.5, 0.35},
+    {"Waterbucket", 5, 0, 0.5},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.scene; }

@@ -114,13 +114,16 @@ TEST_P(CountingTaps, EachPictureChangesSaysItsCountCountsOnceAndTheTargetWinsAtO
     EXPECT_EQ(zb::test::callTimes(w, "WinDance").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pack, CountingTaps, ::testing::ValuesIn(kCounts), [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Pack, CountingTaps, ::testing::ValuesIn(kCounts),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(FootPrint, RedIsInHandAnotherColourIsAMistakeAndTapsAfterTheWinDoNothing) {
     zb::test::World w;
     ASSERT_TRUE(w.load("FootPrint"));
     auto& m = dino::manager<FootPrint_Manager>(w);
-    auto print = [&](const std::string& colour, int nth) { return "FootPrint_Tapped[id=" + colour + "]#" + std::to_string(nth); };
+    auto print = [&](const std::string& colour, int nth) {
+        return "FootPrint_Tapped[id=" + colour + "]#" + std::to_string(nth);
+    };
     auto look = [&](const std::string& sel) { return w.get(sel).get<zb::Picture>()->textureName(); };
 
     w.tap(print("blue", 1));
@@ -142,8 +145,9 @@ TEST(FootPrint, RedIsInHandAnotherColourIsAMistakeAndTapsAfterTheWinDoNothing) {
     w.tap("UI Root/Pots/YellowBrush");
     w.tap(print("yellow", 1));
     EXPECT_EQ(m.score, 4);
-    EXPECT_EQ(zb::test::oneShotsOn(w, "UI Root/GameController/Narration"),
-              (std::vector<std::string>{"Lines/Colors/red", "Lines/Colors/blue", "Lines/Colors/green", "Lines/Colors/yellow"}));
+    EXPECT_EQ(
+        zb::test::oneShotsOn(w, "UI Root/GameController/Narration"),
+        (std::vector<std::string>{"Lines/Colors/red", "Lines/Colors/blue", "Lines/Colors/green", "Lines/Colors/yellow"}));
     int prints = 0, painted = 0;
     w->forEachObject([&](zb::Object& o) {
         if (!o.get<FootPrint_Tapped>()) return;

@@ -19,8 +19,8 @@
 
 namespace {
 
-using doctor::World;
 using doctor::manager;
+using doctor::World;
 
 const zb::Vec3 kEmptySky{0, 400, 0};  // nothing that can be hit on these scenes
 
@@ -138,11 +138,13 @@ TEST(DoctorDrops, TheSweetsSayYummyAndTheLastOneCuresThePatient) {
         w.advance(0.2);
         EXPECT_EQ(text(w, "UI Root/ScoreLabel"), std::to_string(i));
     }
-    const std::set<std::string> yummy = {"Lines/Games/Yummy/yummyForThe", "Lines/Games/Yummy/yummy", "Lines/Games/Yummy/mmm"};
+    const std::set<std::string> yummy = {"Lines/Games/Yummy/yummyForThe", "Lines/Games/Yummy/yummy",
+                                         "Lines/Games/Yummy/mmm"};
     auto lines = zb::test::playsOn(w, "GameController/SoundFx", false);
     ASSERT_EQ(lines.size(), static_cast<size_t>(m.winningNumber)) << "one yummy line a sweet, each cutting off the last";
     for (auto& l : lines) EXPECT_TRUE(yummy.count(l.clip)) << l.clip;
-    EXPECT_EQ(zb::test::oneShotsOn(w, "GameController/SoundFx"), std::vector<std::string>{"SoundFx/Cure"}) << "the cure over the last yummy";
+    EXPECT_EQ(zb::test::oneShotsOn(w, "GameController/SoundFx"), std::vector<std::string>{"SoundFx/Cure"})
+        << "the cure over the last yummy";
     EXPECT_EQ(w.get("UI Root/Patient").get<zb::Picture>()->textureName(), "Patients/Girl_3_happy");
     EXPECT_TRUE(w.get("UI Root/Patient").get<zb::PositionTween>()->enabled()) << "the patient hops";
 }
@@ -157,7 +159,8 @@ TEST(DoctorDrops, TheBlenderTakesOnlyTheRecipe) {
     for (int i = 0; i < 3; ++i) {
         std::string line = "UI Root/Recipe/Line" + std::to_string(i + 1);
         EXPECT_EQ(text(w, line), m.chosenItems[static_cast<size_t>(i)]);
-        EXPECT_EQ(w.get(line + "/Icon").get<zb::Picture>()->textureName(), "Games/Doctor/ing_" + m.chosenItems[static_cast<size_t>(i)])
+        EXPECT_EQ(w.get(line + "/Icon").get<zb::Picture>()->textureName(),
+                  "Games/Doctor/ing_" + m.chosenItems[static_cast<size_t>(i)])
             << "the ingredient's picture beside its name";
     }
     std::string other;

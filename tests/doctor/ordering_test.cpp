@@ -12,8 +12,8 @@
 
 namespace {
 
-using doctor::World;
 using doctor::manager;
+using doctor::World;
 
 // The beakers left to right.
 std::vector<zb::Object*> shown(World& w) {
@@ -85,7 +85,8 @@ TEST(DoctorOrdering, AnOrderedRowEndsTheGameOnceAndUnorderedReleasesAreNotWrong)
     w.advance(0.2);
     ASSERT_TRUE(m.finished());
     std::vector<zb::Object*> row = shown(w);
-    for (size_t i = 0; i < row.size(); ++i) EXPECT_EQ(row[i], m.beaker[i].get()) << "the row keeps the order it was dragged into";
+    for (size_t i = 0; i < row.size(); ++i)
+        EXPECT_EQ(row[i], m.beaker[i].get()) << "the row keeps the order it was dragged into";
     // Dragging an ordered row about before the next scene comes ends nothing again.
     for (int i = 0; i < 3; ++i) {
         w.dragTo(m.beaker[2]->path(), m.beaker[2]->worldPosition() + zb::Vec3{20, 30, 0});

@@ -29,8 +29,8 @@
 
 namespace {
 
-using doctor::World;
 using doctor::manager;
+using doctor::World;
 
 enum class Praise { Every, LastOnly, None };
 
@@ -106,32 +106,49 @@ std::string spray(std::string colour) {
 
 struct Case {
     const char* scene;
-    const char* end;            // the app object's operation that ends the game
-    double delay;               // from the last right answer to that call
+    const char* end;  // the app object's operation that ends the game
+    double delay;     // from the last right answer to that call
     Praise praise;
-    bool chime;                 // each right answer rings the chime
-    int answers;                // right answers to the end (0: read from the scene with `target`)
+    bool chime;   // each right answer rings the chime
+    int answers;  // right answers to the end (0: read from the scene with `target`)
     std::function<int(World&)> target;
     Move move;
 };
 
 const Case kCases[] = {
     {"SnowmanBuild", "WinDance", 0.7, Praise::Every, true, 7, nullptr,
-     dragPairs(pairsUnder("Parts", "Slots", {{"Feet", "Slot_feet"}, {"Bottom", "Slot_bottom"}, {"Torso", "Slot_torso"}, {"Face", "Slot_face"},
-                                             {"Hat", "Slot_hat"}, {"Lhand", "Slot_Lhand"}, {"Rhand", "Slot_Rhand"}}))},
+     dragPairs(pairsUnder("Parts", "Slots",
+                          {{"Feet", "Slot_feet"},
+                           {"Bottom", "Slot_bottom"},
+                           {"Torso", "Slot_torso"},
+                           {"Face", "Slot_face"},
+                           {"Hat", "Slot_hat"},
+                           {"Lhand", "Slot_Lhand"},
+                           {"Rhand", "Slot_Rhand"}}))},
     {"LeftRight", "UserCompletedAMiniGame", 0, Praise::Every, false, 4, nullptr,
-     dragPairs(pairsUnder("Limbs", "Slots", {{"arm_left", "Slot_arm_left"}, {"leg_left", "Slot_leg_left"}, {"arm_right", "Slot_arm_right"}, {"leg_right", "Slot_leg_right"}}))},
+     dragPairs(pairsUnder("Limbs", "Slots",
+                          {{"arm_left", "Slot_arm_left"},
+                           {"leg_left", "Slot_leg_left"},
+                           {"arm_right", "Slot_arm_right"},
+                           {"leg_right", "Slot_leg_right"}}))},
     {"MedicKit", "UserCompletedAMiniGame", 0, Praise::Every, false, 4, nullptr,
-     dragPairs(pairsUnder("Tools", "Slots", {{"Ears", "Slot_ears"}, {"Needle", "Slot_needle"}, {"Reflex", "Slot_reflex"}, {"Steth", "Slot_steth"}}))},
+     dragPairs(pairsUnder(
+         "Tools", "Slots",
+         {{"Ears", "Slot_ears"}, {"Needle", "Slot_needle"}, {"Reflex", "Slot_reflex"}, {"Steth", "Slot_steth"}}))},
     {"Xray", "UserCompletedAMiniGame", 0, Praise::Every, false, 4, nullptr,
-     dragPairs(pairsUnder("Food", "Slots", {{"Cookie", "Slot_cookie"}, {"Cupcake", "Slot_cupcake"}, {"Donut", "Slot_donut"}, {"Man", "Slot_man"}}))},
-    {"CampFire", "WinDanceWren", 1.4, Praise::Every, true, 0, [](World& w) { return manager<CampFire_Manager>(w).logsRequired(); },
-     feed("Logs", "UI Root/FirePit")},
-    {"FeedSweet", "UserCompletedAMiniGame", 2.0, Praise::None, false, 0, [](World& w) { return manager<FeedSweet_Manager>(w).winningNumber; },
-     feed("Sweets", "UI Root/Patient")},
+     dragPairs(pairsUnder(
+         "Food", "Slots",
+         {{"Cookie", "Slot_cookie"}, {"Cupcake", "Slot_cupcake"}, {"Donut", "Slot_donut"}, {"Man", "Slot_man"}}))},
+    {"CampFire", "WinDanceWren", 1.4, Praise::Every, true, 0,
+     [](World& w) { return manager<CampFire_Manager>(w).logsRequired(); }, feed("Logs", "UI Root/FirePit")},
+    {"FeedSweet", "UserCompletedAMiniGame", 2.0, Praise::None, false, 0,
+     [](World& w) { return manager<FeedSweet_Manager>(w).winningNumber; }, feed("Sweets", "UI Root/Patient")},
     {"Healthy", "UserCompletedAMiniGame", 0, Praise::LastOnly, false, 5, nullptr,
-     dragPairs({{"UI Root/Foods/Apple", "UI Root/Pot"}, {"UI Root/Foods/Icecream", "UI Root/Jar"}, {"UI Root/Foods/Carrot", "UI Root/Pot"},
-                {"UI Root/Foods/Cake", "UI Root/Jar"}, {"UI Root/Foods/Broccoli", "UI Root/Pot"}})},
+     dragPairs({{"UI Root/Foods/Apple", "UI Root/Pot"},
+                {"UI Root/Foods/Icecream", "UI Root/Jar"},
+                {"UI Root/Foods/Carrot", "UI Root/Pot"},
+                {"UI Root/Foods/Cake", "UI Root/Jar"},
+                {"UI Root/Foods/Broccoli", "UI Root/Pot"}})},
     {"Blender", "WinDanceWren", 0.7, Praise::Every, true, 3, nullptr,
      [](World& w) {
          for (auto& name : manager<Blender_Manager>(w).chosenItems)
@@ -147,7 +164,8 @@ const Case kCases[] = {
     {"Chair", "UserCompletedAMiniGame", 0, Praise::Every, false, 1, nullptr, tapOn("UI Root/Answers/Answer1")},
     {"HeartBeat", "UserCompletedAMiniGame", 0, Praise::Every, false, 1, nullptr, tapOn("UI Root/Answers/Answer1")},
     {"DoctorWhatTime", "UserCompletedAMiniGame", 0, Praise::Every, false, 1, nullptr, tapOn("UI Root/Choices/Choice1")},
-    {"DizzyStars", "UserCompletedAMiniGame", 0, Praise::Every, false, 0, [](World& w) { return manager<DizzyStars>(w).winningNumber; },
+    {"DizzyStars", "UserCompletedAMiniGame", 0, Praise::Every, false, 0,
+     [](World& w) { return manager<DizzyStars>(w).winningNumber; },
      [](World& w) {
          for (int i = 1; i <= 7; ++i)
              if (w.find("UI Root/Stars/Star" + std::to_string(i))) {
@@ -158,7 +176,8 @@ const Case kCases[] = {
      }},
     {"Dropper", "UserCompletedAMiniGame", 1.5, Praise::None, false, 4, nullptr,
      [](World& w) {
-         const std::pair<const char*, const char*> patients[] = {{"Girl_1", "red"}, {"Girl_2", "yellow"}, {"Girl_3", "blue"}, {"Boy_2", "green"}};
+         const std::pair<const char*, const char*> patients[] = {
+             {"Girl_1", "red"}, {"Girl_2", "yellow"}, {"Girl_3", "blue"}, {"Boy_2", "green"}};
          int treated = manager<Dropper_Manager>(w).score;
          if (treated >= 4) return false;
          auto& [p, colour] = patients[treated];
@@ -212,13 +231,16 @@ TEST(DoctorRules, EachGameEndsOnceAfterItsDelayWithItsOwnFeedback) {
             doctor::waitForQuietVoice(w);
         }
         w.advance(c.delay + 0.5);
-        if (answers > 0) { EXPECT_EQ(moves, answers) << "the game ends on the answer that reaches its target"; }
+        if (answers > 0) {
+            EXPECT_EQ(moves, answers) << "the game ends on the answer that reaches its target";
+        }
 
         auto endTimes = zb::test::callTimes(w, c.end);
         ASSERT_EQ(endTimes.size(), 1u) << c.end << " exactly once";
         EXPECT_NEAR(endTimes[0] - last, c.delay, 0.02) << "after the game's own delay";
         for (const char* op : kEndOps)
-            if (std::string(op) != c.end && !(std::string(c.end) != "UserCompletedAMiniGame" && std::string(op) == "UserCompletedAMiniGame")) {
+            if (std::string(op) != c.end &&
+                !(std::string(c.end) != "UserCompletedAMiniGame" && std::string(op) == "UserCompletedAMiniGame")) {
                 EXPECT_EQ(zb::test::callTimes(w, op).size(), 0u) << "no " << op;
             }
 
@@ -227,7 +249,9 @@ TEST(DoctorRules, EachGameEndsOnceAfterItsDelayWithItsOwnFeedback) {
             case Praise::Every: EXPECT_EQ(praises, moves) << "every right answer is praised, the last included"; break;
             case Praise::LastOnly:
                 EXPECT_EQ(praises, 1);
-                if (moves > 1) { EXPECT_EQ(praisesAfter[moves - 2], 0) << "only the last answer is praised"; }
+                if (moves > 1) {
+                    EXPECT_EQ(praisesAfter[moves - 2], 0) << "only the last answer is praised";
+                }
                 break;
             case Praise::None: EXPECT_EQ(praises, 0) << "this game gives no praise line"; break;
         }
@@ -249,7 +273,9 @@ TEST(DoctorRules, APatientChildHearsThePraiseOfEveryAnswer) {
         while (zb::test::callTimes(w, c.end).empty() && moves < (answers > 0 ? answers : 20) && c.move(w)) ++moves;
         zb::test::stopActingPatiently(w);
         w.advance(c.delay + 3);
-        if (answers > 0) { EXPECT_EQ(moves, answers); }
+        if (answers > 0) {
+            EXPECT_EQ(moves, answers);
+        }
         ASSERT_EQ(zb::test::callTimes(w, c.end).size(), 1u) << "the game was won";
         const int praised = c.praise == Praise::Every ? moves : c.praise == Praise::LastOnly ? 1 : 0;
         EXPECT_EQ(doctor::praises(w), praised) << "the praise lines asked for";

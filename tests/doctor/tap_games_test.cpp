@@ -22,8 +22,8 @@
 
 namespace {
 
-using doctor::World;
 using doctor::manager;
+using doctor::World;
 
 std::string text(World& w, const std::string& path) { return w.get(path).get<zb::Label>()->text(); }
 
@@ -57,8 +57,10 @@ TEST(DoctorQuizzes, TheRightAnswerIsOnTheFirstBoardAmongDifferentWrongOnes) {
     };
     const Case cases[] = {
         {"Chair", "Answers", "Answer", 4, [](World& w) { return std::to_string(manager<Chair_Manager>(w).winningNumber); }},
-        {"HeartBeat", "Answers", "Answer", 4, [](World& w) { return std::to_string(manager<HeartBeat>(w).numberOfFlashesRequired); }},
-        {"DoctorWhatTime", "Choices", "Choice", 3, [](World& w) { return WhatTime::ConvertNumberToTime(manager<WhatTime>(w).winningTime); }},
+        {"HeartBeat", "Answers", "Answer", 4,
+         [](World& w) { return std::to_string(manager<HeartBeat>(w).numberOfFlashesRequired); }},
+        {"DoctorWhatTime", "Choices", "Choice", 3,
+         [](World& w) { return WhatTime::ConvertNumberToTime(manager<WhatTime>(w).winningTime); }},
     };
     for (const Case& c : cases)
         for (std::uint64_t seed : {1, 2, 3, 4, 5}) {
@@ -69,7 +71,8 @@ TEST(DoctorQuizzes, TheRightAnswerIsOnTheFirstBoardAmongDifferentWrongOnes) {
             ASSERT_TRUE(w.load(c.scene));
             auto shown = labels(w, c.folder, c.prefix, c.answers);
             EXPECT_EQ(shown[0], c.right(w));
-            EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), static_cast<size_t>(c.answers)) << "all different";
+            EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), static_cast<size_t>(c.answers))
+                << "all different";
         }
 }
 
@@ -139,7 +142,8 @@ TEST(DoctorQuizzes, TheHeartFlashesTwoSecondsApartEachFlashBeatingASecondLater) 
 }
 
 TEST(DoctorQuizzes, TimesReadAsWords) {
-    const std::pair<int, const char*> cases[] = {{1, "One O'Clock"}, {7, "Seven O'Clock"}, {10, "Ten O'Clock"}, {11, "Eleven O'Clock"}, {0, "Eleven O'Clock"}};
+    const std::pair<int, const char*> cases[] = {
+        {1, "One O'Clock"}, {7, "Seven O'Clock"}, {10, "Ten O'Clock"}, {11, "Eleven O'Clock"}, {0, "Eleven O'Clock"}};
     for (auto& [n, words] : cases) EXPECT_EQ(WhatTime::ConvertNumberToTime(n), words) << n;
     auto w = sceneDrawing("DoctorWhatTime", 11, [](World& w) { return manager<WhatTime>(w).winningTime; });
     ASSERT_TRUE(w);
@@ -174,7 +178,8 @@ TEST(DoctorSprays, RedIsActiveFromTheStartAndTheSprayPressedStandsForward) {
         const SprayRackLayout* rack;
         const char* firstRedTarget;
     };
-    const Case cases[] = {{"Dropper", &kPatientRack, "UI Root/Patients/Girl_1"}, {"Spot", &kPatientRack, "UI Root/Spots/Spot1"}};
+    const Case cases[] = {{"Dropper", &kPatientRack, "UI Root/Patients/Girl_1"},
+                          {"Spot", &kPatientRack, "UI Root/Spots/Spot1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         World w;
@@ -254,7 +259,8 @@ TEST(DoctorSprays, EachCastAsksForItsOwnColourAndCountsOnce) {
             std::string shown = text(w, "UI Root/Casts/Cast" + std::to_string(k) + "/Label");
             EXPECT_EQ(shown, m.winningColors[static_cast<size_t>(k)]);
             EXPECT_EQ(w.get("UI Root/Casts/Cast" + std::to_string(k) + "/Label/Swatch").get<zb::Picture>()->textureName(),
-                      "Games/SprayCast/swatch_" + shown) << "a splash of the colour beside its word";
+                      "Games/SprayCast/swatch_" + shown)
+                << "a splash of the colour beside its word";
             asked.insert(shown);
         }
         EXPECT_EQ(asked, (std::set<std::string>{"Red", "Green", "Yellow", "Blue"})) << "each colour asked once";

@@ -68,7 +68,8 @@ TEST(Counting, TheHauntedHouseFlashesOnItsBeatAndThenShowsTheAnswers) {
     std::vector<double> onAt;
     w.advance(0.5 + 2.0 * (n - 1) + 0.9);
     for (auto& e : w.events)
-        if (e.ev == "active" && e.str("object") == "UI Root/Light" && e.field("value") && e.field("value")->boolean) onAt.push_back(e.t - t0);
+        if (e.ev == "active" && e.str("object") == "UI Root/Light" && e.field("value") && e.field("value")->boolean)
+            onAt.push_back(e.t - t0);
     ASSERT_EQ(onAt.size(), static_cast<size_t>(n)) << "one flash a count";
     for (int i = 0; i < n; ++i) EXPECT_NEAR(onAt[i], 0.5 + 2.0 * i, 0.02);
     auto counted = zb::test::oneShotsOn(w, "UI Root/GameController/Narration");

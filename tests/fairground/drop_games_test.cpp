@@ -43,7 +43,8 @@ TEST(FairDrops, EveryWrongDropSendsTheItemBackAndIsAWrongAnswer) {
         EXPECT_NEAR(drag->startPos.x, start.x, 1e-3);
         zb::Object* wrongPlace = nullptr;
         w.engine().forEachObject([&](zb::Object& o) {
-            if (auto* s = o.get<Surface_Generic>(); s && !wrongPlace && s->id != drag->id && o.isActiveInTree()) wrongPlace = &o;
+            if (auto* s = o.get<Surface_Generic>(); s && !wrongPlace && s->id != drag->id && o.isActiveInTree())
+                wrongPlace = &o;
         });
         ASSERT_TRUE(wrongPlace);
         const std::pair<const char*, std::function<void()>> kDrops[] = {
@@ -68,9 +69,11 @@ TEST(FairDrops, EveryWrongDropSendsTheItemBackAndIsAWrongAnswer) {
 }
 
 TEST(FairDrops, EachToyMakesItsOwnSoundAndToysWithoutOneGiggle) {
-    const struct { const char* toy; const char* sound; } kToys[] = {
-        {"rabbit", "SoundFx/rabbit"}, {"cat", "SoundFx/cat"}, {"dog", "SoundFx/dogBark"}, {"duck", "SoundFx/duck"},
-        {"panda", "SoundFx/giggle"}, {"robot", "SoundFx/giggle"}};
+    const struct {
+        const char* toy;
+        const char* sound;
+    } kToys[] = {{"rabbit", "SoundFx/rabbit"}, {"cat", "SoundFx/cat"},      {"dog", "SoundFx/dogBark"},
+                 {"duck", "SoundFx/duck"},     {"panda", "SoundFx/giggle"}, {"robot", "SoundFx/giggle"}};
     zb::test::World w;
     ASSERT_TRUE(w.load("MatchToys"));
     auto* m = w.get("GameController").get<MatchToys_Manager>();
@@ -96,9 +99,16 @@ TEST(FairDrops, PickingUpANumberSaysItAndTheSpeakersSayEachCount) {
     auto* set = w.get("AnimalFaceCountSet_Controls").get<AnimalFaceCountSet_Controls>();
     auto* m = w.get("GameController").get<AnimalFaceCount_Manager>();
     w.clearEvents();
-    const struct { const char* id; const char* clip; } kPickUps[] = {
-        {"1", "Lines/Numbers/1"}, {"7", "Lines/Numbers/7"}, {"10", "Lines/Numbers/10"},
-        {"11", "SoundFx/pop"}, {"12", "SoundFx/pop"}, {"13", ""}, {"seven", ""}};
+    const struct {
+        const char* id;
+        const char* clip;
+    } kPickUps[] = {{"1", "Lines/Numbers/1"},
+                    {"7", "Lines/Numbers/7"},
+                    {"10", "Lines/Numbers/10"},
+                    {"11", "SoundFx/pop"},
+                    {"12", "SoundFx/pop"},
+                    {"13", ""},
+                    {"seven", ""}};
     for (auto& p : kPickUps) {
         SCOPED_TRACE(p.id);
         w.clearEvents();
@@ -119,7 +129,10 @@ TEST(FairDrops, PickingUpANumberSaysItAndTheSpeakersSayEachCount) {
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said[0].clip, "Lines/Numbers/" + std::to_string(set->orangeCount));
 
-    const struct { const char* colour; int count; } kSpeakers[] = {
+    const struct {
+        const char* colour;
+        int count;
+    } kSpeakers[] = {
         {"orange", set->orangeCount}, {"blue", set->blueCount}, {"pink", set->pinkCount}, {"red", set->redCount}};
     for (auto& s : kSpeakers) {
         SCOPED_TRACE(s.colour);
@@ -142,7 +155,8 @@ TEST(FairDrops, EveryCottonCandyIsFollowedByAYummyLine) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NEAR(lines[0].t - t, 0.8, 0.02);
         EXPECT_TRUE(lines[0].clip == "Lines/Misc/delicous" || lines[0].clip == "Lines/Misc/yummy" ||
-                    lines[0].clip == "Lines/Misc/yummyTummy") << lines[0].clip;
+                    lines[0].clip == "Lines/Misc/yummyTummy")
+            << lines[0].clip;
     }
 }
 
@@ -258,9 +272,11 @@ TEST(FairDrops, AClockNumberSaysItselfWhenPickedUp) {
 }
 
 TEST(FairDrops, OnlyTheShapesTheClownKnowsAreNamed) {
-    const struct { const char* id; bool named; } kShapes[] = {
-        {"triangle", true}, {"circle", true}, {"oval", true}, {"rectangle", true}, {"square", true}, {"heart", true},
-        {"star", false}, {"nose", false}};
+    const struct {
+        const char* id;
+        bool named;
+    } kShapes[] = {{"triangle", true}, {"circle", true}, {"oval", true},  {"rectangle", true},
+                   {"square", true},   {"heart", true},  {"star", false}, {"nose", false}};
     zb::test::World w;
     ASSERT_TRUE(w.load("MakeClown"));
     auto* m = w.get("GameController").get<MakeClown_Manager>();

@@ -17,7 +17,9 @@ namespace fair {
 using zb::Object;
 using zb::test::World;
 
-void dragTo(World& w, Object& item, const zb::Vec3& to) { zb::InputDriver(w.engine(), World::kStep).drag(zb::tapPoint(item), to); }
+void dragTo(World& w, Object& item, const zb::Vec3& to) {
+    zb::InputDriver(w.engine(), World::kStep).drag(zb::tapPoint(item), to);
+}
 void dragOnto(World& w, Object& item, Object& onto) { dragTo(w, item, zb::tapPoint(onto)); }
 void tapObject(World& w, Object& o) { zb::InputDriver(w.engine(), World::kStep).tap(zb::tapPoint(o)); }
 
@@ -52,7 +54,8 @@ bool tapOp(World& w, const std::string& op) {
 
 bool answerOnce(World& w, const std::string& scene) {
     static const std::map<std::string, std::function<bool(World&)>> kAnswers = {
-        {"KnockDuck", [](World& w) {
+        {"KnockDuck",
+         [](World& w) {
              auto* m = w.get("GameController").get<KnockDuck_Manager>();
              Object* duck = w.find("KnockDuck_Tapped[myColour=" + m->winningColour + "]");
              if (!duck) return false;
@@ -61,13 +64,15 @@ bool answerOnce(World& w, const std::string& scene) {
          }},
         {"FairgroundWhatTime", [](World& w) { return tapOp(w, "CorrectAnswer"); }},
         {"Rollacoaster", [](World& w) { return tapOp(w, "CorrectAnswerPressed"); }},
-        {"HauntedHouse", [](World& w) {
+        {"HauntedHouse",
+         [](World& w) {
              auto* m = w.get("GameController").get<HauntedHouse_Manager>();
              if (!tapOp(w, "StartPressed")) return false;
              w.advance(0.5 + 2.0 * (m->winningNumber - 1) + 1.1);
              return tapOp(w, "CorrectAnswerPressed");
          }},
-        {"AlphabetBears", [](World& w) {
+        {"AlphabetBears",
+         [](World& w) {
              for (char l = 'a'; l <= 'h'; ++l) {
                  std::string s(1, l);
                  if (!w.find("button:Upper_" + s)) continue;
@@ -76,7 +81,8 @@ bool answerOnce(World& w, const std::string& scene) {
              }
              return false;
          }},
-        {"Balloon", [](World& w) {
+        {"Balloon",
+         [](World& w) {
              for (const char* c : {"Red", "Blue", "Green", "Yellow", "Pink"}) {
                  Object* balloon = w.find(std::string("button:") + c + "IglooPressed");
                  // A painted balloon is still there; one counts once, so skip the painted ones.
@@ -107,7 +113,8 @@ std::vector<double> winTimes(const World& w) {
 std::vector<double> lineTimes(const World& w, const std::string& folder) {
     std::vector<double> out;
     for (auto& e : w.events)
-        if (e.ev == "play" && e.str("source") == "AppObject/Voice" && e.str("clip").rfind(folder, 0) == 0) out.push_back(e.t);
+        if (e.ev == "play" && e.str("source") == "AppObject/Voice" && e.str("clip").rfind(folder, 0) == 0)
+            out.push_back(e.t);
     return out;
 }
 

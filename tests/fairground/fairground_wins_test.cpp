@@ -16,8 +16,8 @@ namespace {
 
 struct Rules {
     const char* scene;
-    int level;           // levelNormal: 1 on, 0 off, -1 the scene has none
-    int answers;         // right answers to the win; 0: as many as the knock-duck manager asks for
+    int level;    // levelNormal: 1 on, 0 off, -1 the scene has none
+    int answers;  // right answers to the win; 0: as many as the knock-duck manager asks for
     const char* winOp;
     double winDelay;     // seconds from the last answer to the win request
     double praiseDelay;  // seconds from the first answer to its praise line; < 0: never praised

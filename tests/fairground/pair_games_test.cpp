@@ -41,12 +41,15 @@ std::vector<Item> items(zb::test::World& w) {
 }
 
 bool isOpen(zb::Object& o) {
-    if (auto* c = o.get<MatchCard_Properties>()) return c->activeState && c->thisTexture->textureName() == "Games/MatchCards/" + c->letter;
+    if (auto* c = o.get<MatchCard_Properties>())
+        return c->activeState && c->thisTexture->textureName() == "Games/MatchCards/" + c->letter;
     auto* t = o.get<ToyGrid_Properties>();
     return t->activeState && t->tweenRotation->enabled();
 }
 
-int tapSounds(zb::test::World& w, const char* source) { return static_cast<int>(zb::test::playsOn(w, source, false).size()); }
+int tapSounds(zb::test::World& w, const char* source) {
+    return static_cast<int>(zb::test::playsOn(w, source, false).size());
+}
 
 }  // namespace
 

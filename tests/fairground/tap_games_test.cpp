@@ -39,17 +39,24 @@ TEST(Balloon, BrushesRiseToTheirHeightsAndAPaintedBalloonCountsOnce) {
     EXPECT_EQ(m->score, 1) << "a painted balloon counts once";
     EXPECT_EQ(zb::test::appLines(w, "Lines/TryAgain/"), 0) << "and tapping it again is not wrong either";
 
-    const struct { const char* colour; float raised; } kBrushes[] = {
-        {"Yellow", -408.1f}, {"Blue", -418.6f}, {"Green", -415.3f}, {"Pink", -410.38f}, {"Red", -408.1f}};
+    const struct {
+        const char* colour;
+        float raised;
+    } kBrushes[] = {{"Yellow", -408.1f}, {"Blue", -418.6f}, {"Green", -415.3f}, {"Pink", -410.38f}, {"Red", -408.1f}};
     for (auto& b : kBrushes) {
         SCOPED_TRACE(b.colour);
         w.tap(std::string("button:") + b.colour + "BrushPressed");
         std::string lower = b.colour;
         for (auto& c : lower) c = char(std::tolower(c));
         EXPECT_NEAR(y(w, "UI Root/Brushes/brush_" + lower), b.raised, 0.01);
-        if (lower != "red") { EXPECT_NEAR(y(w, "UI Root/Brushes/brush_red"), -519, 0.01) << "red goes down to -519"; }
+        if (lower != "red") {
+            EXPECT_NEAR(y(w, "UI Root/Brushes/brush_red"), -519, 0.01) << "red goes down to -519";
+        }
         for (const char* other : {"blue", "yellow", "pink", "green"})
-            if (lower != other) { EXPECT_NEAR(y(w, std::string("UI Root/Brushes/brush_") + other), -519, 0.01) << other << " is back in the row"; }
+            if (lower != other) {
+                EXPECT_NEAR(y(w, std::string("UI Root/Brushes/brush_") + other), -519, 0.01)
+                    << other << " is back in the row";
+            }
     }
     w.tap("button:BlueBrushPressed");
     w.tap("button:GreenIglooPressed");
@@ -61,7 +68,12 @@ TEST(Balloon, BrushesRiseToTheirHeightsAndAPaintedBalloonCountsOnce) {
 }
 
 TEST(KnockDuck, TheColourAskedForDecidesTheTargetAndAfterTheWinNoDuckCounts) {
-    const struct { const char* colour; int target; const char* text; const char* line; } kColours[] = {
+    const struct {
+        const char* colour;
+        int target;
+        const char* text;
+        const char* line;
+    } kColours[] = {
         {"red", 5, "Tap To Knock the RED Ducks!", "Lines/UserMessages/5_2_RedDucks"},
         {"yellow", 5, "Tap To Knock the YELLOW Ducks!", "Lines/UserMessages/5_3_YellowDucks"},
         {"green", 4, "Tap To Knock the GREEN Ducks!", "Lines/UserMessages/5_1_GreenDucks"},
@@ -73,7 +85,8 @@ TEST(KnockDuck, TheColourAskedForDecidesTheTargetAndAfterTheWinNoDuckCounts) {
         auto* m = w.get("GameController").get<KnockDuck_Manager>();
         if (!seen.insert(m->winningColour).second) continue;
         SCOPED_TRACE(m->winningColour);
-        auto rule = std::find_if(std::begin(kColours), std::end(kColours), [&](auto& c) { return m->winningColour == c.colour; });
+        auto rule =
+            std::find_if(std::begin(kColours), std::end(kColours), [&](auto& c) { return m->winningColour == c.colour; });
         ASSERT_NE(rule, std::end(kColours));
         EXPECT_EQ(m->winningScore, rule->target);
         EXPECT_EQ(w.get("UI Root/Message").get<zb::Label>()->text(), rule->text);
@@ -117,8 +130,10 @@ TEST(AlphabetBears, WrongPairsAreTurnedBackAndARightPairLeavesWithTwoBursts) {
     ASSERT_TRUE(w.load("AlphabetBears"));
     auto* m = w.get("GameController").get<AlphabetBears_Manager>();
     w.advance(6);
-    const struct { const char* first; const char* second; } kWrong[] = {
-        {"Upper_a", "Upper_b"}, {"Lower_c", "Lower_c"}, {"Upper_a", "Upper_a"}, {"Upper_d", "Lower_e"}};
+    const struct {
+        const char* first;
+        const char* second;
+    } kWrong[] = {{"Upper_a", "Upper_b"}, {"Lower_c", "Lower_c"}, {"Upper_a", "Upper_a"}, {"Upper_d", "Lower_e"}};
     for (auto& pair : kWrong) {
         SCOPED_TRACE(std::string(pair.first) + " + " + pair.second);
         w.clearEvents();
@@ -172,8 +187,12 @@ TEST(KnockDuck, EachDuckTakesItsPoseThenWaitsItsOwnTimeBeforeBobbing) {
         for (auto* d : ducks) {
             bool moving = d->object()->get<zb::Animator>()->enabled();
             double waited = w->now() - frozen;
-            if (waited < d->randomTime - 0.05) { EXPECT_FALSE(moving) << "still waiting its " << d->randomTime << " s"; }
-            if (waited > d->randomTime + 0.05) { EXPECT_TRUE(moving) << "bobbing after its " << d->randomTime << " s"; }
+            if (waited < d->randomTime - 0.05) {
+                EXPECT_FALSE(moving) << "still waiting its " << d->randomTime << " s";
+            }
+            if (waited > d->randomTime + 0.05) {
+                EXPECT_TRUE(moving) << "bobbing after its " << d->randomTime << " s";
+            }
         }
     }
 }

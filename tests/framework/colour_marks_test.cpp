@@ -39,8 +39,8 @@ TEST(ColourMarks, TheColourANameCarries) {
         const char* colour;
     };
     for (Case c : {Case{"display_red", "red"}, Case{"cup_darkBlue", "blue"}, Case{"slot3_violet", "purple"},
-                   Case{"orange2", "orange"}, Case{"Dino_yellow_4", "yellow"}, Case{"Green", "green"},
-                   Case{"trex", ""}, Case{"redgreen", ""}, Case{"red_green", ""}, Case{"", ""}}) {
+                   Case{"orange2", "orange"}, Case{"Dino_yellow_4", "yellow"}, Case{"Green", "green"}, Case{"trex", ""},
+                   Case{"redgreen", ""}, Case{"red_green", ""}, Case{"", ""}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ColourMark::colourIn(c.name), c.colour);
     }
@@ -163,23 +163,17 @@ INSTANTIATE_TEST_SUITE_P(
         Game{"CubeFurnace", {"red", "blue", "green", "yellow", "orange", "purple", "pink"}},
         Game{"CubesToChests", {"red", "blue", "green", "yellow", "purple"}},
         Game{"MatchBlocks", {"red", "blue", "green", "yellow", "orange", "purple", "pink", "white"}},
-        Game{"FeedDog", {"red", "blue", "green", "yellow"}},
-        Game{"Balloon", {"yellow", "red", "pink", "blue", "green"}},
-        Game{"CottonCandy", {"pink", "blue", "yellow", "green"}},
-        Game{"KnockDuck", {"red", "yellow", "green"}},
+        Game{"FeedDog", {"red", "blue", "green", "yellow"}}, Game{"Balloon", {"yellow", "red", "pink", "blue", "green"}},
+        Game{"CottonCandy", {"pink", "blue", "yellow", "green"}}, Game{"KnockDuck", {"red", "yellow", "green"}},
         Game{"AnimalFaceCount", {"orange", "blue", "pink", "red"}},
         Game{"Baby", {"green", "orange", "purple", "blue", "yellow"}},
-        Game{"Club", {"red", "blue", "green", "yellow", "orange"}},
-        Game{"FootPrint", {"red", "blue", "green", "yellow"}},
+        Game{"Club", {"red", "blue", "green", "yellow", "orange"}}, Game{"FootPrint", {"red", "blue", "green", "yellow"}},
         Game{"Waterbucket", {"red", "blue", "green", "yellow", "orange"}},
-        Game{"Dropper", {"red", "green", "yellow", "blue"}},
-        Game{"Spot", {"red", "green", "yellow", "blue"}},
-        Game{"SprayCast", {"red", "green", "yellow", "blue"}},
-        Game{"FixIgloo", {"blue", "green", "yellow", "red"}},
+        Game{"Dropper", {"red", "green", "yellow", "blue"}}, Game{"Spot", {"red", "green", "yellow", "blue"}},
+        Game{"SprayCast", {"red", "green", "yellow", "blue"}}, Game{"FixIgloo", {"blue", "green", "yellow", "red"}},
         Game{"IceCrystal", {"blue", "purple", "pink", "green"}},
         Game{"IceTray", {"yellow", "blue", "orange", "red", "green"}},
-        Game{"LolliesFlavour", {"red", "blue", "green", "yellow"}},
-        Game{"PaintIgloo", {"red", "blue", "green", "yellow"}},
+        Game{"LolliesFlavour", {"red", "blue", "green", "yellow"}}, Game{"PaintIgloo", {"red", "blue", "green", "yellow"}},
         Game{"Skate", {"orange", "red", "green", "purple", "blue", "pink", "yellow", "brown"}}),
     [](const ::testing::TestParamInfo<Game>& i) { return i.param.scene; });
 

@@ -76,12 +76,15 @@ TEST(CustomDrag, EachSwitchDoesItsPartOfACorrectDrop) {
         {"no switch", [](Custom_Drag&) {}, {}},
         {"destroyMe", [](Custom_Drag& d) { d.destroyMe = true; }, {.itemAlive = false}},
         {"destroyOther", [](Custom_Drag& d) { d.destroyOther = true; }, {.surfaceAlive = false}},
-        {"matchPosition", [](Custom_Drag& d) { d.matchPosition = true; },
+        {"matchPosition",
+         [](Custom_Drag& d) { d.matchPosition = true; },
          {.itemLocked = true, .surfaceId = Surface_Generic::kFilled}},
         {"disableSurfaceCollider", [](Custom_Drag& d) { d.disableSurfaceCollider = true; }, {.colliderOn = false}},
-        {"replaceSurfaceTexture", [](Custom_Drag& d) { d.replaceSurfaceTexture = "Games/Boxes/box_green"; },
+        {"replaceSurfaceTexture",
+         [](Custom_Drag& d) { d.replaceSurfaceTexture = "Games/Boxes/box_green"; },
          {.texture = "Games/Boxes/box_green"}},
-        {"replaceSurfaceTexture, missing picture", [](Custom_Drag& d) { d.replaceSurfaceTexture = "Games/Boxes/no_such_box"; },
+        {"replaceSurfaceTexture, missing picture",
+         [](Custom_Drag& d) { d.replaceSurfaceTexture = "Games/Boxes/no_such_box"; },
          {.texture = ""}},
     };
     for (const Case& c : cases) {
@@ -136,13 +139,15 @@ TEST(CustomDrag, WrongDropsReturnTheItemAndRunTheTryAgainFeedback) {
         std::function<Vec3(DemoWorld&)> where;
     };
     const Case cases[] = {
-        {"on nothing", [](DemoWorld&) { return Vec3{0, 20, 0}; }},
+        {"on nothing",
+         [](DemoWorld&) {
+             return Vec3{0, 20, 0};
+         }},
         {"on something that is not a surface", [](DemoWorld& w) { return w.get("UI Root/Pumpkin").worldPosition(); }},
         {"on another item", [](DemoWorld& w) { return w.get("UI Root/Items/Dog").worldPosition(); }},
         {"on a surface with another id", [](DemoWorld& w) { return w.surface("DogSpot").worldPosition(); }},
         // Ids match whole: neither one that starts with the item's id nor one the item's id starts with.
-        {"on a surface whose id starts with the item's",
-         [](DemoWorld& w) { return onSurfaceWithId(w, "cats"); }},
+        {"on a surface whose id starts with the item's", [](DemoWorld& w) { return onSurfaceWithId(w, "cats"); }},
         {"on a surface whose id the item's starts with", [](DemoWorld& w) { return onSurfaceWithId(w, "ca"); }},
     };
     for (const Case& c : cases) {

@@ -50,8 +50,8 @@ TEST(FeedbackSeam, ListenersHearEachMoveOnceWithTheSceneAndWhatWasAsked) {
     EXPECT_EQ(record.count(FeedbackKind::Win), 1);
     for (auto& e : record.heard_) EXPECT_EQ(e.scene, "DragDemo");
     // A right drop names the item's id as what was asked.
-    auto firstRight = std::find_if(record.heard_.begin(), record.heard_.end(),
-                                   [](auto& e) { return e.kind == FeedbackKind::Right; });
+    auto firstRight =
+        std::find_if(record.heard_.begin(), record.heard_.end(), [](auto& e) { return e.kind == FeedbackKind::Right; });
     ASSERT_NE(firstRight, record.heard_.end());
     EXPECT_FALSE(firstRight->asked.empty());
 }

@@ -85,7 +85,8 @@ TEST(NumberBoxes, PressingStartAgainCountsOverOnceAndAWinStopsTheReveal) {
     r.w.advance(2.0 * r.n + 1);
     auto bursts = r.fireworks();
     ASSERT_EQ(bursts.size(), static_cast<size_t>(2 + r.n)) << "two before the second press, then one full count";
-    for (size_t i = 3; i < bursts.size(); ++i) EXPECT_NEAR(bursts[i] - bursts[i - 1], 2.0, 0.02) << "never two counts interleaved";
+    for (size_t i = 3; i < bursts.size(); ++i)
+        EXPECT_NEAR(bursts[i] - bursts[i - 1], 2.0, 0.02) << "never two counts interleaved";
     EXPECT_LT(bursts[2] - again, 0.1);
 
     Ride won(7);

@@ -242,7 +242,9 @@ TEST(StoredDifficultyTable, CoversEveryTypeWithALevelFlag) {
     }
     for (const zb::TypeInfo* t : World::registry().all()) {
         const zb::FieldInfo* f = t->field("levelNormal");
-        if (f && f->kind == "bool") { EXPECT_TRUE(played.count(t->name)) << t->name << " has a level flag and no row"; }
+        if (f && f->kind == "bool") {
+            EXPECT_TRUE(played.count(t->name)) << t->name << " has a level flag and no row";
+        }
     }
 }
 

@@ -26,21 +26,62 @@ using zb::test::World;
 
 const char* const kDragGames[] = {
     // rotation
-    "AnimalBoxes", "AnimalOutlines", "CrayonBox", "FireEngineBuild", "JuiceBox", "NumberBooks", "ShapeCards",
-    "ToyBoxes", "ToyChests", "ToyWords", "ToyWords_2", "DragDemo",
+    "AnimalBoxes",
+    "AnimalOutlines",
+    "CrayonBox",
+    "FireEngineBuild",
+    "JuiceBox",
+    "NumberBooks",
+    "ShapeCards",
+    "ToyBoxes",
+    "ToyChests",
+    "ToyWords",
+    "ToyWords_2",
+    "DragDemo",
     // trucks
-    "AlphaTrucks", "Barrel", "FeedKids", "Garages", "MatchTrucks", "PaintTrucks", "ShipShapes",
+    "AlphaTrucks",
+    "Barrel",
+    "FeedKids",
+    "Garages",
+    "MatchTrucks",
+    "PaintTrucks",
+    "ShipShapes",
     // rescue
-    "BloodPressure", "Cages", "CarFire", "FireTruckShape", "FiremenHelmet", "FixHouse2", "HospitalDino", "Mugshot",
-    "SickDino", "ToolsMatch", "ToyWord_Patrol",
+    "BloodPressure",
+    "Cages",
+    "CarFire",
+    "FireTruckShape",
+    "FiremenHelmet",
+    "FixHouse2",
+    "HospitalDino",
+    "Mugshot",
+    "SickDino",
+    "ToolsMatch",
+    "ToyWord_Patrol",
     // blocks
-    "AddArmour", "CopyGrid", "CubeFurnace", "CubesToChests", "FeedBodo", "FeedChickens", "FeedDog", "FixAnimals",
-    "FixHouse", "ShapeBoard",
+    "AddArmour",
+    "CopyGrid",
+    "CubeFurnace",
+    "CubesToChests",
+    "FeedBodo",
+    "FeedChickens",
+    "FeedDog",
+    "FixAnimals",
+    "FixHouse",
+    "ShapeBoard",
     // dinosaurs
-    "Baby", "Club", "DinoFood", "DinoShapes", "FossilOutline_Trex", "FossilOutlines", "Nest", "VolcanoAlpha",
+    "Baby",
+    "Club",
+    "DinoFood",
+    "DinoShapes",
+    "FossilOutline_Trex",
+    "FossilOutlines",
+    "Nest",
+    "VolcanoAlpha",
     "Waterbucket",
     // fairground
-    "FixClock", "MakeClown",
+    "FixClock",
+    "MakeClown",
 };
 
 bool open(const Object& o, const std::string& id) {
@@ -80,7 +121,8 @@ Vec3 wrongSpot(World& w, Object& item) {
     Object* other = nullptr;
     w.engine().forEachObject([&](Object& o) {
         auto* s = o.get<Surface_Generic>();
-        if (!other && s && o.isActiveInTree() && s->id != id && zb::hitTest(w.engine(), {.point = zb::tapPoint(o), .exclude = &item}) == &o)
+        if (!other && s && o.isActiveInTree() && s->id != id &&
+            zb::hitTest(w.engine(), {.point = zb::tapPoint(o), .exclude = &item}) == &o)
             other = &o;
     });
     if (other) return zb::tapPoint(*other);
@@ -100,7 +142,7 @@ void drop(World& w, Object& item, const Vec3& to) {
 
 struct Play : hinttest::HintPlay {
     bool played = false;
-    Object* target = nullptr;       // what glowed after two misses
+    Object* target = nullptr;  // what glowed after two misses
     std::string itemId;
     bool targetTakesItem = false;
 };
@@ -152,9 +194,9 @@ TEST_P(DragHint, TwoWrongDropsMakeTheRightPlaceGlowUntilTheRightDrop) {
 // The packs' own drag kits: the item is the first free draggable; the right place is whatever
 // glowed (the kit knows it), and a drop there must be taken (the item stays or is used up).
 const char* const kPackDragGames[] = {
-    "FeedSweet", "CampFire", "Healthy", "MedicKit", "SnowmanBuild", "Xray", "LeftRight",
-    "CottonCandy", "ShapeToBoard", "MatchToys", "Stuntman", "AnimalFaceCount", "PadlockEscape",
-    "FixIgloo", "IceCrystal", "IceTray", "SnowMachine", "Marshmellow", "MakeDrink",
+    "FeedSweet",   "CampFire",     "Healthy",     "MedicKit",    "SnowmanBuild",    "Xray",          "LeftRight",
+    "CottonCandy", "ShapeToBoard", "MatchToys",   "Stuntman",    "AnimalFaceCount", "PadlockEscape", "FixIgloo",
+    "IceCrystal",  "IceTray",      "SnowMachine", "Marshmellow", "MakeDrink",
 };
 
 bool isSurface(const Object& o) {
@@ -185,7 +227,7 @@ Vec3 emptySpot(World& w, Object& item) {
 }
 
 struct KitPlay : Play {
-    bool taken = false;  // the drop on the glowing place was a right one
+    bool taken = false;               // the drop on the glowing place was a right one
     std::string itemPath, placePath;  // the right drop: this item on this place
 };
 

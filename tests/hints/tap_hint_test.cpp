@@ -79,7 +79,9 @@ Pick boundWhere(F test) {
 }
 
 template <class M>
-M& manager(World& w) { return *w.engine().findTagged("GameController")->get<M>(); }
+M& manager(World& w) {
+    return *w.engine().findTagged("GameController")->get<M>();
+}
 
 std::string text(World& w, const std::string& path) {
     Object* o = w.find(path);
@@ -92,7 +94,7 @@ std::string text(World& w, const std::string& path) {
 struct AnswerGame {
     const char* scene;
     Pick right, wrong;
-    double settle = 0.5;  // seconds before the first tap (instructions, a count to watch)
+    double settle = 0.5;          // seconds before the first tap (instructions, a count to watch)
     const char* start = nullptr;  // what to tap before the question is asked, if anything
     int rightTaps = 1;            // taps a right answer takes (a block cracks before it breaks)
 };
@@ -133,7 +135,10 @@ bool castAsks(World& w, Object& o, bool forActive) {
 
 Object* tongue(World& w, const std::string& colour) {
     auto& m = manager<Dropper_Manager>(w);
-    zb::Button* b = colour == "red" ? m.redTounges.get() : colour == "blue" ? m.blueTounges.get() : colour == "green" ? m.greenTounges.get() : m.yellowTounges.get();
+    zb::Button* b = colour == "red"     ? m.redTounges.get()
+                    : colour == "blue"  ? m.blueTounges.get()
+                    : colour == "green" ? m.greenTounges.get()
+                                        : m.yellowTounges.get();
     return b ? b->object() : nullptr;
 }
 bool isTongue(World& w, Object& o) {
@@ -151,28 +156,39 @@ const AnswerGame kAnswerGames[] = {
     {"AlphabetBalloons",
      is<AlphabetBalloon_Balloon>([](World& w, auto& b) { return b.id == text(w, "UI Root/TargetSign/TargetLetter"); }),
      is<AlphabetBalloon_Balloon>([](World& w, auto& b) { return b.id != text(w, "UI Root/TargetSign/TargetLetter"); })},
-    {"PhoneGame", is<PhoneGame_button>([](World& w, auto& k) { return std::to_string(k.id) == text(w, "UI Root/Phone/Display"); }),
+    {"PhoneGame",
+     is<PhoneGame_button>([](World& w, auto& k) { return std::to_string(k.id) == text(w, "UI Root/Phone/Display"); }),
      is<PhoneGame_button>([](World& w, auto& k) { return std::to_string(k.id) != text(w, "UI Root/Phone/Display"); }), 3},
     {"ColourBoard",
      is<ColourBoard_Tapped>([](World& w, auto& t) { return colourOf(t) == manager<ColourBoard_Manager>(w).activeColour; }),
      is<ColourBoard_Tapped>([](World& w, auto& t) { return colourOf(t) != manager<ColourBoard_Manager>(w).activeColour; })},
-    {"BreakByColor", is<BlockTapColor>([](World& w, auto& b) { return b.id == manager<BreakByColor_Manager>(w).winningColour; }),
+    {"BreakByColor",
+     is<BlockTapColor>([](World& w, auto& b) { return b.id == manager<BreakByColor_Manager>(w).winningColour; }),
      is<BlockTapColor>([](World& w, auto& b) { return b.id != manager<BreakByColor_Manager>(w).winningColour; }), 0.5,
      nullptr, 6},
     {"FlyingDinoAlpha",
      is<FlyingDinoAlpha_Tapped>([](World& w, auto& d) { return d.id == manager<FlyingDinoAlpha_Manager>(w).currentLetter; }),
-     is<FlyingDinoAlpha_Tapped>([](World& w, auto& d) { return d.id != manager<FlyingDinoAlpha_Manager>(w).currentLetter; })},
+     is<FlyingDinoAlpha_Tapped>(
+         [](World& w, auto& d) { return d.id != manager<FlyingDinoAlpha_Manager>(w).currentLetter; })},
     {"FootPrint", is<FootPrint_Tapped>([](World& w, auto& t) { return t.id == manager<FootPrint_Manager>(w).activeColour; }),
      is<FootPrint_Tapped>([](World& w, auto& t) { return t.id != manager<FootPrint_Manager>(w).activeColour; })},
     {"PaintDino", is<PaintDino_Tapped>([](World& w, auto& t) { return t.id == manager<PaintDino_Manager>(w).activeColour; }),
      is<PaintDino_Tapped>([](World& w, auto& t) { return t.id != manager<PaintDino_Manager>(w).activeColour; })},
-    {"KnockDuck", is<KnockDuck_Tapped>([](World& w, auto& d) { return d.myColour == manager<KnockDuck_Manager>(w).winningColour; }),
+    {"KnockDuck",
+     is<KnockDuck_Tapped>([](World& w, auto& d) { return d.myColour == manager<KnockDuck_Manager>(w).winningColour; }),
      is<KnockDuck_Tapped>([](World& w, auto& d) { return d.myColour != manager<KnockDuck_Manager>(w).winningColour; })},
-    {"SprayCast", [](World& w, Object& o) { return castAsks(w, o, true); }, [](World& w, Object& o) { return castAsks(w, o, false); }},
-    {"Balloon", boundWhere([](World& w, const std::string& op) { return op == iglooOp(manager<Balloon_Manager>(w).activeColor); }),
-     boundWhere([](World& w, const std::string& op) { return isIglooOp(op) && op != iglooOp(manager<Balloon_Manager>(w).activeColor); })},
-    {"PaintIgloo", boundWhere([](World& w, const std::string& op) { return op == iglooOp(manager<PaintIgloo_Manager>(w).activeColor); }),
-     boundWhere([](World& w, const std::string& op) { return isIglooOp(op) && op != iglooOp(manager<PaintIgloo_Manager>(w).activeColor); })},
+    {"SprayCast", [](World& w, Object& o) { return castAsks(w, o, true); },
+     [](World& w, Object& o) { return castAsks(w, o, false); }},
+    {"Balloon",
+     boundWhere([](World& w, const std::string& op) { return op == iglooOp(manager<Balloon_Manager>(w).activeColor); }),
+     boundWhere([](World& w, const std::string& op) {
+         return isIglooOp(op) && op != iglooOp(manager<Balloon_Manager>(w).activeColor);
+     })},
+    {"PaintIgloo",
+     boundWhere([](World& w, const std::string& op) { return op == iglooOp(manager<PaintIgloo_Manager>(w).activeColor); }),
+     boundWhere([](World& w, const std::string& op) {
+         return isIglooOp(op) && op != iglooOp(manager<PaintIgloo_Manager>(w).activeColor);
+     })},
     {"LolliesFlavour", boundWhere([](World& w, const std::string& op) { return op == lollyOp(w); }),
      boundWhere([](World& w, const std::string& op) { return isLollyOp(op) && op != lollyOp(w); })},
     {"Dropper", [](World& w, Object& o) { return tongue(w, manager<Dropper_Manager>(w).activeColor) == &o; },
@@ -207,7 +223,8 @@ const PairGame kPairGames[] = {
     {"MatchCards", kindOf<MatchCard_Properties>([](auto& c) { return c.letter; })},
     {"ToyGrid", kindOf<ToyGrid_Properties>([](auto& t) { return t.toyType; })},
     // An upper and a lower bear of one letter: the kind is the letter of "Upper_x"/"Lower_x".
-    {"AlphabetBears", [](Object& o) {
+    {"AlphabetBears",
+     [](Object& o) {
          auto* b = o.get<zb::Button>();
          if (b)
              for (auto& bind : b->bindings)
@@ -215,11 +232,13 @@ const PairGame kPairGames[] = {
          return std::string();
      }},
     // A left and a right skate of one colour: the kind is the colour of the button's "L_"/"R_" operation.
-    {"Skate", [](Object& o) {
+    {"Skate",
+     [](Object& o) {
          auto* b = o.get<zb::Button>();
          if (b)
              for (auto& bind : b->bindings)
-                 if (bind.op.size() > 2 && (bind.op[0] == 'L' || bind.op[0] == 'R') && bind.op[1] == '_') return bind.op.substr(2);
+                 if (bind.op.size() > 2 && (bind.op[0] == 'L' || bind.op[0] == 'R') && bind.op[1] == '_')
+                     return bind.op.substr(2);
          return std::string();
      }},
 };
@@ -231,8 +250,8 @@ void tap(World& w, Object& o, double after = 1.5) {
 
 // What one play saw, and what the game did.
 struct Play : hinttest::HintPlay {
-    std::string failed;           // the step that could not be played, "" when all could
-    bool glowIsRight = false;     // the glow's target is a right answer now
+    std::string failed;        // the step that could not be played, "" when all could
+    bool glowIsRight = false;  // the glow's target is a right answer now
 };
 
 void look(World& w, Play& p, const Pick& right) {

@@ -55,7 +55,9 @@ TEST_P(InCatalan, EveryTextShownAndEveryVoiceLinePlayedIsCatalan) {
     for (auto& e : w.events) {
         if (e.ev != "play") continue;
         std::string clip = e.str("clip");
-        if (clip.rfind("Lines/", 0) == 0) { EXPECT_TRUE(catalanClip(w, clip)) << clip << " plays in English"; }
+        if (clip.rfind("Lines/", 0) == 0) {
+            EXPECT_TRUE(catalanClip(w, clip)) << clip << " plays in English";
+        }
     }
 }
 

@@ -30,7 +30,10 @@ protected:
 };
 
 TEST_F(Caller, EveryDrawCallsTheSlotOfItsRange) {
-    struct Case { weighted::Shares shares; std::array<int, 4> calls; };
+    struct Case {
+        weighted::Shares shares;
+        std::array<int, 4> calls;
+    };
     const Case cases[] = {
         {{25, 25, 25, 25}, {25, 25, 25, 25}},
         {{100, 0, 0, 0}, {100, 0, 0, 0}},
@@ -60,7 +63,7 @@ TEST_F(Caller, TheFetchUpdatesTheTableThenPicks) {
         bool served;  // false: the download fails
         std::string body;
         weighted::Shares before, after;
-        int picks;    // calls made by the pick after the fetch
+        int picks;  // calls made by the pick after the fetch
         bool parseError;
     };
     const Case cases[] = {

@@ -59,11 +59,15 @@ TEST(MoreAppsHostileServer, EachFaultCostsOnlyItsOwnRowAndNoneHoldsBackTheRest) 
     const std::string good = readFile(contentBuilt() + "/Textures/MoreApps/letters.png");
     auto stalls = [](int n) {
         std::vector<std::string> v;
-        for (int i = 0; i < n; ++i) v.push_back(named("Stalled " + std::to_string(i), "/stall" + std::to_string(i) + ".png"));
+        for (int i = 0; i < n; ++i)
+            v.push_back(named("Stalled " + std::to_string(i), "/stall" + std::to_string(i) + ".png"));
         return v;
     };
     const std::vector<std::string> eightStalls = stalls(8);
-    auto with = [](std::vector<std::string> v, const std::string& last) { v.push_back(last); return v; };
+    auto with = [](std::vector<std::string> v, const std::string& last) {
+        v.push_back(last);
+        return v;
+    };
     std::map<std::string, HeadlessWeb::Response> stalling;  // every stall*.png never finishes
     for (int i = 0; i < 64; ++i) stalling["/stall" + std::to_string(i) + ".png"] = {true, good, "", kNever};
     // Titles of 200,000 and a million letters, and what a row shows of them.
@@ -79,57 +83,152 @@ TEST(MoreAppsHostileServer, EachFaultCostsOnlyItsOwnRowAndNoneHoldsBackTheRest) 
         const char* name;
         std::vector<std::string> entries;
         std::map<std::string, HeadlessWeb::Response> icons;  // by path; "/good.png" answers at once
-        std::vector<int> stored;             // indices whose icon (and the descriptor) are stored before
-        std::vector<std::string> atOnce;     // rows after the page's first frame
-        std::vector<std::string> rows;       // rows at the end
-        double within;                       // steady seconds by which the end rows show
-        bool clockStill;                     // the web's steady clock does not move at all
-        std::string log;                     // part of a log line
-        std::vector<int> unwritable = {};    // indices whose icon file cannot be written (a full disk)
-        std::vector<std::string> pictures = {};  // the end rows' pictures (resource paths), when checked
-        int rowsMade = -1;                   // rows made from the template at most, when checked
+        std::vector<int> stored;                             // indices whose icon (and the descriptor) are stored before
+        std::vector<std::string> atOnce;                     // rows after the page's first frame
+        std::vector<std::string> rows;                       // rows at the end
+        double within;                                       // steady seconds by which the end rows show
+        bool clockStill;                                     // the web's steady clock does not move at all
+        std::string log;                                     // part of a log line
+        std::vector<int> unwritable = {};                    // indices whose icon file cannot be written (a full disk)
+        std::vector<std::string> pictures = {};              // the end rows' pictures (resource paths), when checked
+        int rowsMade = -1;                                   // rows made from the template at most, when checked
     };
     const Case cases[] = {
-        {"eight stalls ahead of a good icon", with(eightStalls, named("Good", "/good.png")), stalling, {}, {}, {"Good"},
-         2 * MoreAppsHandler::kStallSeconds + 0.5, false, "MoreAppsPage: icon 0 given up after 20 s"},
+        {"eight stalls ahead of a good icon",
+         with(eightStalls, named("Good", "/good.png")),
+         stalling,
+         {},
+         {},
+         {"Good"},
+         2 * MoreAppsHandler::kStallSeconds + 0.5,
+         false,
+         "MoreAppsPage: icon 0 given up after 20 s"},
         // However many stall ahead, a good row waits for a few of them only (before: 22 s for 16).
-        {"sixteen stalls ahead of a good icon", with(stalls(16), named("Good", "/good.png")), stalling, {}, {}, {"Good"},
-         2 * MoreAppsHandler::kStallSeconds + 1, false, "MoreAppsPage: icon 0 given up: more than 8 downloads stalled"},
-        {"sixty-four stalls ahead of a good icon", with(stalls(64), named("Good", "/good.png")), stalling, {}, {}, {"Good"},
-         2 * MoreAppsHandler::kStallSeconds + 2, false, "MoreAppsPage: icon 0 given up: more than 8 downloads stalled"},
+        {"sixteen stalls ahead of a good icon",
+         with(stalls(16), named("Good", "/good.png")),
+         stalling,
+         {},
+         {},
+         {"Good"},
+         2 * MoreAppsHandler::kStallSeconds + 1,
+         false,
+         "MoreAppsPage: icon 0 given up: more than 8 downloads stalled"},
+        {"sixty-four stalls ahead of a good icon",
+         with(stalls(64), named("Good", "/good.png")),
+         stalling,
+         {},
+         {},
+         {"Good"},
+         2 * MoreAppsHandler::kStallSeconds + 2,
+         false,
+         "MoreAppsPage: icon 0 given up: more than 8 downloads stalled"},
         {"stored rows at once, the rest as they arrive",
          {named("Stored A", "/good.png"), named("Slow", "/slow.png"), named("Stored C", "/good.png")},
-         {{"/slow.png", {true, good, "", 600}}}, {0, 2}, {"Stored A", "Stored C"}, {"Stored A", "Slow", "Stored C"},
-         11, false, ""},
-        {"a numeric title", {entry("5", "/good.png", "com.z.five"), named("Good", "/good.png")}, {}, {}, {}, {"Good"},
-         1, false, "MoreAppsPage: entry 0 left out: a title, icon address or id that is not text"},
-        {"a title that is not UTF-8", {entry("\"Bad \xC3\x28 title\"", "/good.png", "com.z.bad"), named("Good", "/good.png")},
-         {}, {}, {}, {"Good"}, 1, false, "MoreAppsPage: entry 0 left out: text that is not valid UTF-8"},
-        {"a PNG whose body inflates past its header", {named("Liar", "/liar.png"), named("Good", "/good.png")},
-         {{"/liar.png", {true, inflatingPast(good, 8u << 20), "", 2}}}, {}, {}, {"Good"}, 1, false,
+         {{"/slow.png", {true, good, "", 600}}},
+         {0, 2},
+         {"Stored A", "Stored C"},
+         {"Stored A", "Slow", "Stored C"},
+         11,
+         false,
+         ""},
+        {"a numeric title",
+         {entry("5", "/good.png", "com.z.five"), named("Good", "/good.png")},
+         {},
+         {},
+         {},
+         {"Good"},
+         1,
+         false,
+         "MoreAppsPage: entry 0 left out: a title, icon address or id that is not text"},
+        {"a title that is not UTF-8",
+         {entry("\"Bad \xC3\x28 title\"", "/good.png", "com.z.bad"), named("Good", "/good.png")},
+         {},
+         {},
+         {},
+         {"Good"},
+         1,
+         false,
+         "MoreAppsPage: entry 0 left out: text that is not valid UTF-8"},
+        {"a PNG whose body inflates past its header",
+         {named("Liar", "/liar.png"), named("Good", "/good.png")},
+         {{"/liar.png", {true, inflatingPast(good, 8u << 20), "", 2}}},
+         {},
+         {},
+         {"Good"},
+         1,
+         false,
          "picture refused: its picture data inflates past the"},
-        {"the same behind a chunk before its header", {named("Liar", "/liar.png"), named("Good", "/good.png")},
-         {{"/liar.png", {true, inflatingPast(good, 8u << 20, true), "", 2}}}, {}, {}, {"Good"}, 1, false,
+        {"the same behind a chunk before its header",
+         {named("Liar", "/liar.png"), named("Good", "/good.png")},
+         {{"/liar.png", {true, inflatingPast(good, 8u << 20, true), "", 2}}},
+         {},
+         {},
+         {"Good"},
+         1,
+         false,
          "picture refused: its picture data inflates past the"},
-        {"a 10,000-character id", {entry("\"Long\"", "/good.png", "com.z" + std::string(10000, 'x')), named("Good", "/good.png")},
-         {}, {}, {}, {"Good"}, 1, false, "MoreAppsPage: entry 0 left out: its app id is not a store identifier"},
-        {"a title holding a real U+FFFD", {entry("\"Caf\xEF\xBF\xBD\"", "/good.png", "com.z.cafe"), named("Good", "/good.png")}, {}, {}, {},
-         {"Caf\xEF\xBF\xBD", "Good"}, 1, false, ""},
+        {"a 10,000-character id",
+         {entry("\"Long\"", "/good.png", "com.z" + std::string(10000, 'x')), named("Good", "/good.png")},
+         {},
+         {},
+         {},
+         {"Good"},
+         1,
+         false,
+         "MoreAppsPage: entry 0 left out: its app id is not a store identifier"},
+        {"a title holding a real U+FFFD",
+         {entry("\"Caf\xEF\xBF\xBD\"", "/good.png", "com.z.cafe"), named("Good", "/good.png")},
+         {},
+         {},
+         {},
+         {"Caf\xEF\xBF\xBD", "Good"},
+         1,
+         false,
+         ""},
         // Long titles are cut to what a row shows (before: frames of minutes, hundreds of MB).
-        {"a title of 200,000 letters", {entry("\"" + longTitle + "\"", "/good.png", "com.z.long"), named("Good", "/good.png")},
-         {}, {}, {}, {shownTitle, "Good"}, 1, false, ""},
-        {"a title of a million letters", {entry("\"" + hugeTitle + "\"", "/good.png", "com.z.huge"), named("Good", "/good.png")},
-         {}, {}, {}, {shownTitle, "Good"}, 1, false, ""},
+        {"a title of 200,000 letters",
+         {entry("\"" + longTitle + "\"", "/good.png", "com.z.long"), named("Good", "/good.png")},
+         {},
+         {},
+         {},
+         {shownTitle, "Good"},
+         1,
+         false,
+         ""},
+        {"a title of a million letters",
+         {entry("\"" + hugeTitle + "\"", "/good.png", "com.z.huge"), named("Good", "/good.png")},
+         {},
+         {},
+         {},
+         {shownTitle, "Good"},
+         1,
+         false,
+         ""},
         // An icon that arrived but cannot be stored: its row shows, with a placeholder.
-        {"a full disk", {named("Unstored", "/good.png"), named("Good", "/good.png")}, {}, {}, {}, {"Unstored", "Good"}, 1, false,
-         "MoreAppsPage: could not store icon 0; its row shows a placeholder", {0},
+        {"a full disk",
+         {named("Unstored", "/good.png"), named("Good", "/good.png")},
+         {},
+         {},
+         {},
+         {"Unstored", "Good"},
+         1,
+         false,
+         "MoreAppsPage: could not store icon 0; its row shows a placeholder",
+         {0},
          {MoreAppsHandler::kPlaceholderIcon, "data:" + moreapps::iconFileName(1)}},
         // Each icon's row joins the list in its place; the rows already there stay (before: the
         // whole list made again at each icon, 180,000 rows for these 600).
         {"six hundred rows", sixHundred, {}, {}, {}, sixHundredNames, 12, false, "", {}, {}, 600},
         // 50 s of frames while no real time passes (a headless run outpacing the network).
-        {"the deadline counts real time, not frames", {named("Late", "/late.png")},
-         {{"/late.png", {true, good, "", 3000}}}, {}, {}, {"Late"}, 0, true, ""},
+        {"the deadline counts real time, not frames",
+         {named("Late", "/late.png")},
+         {{"/late.png", {true, good, "", 3000}}},
+         {},
+         {},
+         {"Late"},
+         0,
+         true,
+         ""},
     };
     const std::string saved = BuildSettings::current().moreAppsUrl;
     BuildSettings::current().moreAppsUrl = std::string(kHost) + "/d.json";

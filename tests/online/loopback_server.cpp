@@ -72,8 +72,6 @@ int LoopbackServer::hits(const std::string& path) {
     return hits_[path];
 }
 
-std::string LoopbackServer::refusedUrl() {
-    return "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/d.json";
-}
+std::string LoopbackServer::refusedUrl() { return "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/d.json"; }
 
 }  // namespace zb::test

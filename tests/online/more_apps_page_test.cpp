@@ -29,7 +29,8 @@ protected:
         saved = BuildSettings::current().moreAppsUrl;
         BuildSettings::current().moreAppsUrl = server.url("/d.json");
         data = tempDir("moreapps");
-        for (const char* n : {"letters", "numbers", "colours", "music"}) server.set(std::string("/") + n + ".png", {icon(n)});
+        for (const char* n : {"letters", "numbers", "colours", "music"})
+            server.set(std::string("/") + n + ".png", {icon(n)});
     }
     void TearDown() override { BuildSettings::current().moreAppsUrl = saved; }
 
@@ -43,7 +44,10 @@ protected:
         for (int i = 0; i < n; ++i) out.push_back(data + "/" + moreapps::iconFileName(i));
         return out;
     }
-    int iconHits() { return server.hits("/letters.png") + server.hits("/numbers.png") + server.hits("/colours.png") + server.hits("/music.png"); }
+    int iconHits() {
+        return server.hits("/letters.png") + server.hits("/numbers.png") + server.hits("/colours.png") +
+               server.hits("/music.png");
+    }
 
     LoopbackServer server;
     std::string saved, data, published;
@@ -54,7 +58,11 @@ protected:
 
 TEST_F(MoreAppsPage, FirstStartWithoutNetworkKeepsTheStaticItems) {
     BuildSettings::current().moreAppsUrl = LoopbackServer::refusedUrl();
-    struct Case { const char* flavour; std::vector<std::string> rows; bool withStatics; };
+    struct Case {
+        const char* flavour;
+        std::vector<std::string> rows;
+        bool withStatics;
+    };
     const Case cases[] = {{"google", kStaticGoogle, true}, {"amazon", kStaticAmazon, true}, {"google", {}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.flavour) + (c.withStatics ? " with static items" : " without"));
@@ -98,25 +106,33 @@ TEST_F(MoreAppsPage, FirstDownloadStoresTheFileAndIconsAndLaterStartsReuseThem) 
     EXPECT_EQ(server.hits("/d.json"), 2) << "one check per run";
     EXPECT_EQ(iconHits(), 3) << "stored icons are reused, the same version downloads nothing";
     EXPECT_EQ(dataFiles(data), (std::vector<std::string>{"MoreApps/descriptor.json", "MoreApps/icon_0.png",
-                                                        "MoreApps/icon_1.png", "MoreApps/icon_2.png"}));
+                                                         "MoreApps/icon_1.png", "MoreApps/icon_2.png"}));
 }
 
 TEST_F(MoreAppsPage, ANewerDescriptorWithFewerAppsDropsTheirIconsAndReplacesTheRest) {
     publish(1, three);
-    { PageRun run(data); run.open(); }
+    {
+        PageRun run(data);
+        run.open();
+    }
     publish(2, {{"Music", "/music.png", "com.z.music"}, {"Letters again", "/letters.png", "com.z.letters"}});
     PageRun run(data);
     run.open();
     EXPECT_EQ(run.rows(), (std::vector<std::string>{"Music", "Letters again"}));
     EXPECT_EQ(stored(moreapps::settingsFileName()), published);
     EXPECT_EQ(stored(moreapps::iconFileName(0)), icon("music"));
-    EXPECT_EQ(dataFiles(data), (std::vector<std::string>{"MoreApps/descriptor.json", "MoreApps/icon_0.png", "MoreApps/icon_1.png"}));
+    EXPECT_EQ(dataFiles(data),
+              (std::vector<std::string>{"MoreApps/descriptor.json", "MoreApps/icon_0.png", "MoreApps/icon_1.png"}));
     EXPECT_EQ(server.hits("/music.png"), 1);
     EXPECT_EQ(server.hits("/letters.png"), 2) << "re-downloaded, not reused";
 }
 
 TEST_F(MoreAppsPage, TheFlavourChoosesTheListAndTheStoreLink) {
-    struct Case { const char* flavour; const char* firstRow; const char* link; };
+    struct Case {
+        const char* flavour;
+        const char* firstRow;
+        const char* link;
+    };
     const Case cases[] = {
         {"google", "Letters", "market://details?id=com.z.letters"},
         {"amazon", "Numbers on Amazon", "amzn://apps/android?p=com.z.numbers.amzn"},
@@ -160,7 +176,10 @@ TEST_F(MoreAppsPage, ADamagedStoredDescriptorIsRemovedAndDownloadedAgain) {
 
 TEST_F(MoreAppsPage, WritesKilledBeforeTheirRenameAreClearedAtTheNextStart) {
     publish(1, three);
-    { PageRun run(data); run.open(); }
+    {
+        PageRun run(data);
+        run.open();
+    }
     // What a refresh killed mid-write leaves: a temporary named after a process that is gone.
     writeFile(data + "/" + moreapps::iconFileName(1) + ".tmp999999999", "half an icon");
     writeFile(data + "/" + moreapps::settingsFileName() + ".tmp999999998", "{\"Vers");
@@ -168,13 +187,17 @@ TEST_F(MoreAppsPage, WritesKilledBeforeTheirRenameAreClearedAtTheNextStart) {
     later.open();
     EXPECT_TRUE(later.logged("MoreAppsPage: removed 2 unfinished writes"));
     EXPECT_EQ(dataFiles(data), (std::vector<std::string>{"MoreApps/descriptor.json", "MoreApps/icon_0.png",
-                                                        "MoreApps/icon_1.png", "MoreApps/icon_2.png"}));
+                                                         "MoreApps/icon_1.png", "MoreApps/icon_2.png"}));
 }
 
 TEST_F(MoreAppsPage, AnIconWhoseReplacementFailedIsRemoved) {
     publish(1, three);
-    { PageRun run(data); run.open(); }
-    publish(2, {{"Letters", "/letters.png", "com.z.letters"}, {"Gone", "/missing.png", "com.z.gone"},
+    {
+        PageRun run(data);
+        run.open();
+    }
+    publish(2, {{"Letters", "/letters.png", "com.z.letters"},
+                {"Gone", "/missing.png", "com.z.gone"},
                 {"Colours", "/colours.png", "com.z.colours"}});
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start == 0 ? "the update" : "the next start");
@@ -188,7 +211,8 @@ TEST_F(MoreAppsPage, AnIconWhoseReplacementFailedIsRemoved) {
 }
 
 TEST_F(MoreAppsPage, EntriesWithUnsafeIdsAreLeftOutAndNothingIsWrittenElsewhere) {
-    publish(1, {{"Evil", "/letters.png", "x&referrer=evil"}, {"../../escape", "/numbers.png", "com.z.numbers"},
+    publish(1, {{"Evil", "/letters.png", "x&referrer=evil"},
+                {"../../escape", "/numbers.png", "com.z.numbers"},
                 {"Also evil", "/colours.png", "com.z/../../x"}});
     PageRun run(data);
     run.open();
@@ -199,7 +223,12 @@ TEST_F(MoreAppsPage, EntriesWithUnsafeIdsAreLeftOutAndNothingIsWrittenElsewhere)
 }
 
 TEST_F(MoreAppsPage, ServerFaultsOnTheDescriptorLeaveThePageAsItWas) {
-    struct Case { const char* name; LoopbackServer::Route route; bool refused; std::string log; };
+    struct Case {
+        const char* name;
+        LoopbackServer::Route route;
+        bool refused;
+        std::string log;
+    };
     const std::string newer = descriptorText(9, {{"Newer", "/music.png", "com.z.music"}}, {}, server.url(""));
     const Case cases[] = {
         {"refused", {}, true, "MoreAppsPage: WWW error: connection refused"},
@@ -210,7 +239,10 @@ TEST_F(MoreAppsPage, ServerFaultsOnTheDescriptorLeaveThePageAsItWas) {
         {"server error", {newer, 500, Answer::Body}, false, "MoreAppsPage: WWW error: HTTP 500"},
     };
     publish(1, three);
-    { PageRun run(data); run.open(); }
+    {
+        PageRun run(data);
+        run.open();
+    }
     const std::string before = stored(moreapps::settingsFileName());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,7 +261,11 @@ TEST_F(MoreAppsPage, ServerFaultsOnTheDescriptorLeaveThePageAsItWas) {
 }
 
 TEST_F(MoreAppsPage, ServerFaultsOnAnIconLeaveOutOnlyThatRow) {
-    struct Case { const char* name; LoopbackServer::Route route; std::string log; };
+    struct Case {
+        const char* name;
+        LoopbackServer::Route route;
+        std::string log;
+    };
     std::string png = icon("numbers");
     const Case cases[] = {
         {"time-out", {png, 200, Answer::Hang}, "MoreAppsPage: WWW error: timed out"},
@@ -238,7 +274,8 @@ TEST_F(MoreAppsPage, ServerFaultsOnAnIconLeaveOutOnlyThatRow) {
         {"not a PNG", {"GIF89a\x01\x00\x01\x00"}, "MoreAppsPage: WWW error: picture refused: not a PNG picture"},
         // A small file that decodes to gigabytes, and one whose body is damaged: both refused
         // by decoding once on download, before anything is stored.
-        {"picture bomb", {claimingSize(png, 16384, 16384)},
+        {"picture bomb",
+         {claimingSize(png, 16384, 16384)},
          "MoreAppsPage: WWW error: picture refused: a picture of 16384 x 16384 is over the limit of 1024 x 1024"},
         {"damaged body", {damagedBody(png)}, ""},
     };
@@ -246,7 +283,8 @@ TEST_F(MoreAppsPage, ServerFaultsOnAnIconLeaveOutOnlyThatRow) {
         SCOPED_TRACE(c.name);
         data = tempDir("iconfault");
         server.set("/bad.png", c.route);
-        publish(1, {{"Letters", "/letters.png", "com.z.letters"}, {"Bad", "/bad.png", "com.z.bad"},
+        publish(1, {{"Letters", "/letters.png", "com.z.letters"},
+                    {"Bad", "/bad.png", "com.z.bad"},
                     {"Colours", "/colours.png", "com.z.colours"}});
         PageRun run(data);
         run.open();
@@ -255,7 +293,8 @@ TEST_F(MoreAppsPage, ServerFaultsOnAnIconLeaveOutOnlyThatRow) {
             EXPECT_TRUE(run.logged(c.log)) << c.log;
         }
         EXPECT_TRUE(run.logged("MoreAppsPage: Failded to load image"));
-        EXPECT_EQ(dataFiles(data), (std::vector<std::string>{"MoreApps/descriptor.json", "MoreApps/icon_0.png", "MoreApps/icon_2.png"}));
+        EXPECT_EQ(dataFiles(data),
+                  (std::vector<std::string>{"MoreApps/descriptor.json", "MoreApps/icon_0.png", "MoreApps/icon_2.png"}));
     }
 }
 
@@ -276,7 +315,8 @@ TEST_F(MoreAppsPage, AStoredIconThatIsAPictureBombIsNotDrawn) {
     auto shown = later.rowIcons();
     EXPECT_EQ(shown[0], iconsOf(1)[0]);
     EXPECT_EQ(shown[1], "") << "the bomb is never handed to the renderer";
-    EXPECT_TRUE(later.logged("MoreAppsPage: stored icon 1 refused: a picture of 16384 x 16384 is over the limit of 1024 x 1024"));
+    EXPECT_TRUE(
+        later.logged("MoreAppsPage: stored icon 1 refused: a picture of 16384 x 16384 is over the limit of 1024 x 1024"));
 }
 
 }  // namespace
@@ -287,7 +327,10 @@ namespace {
 
 TEST_F(MoreAppsPage, StoredFilesMoveFromTheDataFolderToTheCacheFolderOnce) {
     publish(1, three);
-    { PageRun run(data); run.open(); }  // as earlier versions kept them: in the data folder
+    {
+        PageRun run(data);
+        run.open();
+    }  // as earlier versions kept them: in the data folder
     const std::string cache = tempDir("cache");
     const int served = iconHits();
     for (int start = 0; start < 2; ++start) {
@@ -302,7 +345,7 @@ TEST_F(MoreAppsPage, StoredFilesMoveFromTheDataFolderToTheCacheFolderOnce) {
         EXPECT_EQ(run.rowIcons()[0], cache + "/" + moreapps::iconFileName(0));
         EXPECT_EQ(dataFiles(data), std::vector<std::string>{}) << "only the preferences stay in the data folder";
         EXPECT_EQ(dataFiles(cache), (std::vector<std::string>{"MoreApps/descriptor.json", "MoreApps/icon_0.png",
-                                                             "MoreApps/icon_1.png", "MoreApps/icon_2.png"}));
+                                                              "MoreApps/icon_1.png", "MoreApps/icon_2.png"}));
         EXPECT_EQ(iconHits(), served) << "nothing downloaded again";
     }
 }

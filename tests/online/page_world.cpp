@@ -38,8 +38,9 @@ std::string appList(const std::vector<PageApp>& apps, const std::string& server)
 
 std::string descriptorText(int version, const std::vector<PageApp>& android, const std::vector<PageApp>& amazon,
                            const std::string& server) {
-    return "{\"Version\": " + std::to_string(version) + ", \"AppsList-iOS\": [], \"AppsList-Android\": " +
-           appList(android, server) + ", \"AppsList-Amazon\": " + appList(amazon, server) + "}";
+    return "{\"Version\": " + std::to_string(version) +
+           ", \"AppsList-iOS\": [], \"AppsList-Android\": " + appList(android, server) +
+           ", \"AppsList-Amazon\": " + appList(amazon, server) + "}";
 }
 
 PageRun::PageRun(const std::string& dataDir, const std::string& flavour) : web_(nullptr, testLimits()) {

@@ -32,11 +32,11 @@ public:
 
     World& world() { return *w_; }
     MoreAppsHandler& handler();
-    std::vector<std::string> rows();        // the names of the rows, in order
-    std::vector<std::string> rowIcons();    // the file each row's icon is shown from
+    std::vector<std::string> rows();      // the names of the rows, in order
+    std::vector<std::string> rowIcons();  // the file each row's icon is shown from
     bool headingShown();
-    bool logged(const std::string& line);   // a log line with exactly this text
-    std::string tapStore(int row);          // taps the row's store button; the URL opened
+    bool logged(const std::string& line);  // a log line with exactly this text
+    std::string tapStore(int row);         // taps the row's store button; the URL opened
 
 private:
     zb::sdl::CurlWebClient web_;

@@ -34,7 +34,12 @@ TEST(Descriptor, ReadsTheListOfItsFlavour) {
 }
 
 TEST(Descriptor, RefusesWhatIsNotADescriptor) {
-    struct Case { const char* name; std::string text; bool ok; int count; };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool ok;
+        int count;
+    };
     const Case cases[] = {
         {"not json", "{\"Version\": 1,", false, 0},
         {"not an object", "[1, 2]", false, 0},
@@ -46,7 +51,8 @@ TEST(Descriptor, RefusesWhatIsNotADescriptor) {
         // A bad entry is left out on its own; the file still reads.
         {"entry not an object", R"({"Version": 1, "AppsList-Android": ["A", {"Id": "b"}]})", true, 1},
         {"title not a string", R"({"Version": 1, "AppsList-Android": [{"AppTitle": 3, "Id": "a"}, {"Id": "b"}]})", true, 1},
-        {"title not UTF-8", "{\"Version\": 1, \"AppsList-Android\": [{\"AppTitle\": \"\xC3(\", \"Id\": \"a\"}, {\"Id\": \"b\"}]}", true, 1},
+        {"title not UTF-8",
+         "{\"Version\": 1, \"AppsList-Android\": [{\"AppTitle\": \"\xC3(\", \"Id\": \"a\"}, {\"Id\": \"b\"}]}", true, 1},
         {"no list reads as empty", R"({"Version": 1})", true, 0},
         {"only the other list", R"({"Version": 1, "AppsList-Amazon": [{"Id": "a"}]})", true, 0},
         {"negative version", R"({"Version": -3, "AppsList-Android": [{"Id": "a"}]})", true, 1},
@@ -80,8 +86,8 @@ TEST(Descriptor, LeavesOutEntriesWhoseIdCannotGoIntoALink) {
 }
 
 TEST(IconBytes, OnlyAPngWithinTheCap) {
-    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                      0, 0, 0, 64, 0, 0, 0, 64, 8, 6, 0, 0, 0};
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0,  0, 0, 13, 'I', 'H', 'D',
+                                      'R',  0,   0,   0,   64,   0,    0,    0,    64, 8, 6, 0,  0,   0};
     EXPECT_TRUE(moreapps::isPngIcon(png));
     auto gif = png;
     gif[1] = 'G';
@@ -94,7 +100,11 @@ TEST(IconBytes, OnlyAPngWithinTheCap) {
 }
 
 TEST(PercentageTable, ReadsPiecesIntoTheFourSlots) {
-    struct Case { const char* text; weighted::Shares before, after; bool bad; };
+    struct Case {
+        const char* text;
+        weighted::Shares before, after;
+        bool bad;
+    };
     const Case cases[] = {
         {"25,25,25,25", {}, {25, 25, 25, 25}, false},
         {" 40 ,\t+60 , -5,0", {}, {40, 60, -5, 0}, false},
@@ -116,14 +126,13 @@ TEST(PercentageTable, ReadsPiecesIntoTheFourSlots) {
 }
 
 TEST(PercentageTable, EachDrawFallsInTheRangeOfItsSlot) {
-    struct Case { weighted::Shares shares; std::array<int, 4> chosen; };
+    struct Case {
+        weighted::Shares shares;
+        std::array<int, 4> chosen;
+    };
     const Case cases[] = {
-        {{25, 25, 25, 25}, {25, 25, 25, 25}},
-        {{100, 0, 0, 0}, {100, 0, 0, 0}},
-        {{0, 0, 0, 0}, {0, 0, 0, 0}},
-        {{50, 0, 0, 0}, {50, 0, 0, 0}},
-        {{10, 20, 30, 40}, {10, 20, 30, 40}},
-        {{0, 0, 0, 1}, {0, 0, 0, 1}},
+        {{25, 25, 25, 25}, {25, 25, 25, 25}}, {{100, 0, 0, 0}, {100, 0, 0, 0}},     {{0, 0, 0, 0}, {0, 0, 0, 0}},
+        {{50, 0, 0, 0}, {50, 0, 0, 0}},       {{10, 20, 30, 40}, {10, 20, 30, 40}}, {{0, 0, 0, 1}, {0, 0, 0, 1}},
         {{60, 60, 0, 0}, {60, 40, 0, 0}},
     };
     for (const Case& c : cases) {

@@ -36,7 +36,8 @@ inline std::string damagedBody(std::string png) {
     if (idat == std::string::npos) return png;
     size_t len = (static_cast<unsigned char>(png[idat - 4]) << 24) | (static_cast<unsigned char>(png[idat - 3]) << 16) |
                  (static_cast<unsigned char>(png[idat - 2]) << 8) | static_cast<unsigned char>(png[idat - 1]);
-    for (size_t i = idat + 4 + len / 3; i < idat + 4 + len / 3 + 16 && i < idat + 4 + len; ++i) png[i] = static_cast<char>(0xff);
+    for (size_t i = idat + 4 + len / 3; i < idat + 4 + len / 3 + 16 && i < idat + 4 + len; ++i)
+        png[i] = static_cast<char>(0xff);
     putBigEndian(png, idat + 4 + len, pngCrc(png, idat, len + 4));
     return png;
 }

@@ -36,7 +36,9 @@ TEST(WholeCycle, SixteenGamesWonByInputThenTheEndSceneThenANewCycle) {
     w.tap("button:LoadNextGame");
     std::vector<std::string> played;
     for (int game = 0; game < 16; ++game) {
-        if (w->sceneName() == "MainMenu") { ASSERT_TRUE(waitForNextScene(w, 1)) << "play button did nothing"; }
+        if (w->sceneName() == "MainMenu") {
+            ASSERT_TRUE(waitForNextScene(w, 1)) << "play button did nothing";
+        }
         std::string scene = w->sceneName();
         ASSERT_TRUE(kRotation.count(scene)) << "game " << game + 1 << " is '" << scene << "'";
         played.push_back(scene);
@@ -56,7 +58,9 @@ TEST(WholeCycle, SixteenGamesWonByInputThenTheEndSceneThenANewCycle) {
     ASSERT_EQ(w->sceneName(), "MainMenu");
     w.advance(0.5);
     w.tap("button:LoadNextGame");
-    if (w->sceneName() == "MainMenu") { ASSERT_TRUE(waitForNextScene(w, 2)) << "play button did nothing"; }
+    if (w->sceneName() == "MainMenu") {
+        ASSERT_TRUE(waitForNextScene(w, 2)) << "play button did nothing";
+    }
     EXPECT_TRUE(kRotation.count(w->sceneName())) << "a second cycle begins";
 }
 

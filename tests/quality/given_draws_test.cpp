@@ -45,8 +45,14 @@ struct NumberDraw {
     bool levelOff = false;
     NumberDraw(std::string scene, std::string type, std::string field, int fewest, int most, std::string label = "",
                std::string pack = "", bool levelOff = false)
-        : scene(std::move(scene)), type(std::move(type)), field(std::move(field)), fewest(fewest), most(most),
-          label(std::move(label)), pack(std::move(pack)), levelOff(levelOff) {}
+        : scene(std::move(scene)),
+          type(std::move(type)),
+          field(std::move(field)),
+          fewest(fewest),
+          most(most),
+          label(std::move(label)),
+          pack(std::move(pack)),
+          levelOff(levelOff) {}
 };
 
 void PrintTo(const NumberDraw& d, std::ostream* os) { *os << d.scene << (d.levelOff ? " (easy)" : ""); }
@@ -69,8 +75,8 @@ TEST_P(DrawnNumbers, EveryNumberOfTheGivenRangeComesUpAndNothingElse) {
         World w(o);
         ASSERT_TRUE(w.load(d.scene));
         const int n = drawnNumber(w, d);
-        ASSERT_TRUE(want.count(n)) << d.scene << " drew " << n << " with seed " << seed << ", outside " << d.fewest
-                                   << ".." << d.most;
+        ASSERT_TRUE(want.count(n)) << d.scene << " drew " << n << " with seed " << seed << ", outside " << d.fewest << ".."
+                                   << d.most;
         seen.insert(n);
     }
     EXPECT_EQ(seen, want) << d.scene << ": every number from " << d.fewest << " to " << d.most << " can be drawn";
@@ -98,9 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberDraw{"PolarBear", "PolarBearManager", "teethToRemove", 1, 5},
                     NumberDraw{"Thermometer", "Thermometer_Manager", "winningNumber", 3, 10},
                     NumberDraw{"Fish", "Fish_Manager", "numberOfFishInBowl", 2, 6}),
-    [](const testing::TestParamInfo<NumberDraw>& info) {
-        return info.param.scene + (info.param.levelOff ? "_easy" : "");
-    });
+    [](const testing::TestParamInfo<NumberDraw>& info) { return info.param.scene + (info.param.levelOff ? "_easy" : ""); });
 
 struct LetterDraw {
     std::string scene;
@@ -127,11 +131,11 @@ TEST_P(DrawnLetters, EveryLetterOfTheGivenSetComesUpAndNoOther) {
     EXPECT_EQ(seen, d.letters) << d.scene << ": every letter of its set can be asked first";
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, DrawnLetters,
-                         testing::Values(LetterDraw{"VolcanoAlpha", "VolcanoAlpha_Manager", {"a", "b", "c", "d", "f", "g", "h"}},
-                                         LetterDraw{"FlyingDinoAlpha", "FlyingDinoAlpha_Manager",
-                                                    {"z", "p", "r", "u", "n", "t", "h"}}),
-                         [](const testing::TestParamInfo<LetterDraw>& info) { return info.param.scene; });
+INSTANTIATE_TEST_SUITE_P(
+    Games, DrawnLetters,
+    testing::Values(LetterDraw{"VolcanoAlpha", "VolcanoAlpha_Manager", {"a", "b", "c", "d", "f", "g", "h"}},
+                    LetterDraw{"FlyingDinoAlpha", "FlyingDinoAlpha_Manager", {"z", "p", "r", "u", "n", "t", "h"}}),
+    [](const testing::TestParamInfo<LetterDraw>& info) { return info.param.scene; });
 
 // Where the button bound to the right answer stands when the scene has started (active or not).
 zb::Vec3 rightAnswerPlace(World& w, const std::string& op) {
@@ -169,17 +173,14 @@ TEST_P(AnswerShuffles, TheRightAnswerDoesNotAlwaysStandInOnePlace) {
     EXPECT_GE(places.size(), 2u) << s.scene << ": the answers are shuffled, so the right one moves between seeds";
 }
 
-INSTANTIATE_TEST_SUITE_P(Quizzes, AnswerShuffles,
-                         testing::Values(Shuffle{"FirePole", "CorrectAnswerPressed"},
-                                         Shuffle{"HauntedHouse", "CorrectAnswerPressed"},
-                                         Shuffle{"Rollacoaster", "CorrectAnswerPressed"},
-                                         Shuffle{"Chair", "CorrectAnswerPressed"},
-                                         Shuffle{"HeartBeat", "CorrectAnswerPressed"},
-                                         Shuffle{"DoctorWhatTime", "CorrectAnswer"},
-                                         Shuffle{"PolarBear", "CorrectAnswerPressed"},
-                                         Shuffle{"Thermometer", "CorrectAnswerPressed"},
-                                         Shuffle{"Fish", "CorrectAnswerPressed"}),
-                         [](const testing::TestParamInfo<Shuffle>& info) { return info.param.scene; });
+INSTANTIATE_TEST_SUITE_P(
+    Quizzes, AnswerShuffles,
+    testing::Values(Shuffle{"FirePole", "CorrectAnswerPressed"}, Shuffle{"HauntedHouse", "CorrectAnswerPressed"},
+                    Shuffle{"Rollacoaster", "CorrectAnswerPressed"}, Shuffle{"Chair", "CorrectAnswerPressed"},
+                    Shuffle{"HeartBeat", "CorrectAnswerPressed"}, Shuffle{"DoctorWhatTime", "CorrectAnswer"},
+                    Shuffle{"PolarBear", "CorrectAnswerPressed"}, Shuffle{"Thermometer", "CorrectAnswerPressed"},
+                    Shuffle{"Fish", "CorrectAnswerPressed"}),
+    [](const testing::TestParamInfo<Shuffle>& info) { return info.param.scene; });
 
 }  // namespace
 
@@ -189,8 +190,8 @@ namespace {
 // name, and nothing else from its folder.
 struct LineDraw {
     std::string scene;
-    std::string folder;               // where the drawn lines live
-    std::set<std::string> lines;      // the lines the game draws from
+    std::string folder;           // where the drawn lines live
+    std::set<std::string> lines;  // the lines the game draws from
 };
 
 void PrintTo(const LineDraw& d, std::ostream* os) { *os << d.scene; }
@@ -215,12 +216,14 @@ TEST_P(DrawnLines, EveryLineOfTheDrawIsHeardByName) {
     EXPECT_EQ(heard, d.lines) << d.scene << ": each of its lines can be drawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Games, DrawnLines,
-    testing::Values(LineDraw{"CottonCandy", "Lines/Misc/", {"Lines/Misc/delicous", "Lines/Misc/yummy", "Lines/Misc/yummyTummy"}},
-                    LineDraw{"FeedSweet",
-                             "Lines/Games/Yummy/",
-                             {"Lines/Games/Yummy/yummyForThe", "Lines/Games/Yummy/yummy", "Lines/Games/Yummy/mmm"}}),
-    [](const testing::TestParamInfo<LineDraw>& info) { return info.param.scene; });
+INSTANTIATE_TEST_SUITE_P(Games, DrawnLines,
+                         testing::Values(LineDraw{"CottonCandy",
+                                                  "Lines/Misc/",
+                                                  {"Lines/Misc/delicous", "Lines/Misc/yummy", "Lines/Misc/yummyTummy"}},
+                                         LineDraw{"FeedSweet",
+                                                  "Lines/Games/Yummy/",
+                                                  {"Lines/Games/Yummy/yummyForThe", "Lines/Games/Yummy/yummy",
+                                                   "Lines/Games/Yummy/mmm"}}),
+                         [](const testing::TestParamInfo<LineDraw>& info) { return info.param.scene; });
 
 }  // namespace

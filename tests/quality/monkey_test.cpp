@@ -82,12 +82,18 @@ void storm(World& w, const std::string& scene, std::mt19937& rng, int events, St
         ++f.actions;
         f.landed += w->sceneName() == scene;
         switch (rng() % 10) {
-            case 0: case 1: case 2: w.tapAt(aim(w, rng), 1 + static_cast<int>(rng() % 3)); break;
-            case 3: case 4: {
+            case 0:
+            case 1:
+            case 2: w.tapAt(aim(w, rng), 1 + static_cast<int>(rng() % 3)); break;
+            case 3:
+            case 4: {
                 Vec3 a = aim(w, rng), b = aim(w, rng);
                 w.touchDown(a, 1);
                 w.frame();
-                for (int k = 1; k <= 4; ++k) { w.touchMove(lerp(a, b, k / 4.f), 1); w.frame(); }
+                for (int k = 1; k <= 4; ++k) {
+                    w.touchMove(lerp(a, b, k / 4.f), 1);
+                    w.frame();
+                }
                 w.touchUp(b, 1);
                 w.frame();
                 break;
@@ -108,13 +114,18 @@ void storm(World& w, const std::string& scene, std::mt19937& rng, int events, St
             }
             case 6: {  // rapid repeats on one spot, no frame in between
                 Vec3 a = aim(w, rng);
-                for (int k = 0; k < 3; ++k) { w.touchDown(a, 1); w.touchUp(a, 1); }
+                for (int k = 0; k < 3; ++k) {
+                    w.touchDown(a, 1);
+                    w.touchUp(a, 1);
+                }
                 w.frame();
                 break;
             }
             case 7: InputDriver(w.engine(), World::kStep).click(aim(w, rng)); break;
             case 8: w.advance(0.2 + (rng() % 20) / 10.0); break;
-            case 9: if (rng() % 8 == 0) w.pressBack(); break;
+            case 9:
+                if (rng() % 8 == 0) w.pressBack();
+                break;
         }
     }
 }
@@ -175,7 +186,6 @@ TEST(MonkeyScenes, AreEveryFileUnderTheSceneFolder) {
     EXPECT_EQ(allScenes(), files) << "the monkey visits every scene file once; no two files share a name";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllScenes, Monkey, ::testing::ValuesIn(allScenes()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(AllScenes, Monkey, ::testing::ValuesIn(allScenes()), [](const auto& info) { return info.param; });
 
 }  // namespace zb::test

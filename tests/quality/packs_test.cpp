@@ -36,7 +36,9 @@ void openPacks(World& w) {
     ASSERT_TRUE(w.load("MainMenu"));
     w.advance(0.5);
     w.tap("button:ShowPacks");
-    if (w->sceneName() == "MainMenu") { ASSERT_TRUE(waitForNextScene(w, 1)); }
+    if (w->sceneName() == "MainMenu") {
+        ASSERT_TRUE(waitForNextScene(w, 1));
+    }
     ASSERT_EQ(w->sceneName(), "Packs");
     w.advance(0.3);
 }
@@ -68,7 +70,9 @@ TEST(Packs, ATileShowsForTheRotationAndEachPackWithGames) {
     }
     EXPECT_TRUE(w.get("UI Root/Tiles/Tile_rotation").isActive());
     w.tap("UI Root/HomeButton");
-    if (w->sceneName() == "Packs") { EXPECT_TRUE(waitForNextScene(w, 1)); }
+    if (w->sceneName() == "Packs") {
+        EXPECT_TRUE(waitForNextScene(w, 1));
+    }
     EXPECT_EQ(w->sceneName(), "MainMenu");
 }
 
@@ -104,7 +108,9 @@ TEST(Packs, APackPlaysAsACycleThenTheEndSceneThenAgainAndItsStarIsKept) {
         EXPECT_TRUE(PackCycle::finished(w->preferences(), pack));
         w.advance(1);
         w.tap("UI Root/PlayAgainButton");
-        if (w->sceneName() == "GameEnd") { ASSERT_TRUE(waitForNextScene(w, 1)); }
+        if (w->sceneName() == "GameEnd") {
+            ASSERT_TRUE(waitForNextScene(w, 1));
+        }
         EXPECT_EQ(PackCycle::packOf(w.engine(), w->sceneName()), pack) << "play again starts the same pack";
     }
     World::Options o;
@@ -128,7 +134,9 @@ TEST(Packs, TheBackKeyFromAPackGameLeadsToTheMenuAndPlayThenPlaysTheRotation) {
     ASSERT_EQ(w->sceneName(), "MainMenu");
     w.advance(0.5);
     w.tap("button:LoadNextGame");
-    if (w->sceneName() == "MainMenu") { ASSERT_TRUE(waitForNextScene(w, 2)); }
+    if (w->sceneName() == "MainMenu") {
+        ASSERT_TRUE(waitForNextScene(w, 2));
+    }
     EXPECT_TRUE(isRotation(w->sceneName())) << w->sceneName();
 }
 

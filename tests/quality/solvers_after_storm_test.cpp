@@ -19,11 +19,12 @@ namespace {
 TEST(SolversAfterAStorm, WinFromWhatTheStormLeft) {
     struct Case {
         const char* scene;
-        const char* left;                      // what the storm left
-        std::function<void(World&)> storm;     // real input that leaves it
+        const char* left;                   // what the storm left
+        std::function<void(World&)> storm;  // real input that leaves it
     };
     const Case cases[] = {
-        {"AlphabetBears", "a pair matched and one bear chosen", [](World& w) {
+        {"AlphabetBears", "a pair matched and one bear chosen",
+         [](World& w) {
              w.tap("button:Upper_a");
              w.tap("button:Lower_a");
              w.advance(0.5);
@@ -31,7 +32,8 @@ TEST(SolversAfterAStorm, WinFromWhatTheStormLeft) {
          }},
         {"AlphabetFlags", "a flag still chosen", [](World& w) { w.tap("AlphabetFlags_Tapped"); }},
         // The solver taps the pair's other block first, which destroys the chosen one too.
-        {"MatchBlocks", "the later block of a pair chosen", [](World& w) {
+        {"MatchBlocks", "the later block of a pair chosen",
+         [](World& w) {
              std::map<std::string, std::vector<std::string>> byId;  // block paths by colour, in tree order
              w.engine().forEachObject([&](Object& o) {
                  if (auto* b = o.get<MatchBlock_Block>(); b && o.isActiveInTree()) byId[b->id].push_back(o.path());
@@ -41,7 +43,8 @@ TEST(SolversAfterAStorm, WinFromWhatTheStormLeft) {
              w.tap(byId.begin()->second[1]);
              ASSERT_EQ(w.get("GameController").get<MatchBlocks_Manager>()->selectedBlocks, 1);
          }},
-        {"HauntedHouse", "the count running", [](World& w) {
+        {"HauntedHouse", "the count running",
+         [](World& w) {
              w.tap("button:StartPressed");
              w.advance(3);
          }},

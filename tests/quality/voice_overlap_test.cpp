@@ -15,9 +15,9 @@ namespace zb::test {
 
 namespace {
 
-constexpr double kBetweenMoves = 1.5;  // seconds from one press to the next
+constexpr double kBetweenMoves = 1.5;    // seconds from one press to the next
 constexpr double kInstructionWait = 15;  // the longest the child waits for the voice to end
-constexpr double kTolerance = 0.03;    // shared sound shorter than this is a frame's rounding
+constexpr double kTolerance = 0.03;      // shared sound shorter than this is a frame's rounding
 
 struct Line {
     std::string source, clip;
@@ -28,9 +28,7 @@ struct Line {
 
 bool isVoiceLine(const std::string& clip) { return clip.rfind("Lines/", 0) == 0; }
 
-bool under(const std::string& path, const std::string& object) {
-    return path == object || path.rfind(object + "/", 0) == 0;
-}
+bool under(const std::string& path, const std::string& object) { return path == object || path.rfind(object + "/", 0) == 0; }
 
 // Rebuilds from the trace when each clip sounded: from its play (or, when it waited, its
 // start) for its file's length, cut short by a stop, a new own clip on its source, its source
@@ -100,8 +98,8 @@ std::vector<std::string> overlaps(const std::vector<Line>& lines) {
             if (shared <= kTolerance) continue;
             std::ostringstream s;
             s.precision(3);
-            s << a.clip << " (" << a.source << ", " << a.start << " s) and " << b.clip << " (" << b.source << ", "
-              << b.start << " s): " << shared << " s at once";
+            s << a.clip << " (" << a.source << ", " << a.start << " s) and " << b.clip << " (" << b.source << ", " << b.start
+              << " s): " << shared << " s at once";
             out.push_back(s.str());
         }
     return out;

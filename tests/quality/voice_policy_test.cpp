@@ -37,8 +37,8 @@ bool waits(const TraceEvent& e) {
 
 double winTime(const World& w) {
     for (auto& e : w.events)
-        if (e.ev == "call" && (e.str("op") == "WinDance" || e.str("op") == "WinDanceWren" ||
-                               e.str("op") == "UserCompletedAMiniGame"))
+        if (e.ev == "call" &&
+            (e.str("op") == "WinDance" || e.str("op") == "WinDanceWren" || e.str("op") == "UserCompletedAMiniGame"))
             return e.t;
     return 1e9;
 }
@@ -97,7 +97,8 @@ std::vector<std::string> cutOwnLines(World& w, double win) {
         } else if (e.ev == "voice" && e.str("action") == "replaced" && e.str("kind") == "line") {
             // (only the lines a move brings are dropped or cut)
             // The same line said again from its start is heard whole after all.
-            bool again = i + 1 < w.events.size() && w.events[i + 1].ev == "play" && w.events[i + 1].str("clip") == e.str("clip");
+            bool again =
+                i + 1 < w.events.size() && w.events[i + 1].ev == "play" && w.events[i + 1].str("clip") == e.str("clip");
             if (!again) note(e, e.str("action"));
         } else if (e.ev == "stop") {
             auto it = sounding.find(src);
@@ -173,7 +174,9 @@ TEST_P(VoicePolicy, EveryLineAChildNeedsIsHeardWholeAndWhenItBelongs) {
         bool praise = a.clip.rfind("Lines/Congrats/", 0) == 0;
         if (r.pace.waitsForOpening && praise && a.asked < win && (a.heard < 0 || a.heard > a.asked + kLatestPraise + kSlack))
             s << "  praise " << a.clip << " asked at " << a.asked << " s "
-              << (a.heard < 0 ? std::string("never heard (dropped or replaced)") : "heard " + std::to_string(a.heard - a.asked) + " s later") << "\n";
+              << (a.heard < 0 ? std::string("never heard (dropped or replaced)")
+                              : "heard " + std::to_string(a.heard - a.asked) + " s later")
+              << "\n";
         faults += s.str();
     }
     if (!winLine && (w.count("call", "op", "WinDance") || w.count("call", "op", "WinDanceWren")))

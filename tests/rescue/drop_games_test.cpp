@@ -12,11 +12,11 @@ struct DropGame {
     const char* scene;
     int normalTarget;
     int easyTarget;
-    double winDelay;       // seconds from the winning drop to the dance
-    double praiseDelay;    // 0: praised at once
-    bool praiseOnWin;      // the winning drop is praised too
-    bool ownSound;         // the manager plays its SoundFx source on every correct drop
-    const char* spoken;    // folder of the word said for each item ("" = none)
+    double winDelay;     // seconds from the winning drop to the dance
+    double praiseDelay;  // 0: praised at once
+    bool praiseOnWin;    // the winning drop is praised too
+    bool ownSound;       // the manager plays its SoundFx source on every correct drop
+    const char* spoken;  // folder of the word said for each item ("" = none)
 };
 
 const DropGame kGames[] = {
@@ -67,7 +67,9 @@ TEST_P(DropGames, WonByDragsAtTheLevelsTargetWithTheGamesOwnFeedback) {
             w.advance(3.0);
             w.waitVoiceQuiet();  // what the drop says, then its praise
         }
-        if (i + 1 < target) { EXPECT_TRUE(danceTimes(w).empty()) << "no win before the target, drop " << i + 1; }
+        if (i + 1 < target) {
+            EXPECT_TRUE(danceTimes(w).empty()) << "no win before the target, drop " << i + 1;
+        }
     }
     auto drops = callTimes(w, "CorrectMatch");
     ASSERT_EQ(drops.size(), static_cast<size_t>(target)) << "every drag was a correct drop";

@@ -55,8 +55,8 @@ TEST(BloodPressure, EachBoxShowsADifferentNumberFromOneToNineAndTheScreenShowsTh
 TEST(Cages, PickUpsCryInAFixedTurnAndACatchSaysTheColourPickedUpLast) {
     World w;
     ASSERT_TRUE(w.load("Cages"));
-    for (const char* item : {"UI Root/Dinos/Dino_red_0", "UI Root/Dinos/Dino_red_0", "UI Root/Dinos/Dino_blue_1",
-                             "UI Root/Dinos/Dino_green_2"})
+    for (const char* item :
+         {"UI Root/Dinos/Dino_red_0", "UI Root/Dinos/Dino_red_0", "UI Root/Dinos/Dino_blue_1", "UI Root/Dinos/Dino_green_2"})
         pickUp(w, item);
     EXPECT_EQ(oneShotsOn(w, "UI Root/GameController/SoundFx"),
               (std::vector<std::string>{"SoundFx_Patrol/Scream_fem_1B", "SoundFx_Patrol/Scream_male_3A",
@@ -168,7 +168,8 @@ TEST(SickDino, TheMedicineInADinosaursBubbleHealsThatDinosaurInEverySet) {
                 EXPECT_EQ(patient->tag(), tag) << "the " << colour << " medicine's bubble is on the dinosaur it heals";
                 dropOne(w);
                 ++healed;
-                EXPECT_EQ(patient->get<zb::Picture>()->textureName(), std::string("Textures/SickDinos/happy_dino_") + picture);
+                EXPECT_EQ(patient->get<zb::Picture>()->textureName(),
+                          std::string("Textures/SickDinos/happy_dino_") + picture);
                 EXPECT_EQ(m.dino.get(), patient->get<zb::Picture>()) << "the dinosaur healed last";
                 w.advance(0.5);
             }

@@ -81,7 +81,9 @@ TEST_P(FirePoleLevels, TheLightFlashesTheNumberOfTimesAndOnEasyEachFlashIsCounte
     ASSERT_EQ(off.size(), static_cast<size_t>(n - 1)) << "every flash but the last goes dark";
     for (int k = 0; k < n; ++k) {
         EXPECT_NEAR(on[k] - pressed, 0.5 + 2.0 * k, 0.02) << "flash " << k + 1;
-        if (k + 1 < n) { EXPECT_NEAR(off[k] - on[k], 1.0, 0.02) << "flash " << k + 1 << " lasts a second"; }
+        if (k + 1 < n) {
+            EXPECT_NEAR(off[k] - on[k], 1.0, 0.02) << "flash " << k + 1 << " lasts a second";
+        }
     }
     EXPECT_TRUE(w.get("UI Root/Alarm/Light").isActive()) << "the last flash stays on";
     EXPECT_EQ(playsOn(w, kSoundFx, false).size(), static_cast<size_t>(n)) << "a beep a flash";

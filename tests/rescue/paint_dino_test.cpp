@@ -64,7 +64,9 @@ TEST_P(PaintDinoLevels, PaintingTheTargetsDinosaursShowsThePainterAndWinsSevenSe
     w.tap(dino("purple"));
     EXPECT_EQ(m.score, target);
     EXPECT_EQ(textureOf(w, dino("purple")), "Textures/PaintDino/dino_painted_purple");
-    if (!normal) { EXPECT_EQ(w.find(dino("orange")), nullptr) << "easy shows five dinosaurs"; }
+    if (!normal) {
+        EXPECT_EQ(w.find(dino("orange")), nullptr) << "easy shows five dinosaurs";
+    }
 
     w.advance(6.5);
     auto wins = callTimes(w, "WinDance");

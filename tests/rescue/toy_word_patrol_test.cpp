@@ -22,8 +22,7 @@ std::string wordShown(World& w) {
         const zb::Vec3 p = o.worldPosition();
         if (std::abs(p.y - (-40)) > 1) return;
         if (auto* s = o.get<Surface_Generic>(); s && s->id != Surface_Generic::kFilled) row[p.x] = "?";
-        if (o.get<Custom_Drag>() || o.name().rfind("Given_", 0) == 0)
-            row[p.x] = o.getInChildren<zb::Label>()->text();
+        if (o.get<Custom_Drag>() || o.name().rfind("Given_", 0) == 0) row[p.x] = o.getInChildren<zb::Label>()->text();
     });
     std::string word;
     for (auto& [x, letter] : row) word += letter;
@@ -54,8 +53,8 @@ TEST(ToyWordPatrol, TheSceneDrawsTheLongerWordsAndChickenHalfOfTheTime) {
         auto& m = manager(w);
         ASSERT_TRUE(targets.count(m.winningWord)) << m.winningWord;
         EXPECT_EQ(m.targetScore, targets.at(m.winningWord));
-        EXPECT_TRUE(w.find("UI Root/" + std::string(1, static_cast<char>(std::toupper(m.winningWord[0]))) +
-                           m.winningWord.substr(1)))
+        EXPECT_TRUE(
+            w.find("UI Root/" + std::string(1, static_cast<char>(std::toupper(m.winningWord[0]))) + m.winningWord.substr(1)))
             << "the word's toy and letters are shown";
         ++drawn[m.winningWord];
     }

@@ -36,7 +36,9 @@ TEST(AlphabetBalloons, FourPopsOfTheAskedLettersWinAndEachPoppedLetterIsSpoken) 
         popTimes.push_back(w->now());
         w.advance(2);
         EXPECT_FALSE(w.find(balloon(t))) << "a popped balloon is gone";
-        if (i < 3) { EXPECT_NE(target(w), t) << "a target is never asked twice"; }
+        if (i < 3) {
+            EXPECT_NE(target(w), t) << "a target is never asked twice";
+        }
     }
     EXPECT_EQ(target(w), "");
     EXPECT_EQ(manager(w).score, 4);

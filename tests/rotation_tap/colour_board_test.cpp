@@ -12,9 +12,7 @@ namespace {
 
 ColourBoard_Manager& manager(zb::test::World& w) { return *w.get("GameController").get<ColourBoard_Manager>(); }
 std::string shape(const std::string& id) { return "ColourBoard_Tapped[id=" + id + "]"; }
-std::string texture(zb::test::World& w, const std::string& id) {
-    return w.get(shape(id)).get<zb::Picture>()->textureName();
-}
+std::string texture(zb::test::World& w, const std::string& id) { return w.get(shape(id)).get<zb::Picture>()->textureName(); }
 std::string brushOf(const std::string& colour) {
     std::string b = colour;
     b[0] = static_cast<char>(std::toupper(b[0]));
@@ -23,7 +21,7 @@ std::string brushOf(const std::string& colour) {
 
 // The shapes in the order a child might colour them, with their colours.
 const std::pair<const char*, const char*> kBoard[] = {
-    {"semicircle", "red"}, {"diamond", "red"},    {"star", "orange"},    {"heart", "green"},  {"triangle", "yellow"},
+    {"semicircle", "red"},   {"diamond", "red"}, {"star", "orange"},   {"heart", "green"}, {"triangle", "yellow"},
     {"rectangle", "purple"}, {"square", "blue"}, {"hexagon", "green"}, {"moon", "orange"},
 };
 

@@ -82,7 +82,9 @@ TEST(Lamps, EveryTapCountsAloudUntilTheTargetThenTheGameIsWon) {
         EXPECT_EQ(tapgames::chimes(w), 1) << "one chime a frame (the game asks for two on a count below the target)";
         EXPECT_EQ(tapgames::appLines(w, "Lines/Congrats/"), last ? 0 : 1);
         EXPECT_EQ(w.count("call", "op", "WinDance"), last ? 1 : 0);
-        if (last) { EXPECT_NEAR(tapgames::callTimes(w, "WinDance")[0] - (w->now() - 0.8), 0.7, 0.02); }
+        if (last) {
+            EXPECT_NEAR(tapgames::callTimes(w, "WinDance")[0] - (w->now() - 0.8), 0.7, 0.02);
+        }
     }
     EXPECT_TRUE(manager(w).gameOver);
 

@@ -125,10 +125,9 @@ TEST(AlphabetBooks, AnUnknownColourShowsAnEmptyLabel) {
         return R"({"name": ")" + name + R"(", "components": [{"type": "MatchBook_Book", "id": ")" + colour +
                R"("}], "children": [{"name": "Letter", "components": [{"type": "Label", "text": "?"}]}]})";
     };
-    zb::test::writeFile(dir + "/Books.json",
-                        R"({"objects": [)" + bookJson("Red", "red") + "," + bookJson("Lime", "lime") + "," +
-                            bookJson("LightBlue", "lightBlue") +
-                            R"(, {"name": "GameController", "tag": "GameController", "components": [
+    zb::test::writeFile(dir + "/Books.json", R"({"objects": [)" + bookJson("Red", "red") + "," + bookJson("Lime", "lime") +
+                                                 "," + bookJson("LightBlue", "lightBlue") +
+                                                 R"(, {"name": "GameController", "tag": "GameController", "components": [
                                  {"type": "MatchBook_Manager", "alphabetGos": ["Red", "Lime", "LightBlue"]}]}]})");
     zb::test::World w(zb::test::World::Options::inFolder(dir));
     ASSERT_TRUE(w.load("Books"));

@@ -26,8 +26,18 @@ std::shared_ptr<zb::AudioClip> tone() {
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4); u32(36 + n * 2); out.write("WAVEfmt ", 8); u32(16); u16(1); u16(1);
-    u32(rate); u32(rate * 2); u16(2); u16(16); out.write("data", 4); u32(n * 2);
+    out.write("RIFF", 4);
+    u32(36 + n * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(n * 2);
     for (int i = 0; i < n; ++i) u16(uint16_t(int16_t(3000 * std::sin(i * 2 * M_PI * 440 / rate))));
     out.close();
     auto clip = std::make_shared<zb::AudioClip>();
@@ -156,13 +166,27 @@ TEST(PcmSound, BroughtToTheDevicesRateAndChannelsAsItPlays) {
     };
     const Case cases[] = {
         {"mono at half the rate: every sample twice, halfway between, on both channels",
-         PcmSound::of(22050, 1, mono, 4), 44100, 2, 8, false,
+         PcmSound::of(22050, 1, mono, 4),
+         44100,
+         2,
+         8,
+         false,
          {0, 0, 500, 500, 1000, 1000, 0, 0, -1000, -1000, 500, 500, 2000, 2000, 2000, 2000}},
         {"past the end: silence", PcmSound::of(44100, 1, mono, 4), 44100, 1, 6, false, {0, 1000, -1000, 2000, 0, 0}},
-        {"looped: round again, the last sample leading to the first", PcmSound::of(44100, 1, mono, 4), 44100, 1, 6, true,
+        {"looped: round again, the last sample leading to the first",
+         PcmSound::of(44100, 1, mono, 4),
+         44100,
+         1,
+         6,
+         true,
          {0, 1000, -1000, 2000, 0, 1000}},
         {"stereo on a mono device: the mean", PcmSound::of(44100, 2, stereo, 3), 44100, 1, 3, false, {200, 0, 50}},
-        {"stereo on stereo at its rate: as it is", PcmSound::of(44100, 2, stereo, 3), 44100, 2, 3, false,
+        {"stereo on stereo at its rate: as it is",
+         PcmSound::of(44100, 2, stereo, 3),
+         44100,
+         2,
+         3,
+         false,
          {100, 300, -200, 200, 50, 50}},
     };
     for (const Case& c : cases) {
@@ -197,10 +221,12 @@ TEST(SdlAudioOutput, AClipIsKeptAtItsOwnRateAndChannelsAndPlaysOnAChannel) {
         EXPECT_TRUE(Mix_Playing(ch));
         // It is heard: the device's mix carries the tone (3000 loud at most).
         static std::atomic<int> loudest{0};
-        Mix_SetPostMix([](void*, Uint8* stream, int len) {
-            auto* s = reinterpret_cast<std::int16_t*>(stream);
-            for (int i = 0; i < len / 2; ++i) loudest = std::max(loudest.load(), std::abs(int(s[i])));
-        }, nullptr);
+        Mix_SetPostMix(
+            [](void*, Uint8* stream, int len) {
+                auto* s = reinterpret_cast<std::int16_t*>(stream);
+                for (int i = 0; i < len / 2; ++i) loudest = std::max(loudest.load(), std::abs(int(s[i])));
+            },
+            nullptr);
         for (int i = 0; i < 100 && loudest < 1000; ++i) SDL_Delay(5);
         Mix_SetPostMix(nullptr, nullptr);
         EXPECT_GE(loudest, 1000);

@@ -53,10 +53,13 @@ std::shared_ptr<zb::Texture> quarters() {
 zb::DrawList busyFrame(const std::shared_ptr<zb::Texture>& pic) {
     zb::DrawList list;
     list.clear = {0.2f, 0.1f, 0.3f, 1};
-    struct P { float x, y, w, h, sx, rot; zb::Color c; };
+    struct P {
+        float x, y, w, h, sx, rot;
+        zb::Color c;
+    };
     const P pictures[] = {
-        {0, 0, 1900, 1000, 1, 0, {1, 1, 1, 1}},           // stretched over every band
-        {-500, 200, 400, 400, 1, 33, {1, 1, 1, 1}},       // turned across a seam
+        {0, 0, 1900, 1000, 1, 0, {1, 1, 1, 1}},                 // stretched over every band
+        {-500, 200, 400, 400, 1, 33, {1, 1, 1, 1}},             // turned across a seam
         {400, -150, 300, 500, -1, -71, {1, 0.5f, 0.2f, 0.8f}},  // mirrored, turned, tinted, faded
         {100, 300, 160, 160, 1, 0, {1, 1, 1, 0.4f}},
     };
@@ -129,7 +132,12 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
     Surface whole(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
     zb::sdl::CpuCompositor onlyChanges(nullptr, nullptr, 3), everything(nullptr, nullptr, 3);
     everything.setWholeFrames(true);
-    struct Step { const char* what; std::function<void(zb::DrawList&)> change; bool small; int times = 1; };
+    struct Step {
+        const char* what;
+        std::function<void(zb::DrawList&)> change;
+        bool small;
+        int times = 1;
+    };
     const Step steps[] = {
         {"first frame", [](zb::DrawList&) {}, false},
         {"nothing", [](zb::DrawList&) {}, true},
@@ -153,7 +161,11 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
          },
          false},
         {"and turns on, frame after frame", [](zb::DrawList& l) { l.items[1].rotation += 3; }, false, 10},
-        {"the background is tinted and faded", [](zb::DrawList& l) { l.items[0].color = {0.5f, 0.8f, 1, 0.85f}; }, false},
+        {"the background is tinted and faded",
+         [](zb::DrawList& l) {
+             l.items[0].color = {0.5f, 0.8f, 1, 0.85f};
+         },
+         false},
         {"the turned picture turns again, frame after frame", [](zb::DrawList& l) { l.items[1].rotation += 3; }, false, 10},
         {"an item comes in the middle",
          [&](zb::DrawList& l) {
@@ -166,7 +178,11 @@ TEST(CpuCompositor, OnlyWhatChangedIsDrawnAndTheFrameIsTheSameAsAWholeOne) {
         {"it goes again", [](zb::DrawList& l) { l.items.erase(l.items.begin() + 2); }, true},
         {"the topmost item goes", [](zb::DrawList& l) { l.items.pop_back(); }, false},
         {"another picture in its place", [&](zb::DrawList& l) { l.items[3].texture = other; }, true},
-        {"the clear colour changes", [](zb::DrawList& l) { l.clear = {0.9f, 0.9f, 0.2f, 1}; }, false},
+        {"the clear colour changes",
+         [](zb::DrawList& l) {
+             l.clear = {0.9f, 0.9f, 0.2f, 1};
+         },
+         false},
         {"the stretched background goes", [](zb::DrawList& l) { l.items.erase(l.items.begin()); }, false},
     };
     zb::DrawList list = busyFrame(pic);

@@ -25,8 +25,8 @@ struct Ended {
 // env: variables set or unset for the run, as `env` takes them.
 Ended run(const std::string& args, const fs::path& dir, const std::string& env = "") {
     const fs::path out = dir / "out.txt";
-    std::string cmd = "env " + env + " '" + std::string(ZB_GAME_BINARY) + "' --data-dir '" + (dir / "data").string() + "' " + args +
-                      " > '" + out.string() + "' 2>&1";
+    std::string cmd = "env " + env + " '" + std::string(ZB_GAME_BINARY) + "' --data-dir '" + (dir / "data").string() + "' " +
+                      args + " > '" + out.string() + "' 2>&1";
     int status = std::system(cmd.c_str());
     std::ifstream in(out);
     std::stringstream ss;

@@ -61,13 +61,15 @@ InputOutcome feed(InputTranslator& in, const std::vector<SDL_Event>& events) {
 }
 
 TEST(Viewport, ClampsTheVisibleWidthByBars) {
-    struct Case { int w, h, x, y, vw, vh; };
+    struct Case {
+        int w, h, x, y, vw, vh;
+    };
     for (auto c : std::vector<Case>{
-             {1920, 1080, 0, 0, 1920, 1080},  // 1777 units: inside the range
-             {1440, 1080, 0, 0, 1440, 1080},  // the narrowest without bars
-             {2400, 1080, 0, 0, 2400, 1080},  // the widest without bars
-             {3000, 1000, 389, 0, 2222, 1000}, // too wide: pillarbox
-             {1000, 1000, 0, 125, 1000, 750},  // too tall: letterbox
+             {1920, 1080, 0, 0, 1920, 1080},    // 1777 units: inside the range
+             {1440, 1080, 0, 0, 1440, 1080},    // the narrowest without bars
+             {2400, 1080, 0, 0, 2400, 1080},    // the widest without bars
+             {3000, 1000, 389, 0, 2222, 1000},  // too wide: pillarbox
+             {1000, 1000, 0, 125, 1000, 750},   // too tall: letterbox
              {0, 0, 0, 0, 0, 0},
          }) {
         auto v = zb::sdl::fitCanvas(c.w, c.h);
@@ -103,9 +105,9 @@ TEST(InputTranslator, FingersBecomeTouchesInCanvasPixels) {
 TEST(InputTranslator, TheMouseIsTheMouseAndTouchCopiesAreDropped) {
     InputTranslator in;
     in.setGeometry(1920, 1080, 1920, 1080);
-    auto out = feed(in, {mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_TOUCH_MOUSEID), mouse(SDL_MOUSEMOTION, 10, 20, SDL_TOUCH_MOUSEID),
-                         mouse(SDL_MOUSEBUTTONDOWN, 100, 200), mouse(SDL_MOUSEMOTION, 110, 210, 0, SDL_BUTTON_LMASK),
-                         mouse(SDL_MOUSEBUTTONUP, 120, 220)});
+    auto out = feed(in, {mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_TOUCH_MOUSEID),
+                         mouse(SDL_MOUSEMOTION, 10, 20, SDL_TOUCH_MOUSEID), mouse(SDL_MOUSEBUTTONDOWN, 100, 200),
+                         mouse(SDL_MOUSEMOTION, 110, 210, 0, SDL_BUTTON_LMASK), mouse(SDL_MOUSEBUTTONUP, 120, 220)});
     ASSERT_EQ(out.pointers.size(), 3u);
     for (auto& p : out.pointers) EXPECT_EQ(p.pointer, zb::kMousePointer);
     EXPECT_EQ(out.pointers[0].kind, Kind::Down);

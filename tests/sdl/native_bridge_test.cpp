@@ -13,12 +13,16 @@ TEST(SdlNativeBridge, OpensOnlyWebAndMailLinks) {
     zb::Log log;
     SdlNativeBridge bridge(&log);
     std::vector<std::string> opened;
-    bridge.opener = [&](const std::string& url) { opened.push_back(url); return 0; };
-    for (std::string url : {"https://zibbleton.example/a?b=c", "HTTP://x.example", "mailto:a@b.example",
-                            "file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "https://x.example/a b",
-                            "https://x.example/\nrm"})
+    bridge.opener = [&](const std::string& url) {
+        opened.push_back(url);
+        return 0;
+    };
+    for (std::string url :
+         {"https://zibbleton.example/a?b=c", "HTTP://x.example", "mailto:a@b.example", "file:///etc/passwd",
+          "javascript:alert(1)", "/usr/bin/xterm", "https://x.example/a b", "https://x.example/\nrm"})
         bridge.openUrl(url);
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://zibbleton.example/a?b=c", "HTTP://x.example", "mailto:a@b.example"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://zibbleton.example/a?b=c", "HTTP://x.example", "mailto:a@b.example"}));
 }
 
 TEST(SdlNativeBridge, OpensTheStoreSchemesItIsGivenAndNoOthers) {
@@ -27,11 +31,15 @@ TEST(SdlNativeBridge, OpensTheStoreSchemesItIsGivenAndNoOthers) {
     options.extraSchemes = {"market", "amzn"};
     SdlNativeBridge bridge(&log, options);
     std::vector<std::string> opened;
-    bridge.opener = [&](const std::string& url) { opened.push_back(url); return 0; };
-    for (std::string url : {"market://details?id=com.zibbleton.halloween", "amzn://apps/android?p=a.b",
-                            "marketing://x", "samsungapps://AppRating/a.b", "market://details?id=a b"})
+    bridge.opener = [&](const std::string& url) {
+        opened.push_back(url);
+        return 0;
+    };
+    for (std::string url : {"market://details?id=com.zibbleton.halloween", "amzn://apps/android?p=a.b", "marketing://x",
+                            "samsungapps://AppRating/a.b", "market://details?id=a b"})
         bridge.openUrl(url);
-    EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.zibbleton.halloween", "amzn://apps/android?p=a.b"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"market://details?id=com.zibbleton.halloween", "amzn://apps/android?p=a.b"}));
 }
 
 TEST(SdlNativeBridge, MailCompletesOnPollWithTheOpenersAnswer) {
@@ -39,7 +47,10 @@ TEST(SdlNativeBridge, MailCompletesOnPollWithTheOpenersAnswer) {
     for (bool opens : {true, false}) {
         SdlNativeBridge bridge(&log);
         std::string link;
-        bridge.opener = [&](const std::string& url) { link = url; return opens ? 0 : -1; };
+        bridge.opener = [&](const std::string& url) {
+            link = url;
+            return opens ? 0 : -1;
+        };
         std::vector<MailResult> results;
         bridge.composeMail({"Hi & bye?", "line 1\nline 2", {"support@zibbleton.example"}},
                            [&](MailResult r) { results.push_back(r); });
@@ -54,7 +65,10 @@ TEST(SdlNativeBridge, MailCompletesOnPollWithTheOpenersAnswer) {
     without.mailAvailable = false;
     SdlNativeBridge noMail(&log, without);
     bool opened = false;
-    noMail.opener = [&](const std::string&) { opened = true; return 0; };
+    noMail.opener = [&](const std::string&) {
+        opened = true;
+        return 0;
+    };
     MailResult result = MailResult::Sent;
     EXPECT_FALSE(noMail.mailAvailable());
     noMail.composeMail({"s", "b", {"a@b.example"}}, [&](MailResult r) { result = r; });

@@ -15,7 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-struct Rgb { int r, g, b; };
+struct Rgb {
+    int r, g, b;
+};
 
 fs::path scratch() {
     fs::path dir = fs::temp_directory_path() / ("zb_sdl_offscreen_" + std::to_string(getpid()));
@@ -56,15 +58,18 @@ Rgb pixel(SDL_Surface* s, int x, int y) {
 ::testing::AssertionResult near(Rgb got, Rgb want) {
     if (std::abs(got.r - want.r) <= 3 && std::abs(got.g - want.g) <= 3 && std::abs(got.b - want.b) <= 3)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r
-                                         << "," << want.g << "," << want.b << ")";
+    return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r << ","
+                                         << want.g << "," << want.b << ")";
 }
 
 const Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
 
 TEST(OffscreenRender, PicturesLandWhereTheCameraPutsThem) {
     // 144 x 108 pixels: 0.1 pixel per unit, the world origin at pixel (72, 54).
-    struct Probe { int x, y; Rgb want; };
+    struct Probe {
+        int x, y;
+        Rgb want;
+    };
     struct Case {
         std::string name;
         zb::Vec3 center;
@@ -76,16 +81,34 @@ TEST(OffscreenRender, PicturesLandWhereTheCameraPutsThem) {
     std::vector<Case> cases = {
         {"plain", {0, 0}, 600, 300, 1, 0, white, {{52, 54, kRed}, {92, 54, kGreen}, {72, 30, kBlue}}},
         {"mirrored", {0, 0}, 600, 300, -1, 0, white, {{52, 54, kGreen}, {92, 54, kRed}}},
-        {"turned a quarter counter-clockwise", {0, 0}, 600, 300, 1, 90, white,
+        {"turned a quarter counter-clockwise",
+         {0, 0},
+         600,
+         300,
+         1,
+         90,
+         white,
          {{72, 32, kGreen}, {72, 76, kRed}, {52, 54, kBlue}}},
-        {"up and right is up and right", {300, 200}, 200, 100, 1, 0, white,
+        {"up and right is up and right",
+         {300, 200},
+         200,
+         100,
+         1,
+         0,
+         white,
          {{99, 34, kRed}, {105, 34, kGreen}, {72, 54, kBlue}}},
-        {"half transparent over the clear colour", {0, 0}, 600, 300, 1, 0, {1, 1, 1, 0.5f},
-         {{52, 54, {128, 0, 128}}}},
+        {"half transparent over the clear colour", {0, 0}, 600, 300, 1, 0, {1, 1, 1, 0.5f}, {{52, 54, {128, 0, 128}}}},
         {"tinted", {0, 0}, 600, 300, 1, 0, {0.5f, 1, 1, 1}, {{52, 54, {128, 0, 0}}}},
         // Green tinted red is black, and it still hides the blue behind it.
         {"tinted, covering what is behind", {0, 0}, 600, 300, 1, 0, {1, 0, 0, 1}, {{52, 54, kRed}, {92, 54, kBlack}}},
-        {"tinted and half transparent", {0, 0}, 600, 300, 1, 0, {1, 0, 0, 0.5f}, {{52, 54, {128, 0, 128}}, {92, 54, {0, 0, 128}}}},
+        {"tinted and half transparent",
+         {0, 0},
+         600,
+         300,
+         1,
+         0,
+         {1, 0, 0, 0.5f},
+         {{52, 54, {128, 0, 128}}, {92, 54, {0, 0, 128}}}},
     };
     auto tex = halves();
     for (auto& c : cases) {
@@ -104,7 +127,8 @@ TEST(OffscreenRender, PicturesLandWhereTheCameraPutsThem) {
         ASSERT_TRUE(s) << c.name;
         ASSERT_EQ(s->w, 144);
         ASSERT_EQ(s->h, 108);
-        for (auto& p : c.probes) EXPECT_TRUE(near(pixel(s.get(), p.x, p.y), p.want)) << c.name << " at " << p.x << "," << p.y;
+        for (auto& p : c.probes)
+            EXPECT_TRUE(near(pixel(s.get(), p.x, p.y), p.want)) << c.name << " at " << p.x << "," << p.y;
     }
 }
 

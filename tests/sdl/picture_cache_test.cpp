@@ -31,8 +31,9 @@ fs::path scratch() {
 // A one-colour PNG of 8 x 8, with an alpha channel or without.
 std::shared_ptr<zb::Texture> picture(const std::string& name, Uint8 r, Uint8 g, Uint8 b, bool alpha = true) {
     auto file = (scratch() / (name + ".png")).string();
-    Surface s(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, alpha ? 32 : 24, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24),
-              SDL_FreeSurface);
+    Surface s(
+        SDL_CreateRGBSurfaceWithFormat(0, 8, 8, alpha ? 32 : 24, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24),
+        SDL_FreeSurface);
     SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
     EXPECT_EQ(IMG_SavePNG(s.get(), file.c_str()), 0);
     auto t = std::make_shared<zb::Texture>();
@@ -54,7 +55,7 @@ zb::DrawItem itemOf(const std::shared_ptr<zb::Texture>& t, float alpha = 1) {
 struct Target {
     Surface surface{SDL_CreateRGBSurfaceWithFormat(0, 96, 54, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{SDL_CreateSoftwareRenderer(surface.get()),
-                                                                            SDL_DestroyRenderer};
+                                                                           SDL_DestroyRenderer};
     SDL_Color centre() {
         SDL_RenderPresent(renderer.get());
         Uint32 p = static_cast<Uint32*>(surface->pixels)[27 * surface->pitch / 4 + 48];
@@ -64,7 +65,9 @@ struct Target {
     }
 };
 
-bool is(SDL_Color c, int r, int g, int b) { return std::abs(c.r - r) <= 3 && std::abs(c.g - g) <= 3 && std::abs(c.b - b) <= 3; }
+bool is(SDL_Color c, int r, int g, int b) {
+    return std::abs(c.r - r) <= 3 && std::abs(c.g - g) <= 3 && std::abs(c.b - b) <= 3;
+}
 
 TEST(PictureCache, APictureStillDecodingIsNeverDrawnAndHoldingKeepsTheFrame) {
     zb::sdl::PictureDecoder noWorkers(0);  // jobs stay undone until someone waits for them
@@ -114,10 +117,15 @@ TEST(PictureCache, EachPictureIsUploadedOnceHoweverOftenItIsDrawnOrShared) {
 }
 
 TEST(PictureCache, OpaqueAndTransparentPicturesFadeAlike) {
-    struct Case { const char* what; bool alpha; float fade; int r; };
+    struct Case {
+        const char* what;
+        bool alpha;
+        float fade;
+        int r;
+    };
     const Case cases[] = {
-        {"opaque picture, full", false, 1, 255},   {"opaque picture, half faded", false, 0.5f, 128},
-        {"alpha picture, full", true, 1, 255},     {"alpha picture, half faded", true, 0.5f, 128},
+        {"opaque picture, full", false, 1, 255},       {"opaque picture, half faded", false, 0.5f, 128},
+        {"alpha picture, full", true, 1, 255},         {"alpha picture, half faded", true, 0.5f, 128},
         {"opaque picture, full again", false, 1, 255},
     };
     zb::sdl::PictureDecoder decoder(1);
@@ -143,7 +151,11 @@ TEST(PictureCache, AnUnreadablePictureIsSkippedAndNeverHoldsTheFrame) {
     auto broken = std::make_shared<zb::Texture>();
     broken->path = "test/broken";
     broken->file = (scratch() / "broken.png").string();
-    { std::FILE* f = std::fopen(broken->file.c_str(), "wb"); std::fputs("not a picture", f); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(broken->file.c_str(), "wb");
+        std::fputs("not a picture", f);
+        std::fclose(f);
+    }
     zb::sdl::prefetchPicture(decoder, *broken);
     zb::DrawList list;
     list.items.push_back(itemOf(broken));

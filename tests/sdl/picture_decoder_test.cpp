@@ -43,7 +43,11 @@ std::string written(Uint32 format, const char* name) {
 }
 
 TEST(PictureDecoder, PngStraightIntoTheDrawingFormatHasSdlImagesPixels) {
-    struct Case { const char* what; Uint32 format; bool opaque; };
+    struct Case {
+        const char* what;
+        Uint32 format;
+        bool opaque;
+    };
     const Case cases[] = {
         {"with alpha", SDL_PIXELFORMAT_RGBA32, false},
         {"without", SDL_PIXELFORMAT_RGB24, true},

@@ -30,7 +30,12 @@ bool samePixels(const SDL_Surface* a, const SDL_Surface* b) {
 
 TEST(TextCache, ALabelAfterOtherSizesHasThePixelsOfOneRenderedFirst) {
     if (TextCache::findFontFile().empty()) GTEST_SKIP() << "no font installed";
-    struct Ask { const char* text; int px; int wrap; TextAlign align; };
+    struct Ask {
+        const char* text;
+        int px;
+        int wrap;
+        TextAlign align;
+    };
     const Ask asks[] = {
         {"You did it!", 150, 1100, TextAlign::Center},
         {"Enjoying Zibbleton?", 50, 500, TextAlign::Center},
@@ -114,7 +119,10 @@ TEST(TextCache, ALabelNotDrawnForAWhileGoesWhateverTheBudget) {
 // picture of bounded size: a million characters cost no more than a thousand.
 TEST(TextCache, AHugeTextIsLaidOutOnlyUpToItsBound) {
     if (TextCache::findFontFile().empty()) GTEST_SKIP() << "no font installed";
-    struct Ask { size_t chars; int px; };
+    struct Ask {
+        size_t chars;
+        int px;
+    };
     const Ask asks[] = {{200000, 46}, {1000000, 46}, {1000000, 600}};
     for (const Ask& a : asks) {
         SCOPED_TRACE(std::to_string(a.chars) + " characters at " + std::to_string(a.px) + " px");

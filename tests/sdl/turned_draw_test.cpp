@@ -75,7 +75,7 @@ TEST(TurnedDraw, LaysATurnedPictureOverAsPixmanDoes) {
                     Surface theirs(SDL_ConvertSurfaceFormat(base.get(), tf, 0), SDL_FreeSurface);
                     float scale = 0.6f + 0.9f * variant;
                     SDL_FRect dst{60.3f + variant, 40.7f, source->w * scale, source->h * scale * 1.1f};
-                    SDL_Color tint = variant == 1 ? SDL_Color{255, 255, 255, 140}
+                    SDL_Color tint = variant == 1   ? SDL_Color{255, 255, 255, 140}
                                      : variant == 2 ? SDL_Color{200, 90, 255, 220}
                                                     : SDL_Color{255, 255, 255, 255};
                     zb::sdl::DrawPiece p;
@@ -87,7 +87,9 @@ TEST(TurnedDraw, LaysATurnedPictureOverAsPixmanDoes) {
                     pixman_transform_t t = zb::sdl::transformOf(p.toSource);
                     ASSERT_TRUE(zb::sdl::drawsTurned(t, source.get(), ours.get()));
                     uint32_t a = p.a, m = a * 0x01010101u;
-                    if (p.tinted()) m = a << 24 | uint32_t(p.r * p.a / 255) << 16 | uint32_t(p.g * p.a / 255) << 8 | uint32_t(p.b * p.a / 255);
+                    if (p.tinted())
+                        m = a << 24 | uint32_t(p.r * p.a / 255) << 16 | uint32_t(p.g * p.a / 255) << 8 |
+                            uint32_t(p.b * p.a / 255);
                     zb::sdl::drawTurnedOver(t, source.get(), ours.get(), r, m);
                     pixmanDraw(source.get(), theirs.get(), p, r);
                     for (int y = 0; y < H; ++y)

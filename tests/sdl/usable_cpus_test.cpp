@@ -13,17 +13,21 @@ using zb::sdl::cpusOfCpuMax;
 using zb::sdl::usableCpus;
 
 TEST(UsableCpus, AQuotaLowersTheAffinityAndNothingGoesBelowOne) {
-    struct Case { const char* cpuMax; int affinity; int expected; };
+    struct Case {
+        const char* cpuMax;
+        int affinity;
+        int expected;
+    };
     const Case cases[] = {
-        {"max 100000", 15, 15},        // no quota: the affinity
-        {"200000 100000", 15, 2},      // two processors' worth of time
-        {"150000 100000", 15, 2},      // one and a half: rounded up
-        {"50000 100000", 15, 1},       // half of one
-        {"800000 100000", 2, 2},       // more time than the two processors it may run on
-        {"", 4, 4},                    // no file
+        {"max 100000", 15, 15},    // no quota: the affinity
+        {"200000 100000", 15, 2},  // two processors' worth of time
+        {"150000 100000", 15, 2},  // one and a half: rounded up
+        {"50000 100000", 15, 1},   // half of one
+        {"800000 100000", 2, 2},   // more time than the two processors it may run on
+        {"", 4, 4},                // no file
         {"nonsense", 4, 4},
-        {"-1 100000", 4, 4},           // cgroup v1's "no quota"
-        {"200000 100000", 0, 2},       // affinity unknown: the quota
+        {"-1 100000", 4, 4},      // cgroup v1's "no quota"
+        {"200000 100000", 0, 2},  // affinity unknown: the quota
         {"max 100000", 0, 1},
     };
     for (const Case& c : cases)

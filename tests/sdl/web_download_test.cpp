@@ -24,11 +24,14 @@ using zb::test::closedLoopbackPort;
 class WebDownload : public ::testing::Test {
 protected:
     void SetUp() override {
-        server.Get("/text", [](const httplib::Request&, httplib::Response& r) { r.set_content("hello zibbleton", "text/plain"); });
+        server.Get("/text",
+                   [](const httplib::Request&, httplib::Response& r) { r.set_content("hello zibbleton", "text/plain"); });
         server.Get("/bytes", [](const httplib::Request&, httplib::Response& r) {
             r.set_content(std::string("\x00\x01\xff\x7f", 4), "application/octet-stream");
         });
-        server.Get("/big", [](const httplib::Request&, httplib::Response& r) { r.set_content(std::string(5000, 'x'), "text/plain"); });
+        server.Get("/big", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(std::string(5000, 'x'), "text/plain");
+        });
         server.Get("/big-chunked", [](const httplib::Request&, httplib::Response& r) {
             // No length given: only counting the bytes as they come can stop this one.
             r.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {

@@ -18,17 +18,14 @@ struct AskingGame {
 };
 
 const AskingGame kGames[] = {
-    {"VolcanoAlpha", Letter},   {"FlyingDinoAlpha", Letter}, {"AlphaEgg", Letter},
-    {"AlphabetFlags", Letter},  {"AlphabetBears", Letter},   {"AlphabetBooks", Letter},
-    {"BreakByColor", Colour},   {"KnockDuck", Colour},       {"PaintDino", Colour},
-    {"FootPrint", Colour},      {"ColourBoard", Colour},     {"PaintIgloo", Colour},
-    {"LolliesFlavour", Colour}, {"Balloon", Colour},
-    {"CrayonBox", Colour},      {"PhoneGame", Number},       {"Fish", Number},
-    {"PolarBear", Number},      {"Thermometer", Number},     {"FairgroundWhatTime", Number},
-    {"DoctorWhatTime", Number}, {"FirePole", Number},        {"HauntedHouse", Number},
-    {"Chair", Number},          {"Rollacoaster", Number},    {"HeartBeat", Number},
-    {"NumberBooks", Number},    {"ShapeCards", Shape},       {"ShipShapes", Shape},
-    {"ShapeBoard", Shape},      {"DinoShapes", Shape},       {"Lamps", Number},
+    {"VolcanoAlpha", Letter},   {"FlyingDinoAlpha", Letter}, {"AlphaEgg", Letter},     {"AlphabetFlags", Letter},
+    {"AlphabetBears", Letter},  {"AlphabetBooks", Letter},   {"BreakByColor", Colour}, {"KnockDuck", Colour},
+    {"PaintDino", Colour},      {"FootPrint", Colour},       {"ColourBoard", Colour},  {"PaintIgloo", Colour},
+    {"LolliesFlavour", Colour}, {"Balloon", Colour},         {"CrayonBox", Colour},    {"PhoneGame", Number},
+    {"Fish", Number},           {"PolarBear", Number},       {"Thermometer", Number},  {"FairgroundWhatTime", Number},
+    {"DoctorWhatTime", Number}, {"FirePole", Number},        {"HauntedHouse", Number}, {"Chair", Number},
+    {"Rollacoaster", Number},   {"HeartBeat", Number},       {"NumberBooks", Number},  {"ShapeCards", Shape},
+    {"ShipShapes", Shape},      {"ShapeBoard", Shape},       {"DinoShapes", Shape},    {"Lamps", Number},
     {"MatchBlocks", Colour},    {"Skate", Colour},
 };
 

@@ -49,7 +49,8 @@ TEST(DailyLimit, ReachedMidGameTheGameEndsAtItsWinAndTheGoodbyeCannotBeLeftByACh
     playkit::FeedbackProbe probe;
     playkit::playBalloons(*w, probe, 0);
     ASSERT_TRUE(playkit::waitForScene(*w, "Goodbye", 10));
-    EXPECT_EQ(scenesSeen(*w), std::vector<std::string>{"Goodbye"}) << "the win's hand-over brings the goodbye, no other game";
+    EXPECT_EQ(scenesSeen(*w), std::vector<std::string>{"Goodbye"})
+        << "the win's hand-over brings the goodbye, no other game";
     EXPECT_EQ(PlayRecorder::Instance()->record().findDay("2027-01-05")->games.at("AlphabetBalloons").finished, 1);
     w->advance(0.5);
     EXPECT_EQ(w->count("play", "clip", "Lines/generic/timeForABreak"), 1) << "the goodbye is said";

@@ -50,13 +50,32 @@ struct Flow {
 
 const std::vector<Flow>& flows() {
     static const std::vector<Flow> f = {
-        {"settings", [](SettingsWorld& w) { ASSERT_TRUE(w.load("MainMenu")); w.tap("UI Root/SettingsButton"); },
-         [](SettingsWorld& w) { w.frame(); return w->sceneName() == "settings_temp"; }},
-        {"contact mail", [](SettingsWorld& w) { ASSERT_TRUE(w.load("MainMenu")); w.tap("UI Root/ContactButton"); },
+        {"settings",
+         [](SettingsWorld& w) {
+             ASSERT_TRUE(w.load("MainMenu"));
+             w.tap("UI Root/SettingsButton");
+         },
+         [](SettingsWorld& w) {
+             w.frame();
+             return w->sceneName() == "settings_temp";
+         }},
+        {"contact mail",
+         [](SettingsWorld& w) {
+             ASSERT_TRUE(w.load("MainMenu"));
+             w.tap("UI Root/ContactButton");
+         },
          [](SettingsWorld& w) { return w.native().mails.size() == 1; }},
-        {"rating page", [](SettingsWorld& w) { w.reachEndScene(); w.tap("UI Root/Review_Popup/Like"); },
+        {"rating page",
+         [](SettingsWorld& w) {
+             w.reachEndScene();
+             w.tap("UI Root/Review_Popup/Like");
+         },
          [](SettingsWorld& w) { return w.native().urls.size() == 1 && w->preferences().has("reviewed"); }},
-        {"dislike mail", [](SettingsWorld& w) { w.reachEndScene(); w.tap("UI Root/Review_Popup/Dislike"); },
+        {"dislike mail",
+         [](SettingsWorld& w) {
+             w.reachEndScene();
+             w.tap("UI Root/Review_Popup/Dislike");
+         },
          [](SettingsWorld& w) { return w.native().mails.size() == 1 && w->preferences().has("reviewed"); }},
         {"more-apps store link",
          [](SettingsWorld& w) {
@@ -86,7 +105,8 @@ TEST(GrownUpGate, TenThousandRandomTapsPassItFewerThanOnceInAThousandTries) {
             w.frame();
         }
         // Half the taps on a key (the likeliest place for a child's finger), half anywhere.
-        zb::Vec3 at{std::uniform_real_distribution<float>(-960, 960)(rng), std::uniform_real_distribution<float>(-540, 540)(rng), 0};
+        zb::Vec3 at{std::uniform_real_distribution<float>(-960, 960)(rng),
+                    std::uniform_real_distribution<float>(-540, 540)(rng), 0};
         if (rng() % 2) {
             zb::Object& keys = w.get(std::string(kGate) + "/Panel/Keys");
             auto& all = keys.children();
@@ -164,9 +184,13 @@ TEST(GrownUpGate, TheSettingsSwitchStoresItsChoice) {
 }
 
 TEST(Volumes, EachStepIsKeptAcrossARestartAndHeardAtItsLevel) {
-    struct Case { const char* row; zb::AudioGroup group; int step; };
-    const Case cases[] = {{"Voices", zb::AudioGroup::Voice, 1}, {"Sounds", zb::AudioGroup::Effects, 0},
-                          {"Music", zb::AudioGroup::Music, 2}};
+    struct Case {
+        const char* row;
+        zb::AudioGroup group;
+        int step;
+    };
+    const Case cases[] = {
+        {"Voices", zb::AudioGroup::Voice, 1}, {"Sounds", zb::AudioGroup::Effects, 0}, {"Music", zb::AudioGroup::Music, 2}};
     std::string data = zb::test::tempDir("volumes");
     {
         SettingsWorld w(data);

@@ -108,19 +108,23 @@ TEST(ParentsPage, ThreeGamesPlayedShowWithTheirTimeAndWrongTriesAndTheGrownUpsTi
     EXPECT_EQ(today->asked.at(asked[1]).firstTry, 1);
 
     // The page shows it.
-    EXPECT_EQ(text(w, "UI Root/TimePanel/Summary"), "Today " + minutes(today->seconds) + "   Last 7 days " + minutes(today->seconds));
-    EXPECT_EQ(text(w, "UI Root/TimePanel/Chart/Day6/Minutes"), std::to_string(static_cast<int>(std::lround(today->seconds / 60))));
+    EXPECT_EQ(text(w, "UI Root/TimePanel/Summary"),
+              "Today " + minutes(today->seconds) + "   Last 7 days " + minutes(today->seconds));
+    EXPECT_EQ(text(w, "UI Root/TimePanel/Chart/Day6/Minutes"),
+              std::to_string(static_cast<int>(std::lround(today->seconds / 60))));
     EXPECT_EQ(text(w, "UI Root/TimePanel/Chart/Day6/Name"), "Today");
     EXPECT_EQ(text(w, "UI Root/TimePanel/Chart/Day5/Name"), "Mon");
     float todayBar = w.get("UI Root/TimePanel/Chart/Day6/Bar").get<zb::Picture>()->height;
-    EXPECT_GT(todayBar, w.get("UI Root/TimePanel/Chart/Day5/Bar").get<zb::Picture>()->height * 5) << "today's bar stands tall, yesterday's flat";
+    EXPECT_GT(todayBar, w.get("UI Root/TimePanel/Chart/Day5/Bar").get<zb::Picture>()->height * 5)
+        << "today's bar stands tall, yesterday's flat";
     std::vector<std::string> rows;
     for (int i = 0; i < 6; ++i) {
         std::string row = "UI Root/GamesPanel/Rows/Row" + std::to_string(i);
         if (!w.find(row)) continue;
         rows.push_back(text(w, row + "/Name"));
         const GameTally& g = today->games.at([&] {
-            for (auto& s : played) if (gameTitle(s) == rows.back()) return s;
+            for (auto& s : played)
+                if (gameTitle(s) == rows.back()) return s;
             return std::string();
         }());
         EXPECT_EQ(text(w, row + "/Detail"), "played 1, finished 1");
@@ -202,7 +206,8 @@ TEST(ParentsPage, EachPackPlayedThroughEarnsItsPackAStar) {
     EXPECT_NE(w.find("UI Root/PacksPanel/Tiles/Pack_rescue/Star"), nullptr);
     EXPECT_NE(w.find("UI Root/PacksPanel/Tiles/Pack_rotation/Star"), nullptr);
     EXPECT_EQ(w.find("UI Root/PacksPanel/Tiles/Pack_arctic/Star"), nullptr);
-    EXPECT_FLOAT_EQ(w.get("UI Root/PacksPanel/Tiles/Pack_arctic").get<zb::Picture>()->alpha(), 0.35f) << "not yet played through: dimmed";
+    EXPECT_FLOAT_EQ(w.get("UI Root/PacksPanel/Tiles/Pack_arctic").get<zb::Picture>()->alpha(), 0.35f)
+        << "not yet played through: dimmed";
     PackCycle::clear();
 }
 

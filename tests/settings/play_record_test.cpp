@@ -58,8 +58,10 @@ TEST(PlayRecord, WhatIsWrittenIsReadBackAsItWas) {
 
     // Members of the wrong kind are skipped one by one; the rest is kept.
     PlayRecord odd;
-    ASSERT_TRUE(PlayRecord::parse(R"({"record":1,"days":{"2027-01-05":{"seconds":"lots","games":{"Lamps":["rotation",-4,1,"x",2,0],"Cages":{"started":1}},
-        "asked":{"b":[1,5],"c":[2,1]}},"not a day":{"seconds":9}},"packStars":{"trucks":"x","arctic":1}})", odd));
+    ASSERT_TRUE(PlayRecord::parse(
+        R"({"record":1,"days":{"2027-01-05":{"seconds":"lots","games":{"Lamps":["rotation",-4,1,"x",2,0],"Cages":{"started":1}},
+        "asked":{"b":[1,5],"c":[2,1]}},"not a day":{"seconds":9}},"packStars":{"trucks":"x","arctic":1}})",
+        odd));
     EXPECT_EQ(odd.days.size(), 1u);
     EXPECT_EQ(odd.secondsOn("2027-01-05"), 0);
     EXPECT_EQ(odd.findDay("2027-01-05")->games.at("Lamps").started, 0);
@@ -165,7 +167,8 @@ TEST(PlayRecord, OldDaysAreSummedUpSoTheFileStaysSmall) {
     // Days fuller than any child plays: the file is kept small all the same, today in full.
     PlayRecord huge;
     for (int back = 0; back < PlayRecord::kDaysKept; ++back)
-        for (int g = 0; g < 1500; ++g) huge.day(playday::daysBefore(today, back)).games["AVeryLongGameSceneName" + std::to_string(g)].started = 1;
+        for (int g = 0; g < 1500; ++g)
+            huge.day(playday::daysBefore(today, back)).games["AVeryLongGameSceneName" + std::to_string(g)].started = 1;
     std::string dir = zb::test::tempDir("record-huge");
     zb::DataFolder folder;
     folder.setRoot(dir);
@@ -186,7 +189,8 @@ TEST(PlayDay, DatesCountAcrossMonthsYearsAndLeapDays) {
     EXPECT_EQ(playday::daysBefore("2027-01-31", -1), "2027-02-01");
     EXPECT_EQ(playday::daysBetween("2026-12-25", "2027-01-05"), 11);
     EXPECT_EQ(playday::weekday("2027-01-05"), "Tue");
-    for (const char* bad : {"2027-02-29", "2027-13-01", "27-01-05", "2027-01-5x", ""}) EXPECT_FALSE(playday::isDay(bad)) << bad;
+    for (const char* bad : {"2027-02-29", "2027-13-01", "27-01-05", "2027-01-5x", ""})
+        EXPECT_FALSE(playday::isDay(bad)) << bad;
     playday::setToday("");
     EXPECT_TRUE(playday::isDay(playday::today())) << "the device's own date";
 }

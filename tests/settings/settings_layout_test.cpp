@@ -58,7 +58,8 @@ void expectLaidOut(SettingsWorld& w, const std::vector<std::string>& panels, int
     forEachVisual(w.get("UI Root"), [&](zb::Object& o, const zb::Visual& v) {
         if (o.name() == "Background") return;
         Box b = boxOf(o, v);
-        EXPECT_TRUE(b.left >= -halfWidth && b.right <= halfWidth) << o.path() << " is off a " << screenWidth << " wide screen";
+        EXPECT_TRUE(b.left >= -halfWidth && b.right <= halfWidth)
+            << o.path() << " is off a " << screenWidth << " wide screen";
     });
 }
 

@@ -32,7 +32,9 @@ void SettingsWorld::storeBuild(const std::string& flavour, const std::string& ap
 }
 
 void SettingsWorld::reachEndScene() {
-    if (engine().sceneName() != "MainMenu") { ASSERT_TRUE(load("MainMenu")); }
+    if (engine().sceneName() != "MainMenu") {
+        ASSERT_TRUE(load("MainMenu"));
+    }
     LevelLoader::levelCounter = LevelLoader::kCycleLength;
     zb::Object& holder = get("_LevelLoader");
     engine().callNamed(*holder.get<LevelLoader>(), "LoadNextGame");

@@ -20,12 +20,18 @@ TEST(Feedback, RotationsFromAFreshStart) {
         std::vector<std::string> lines;  // four turns from a fresh start
     };
     const Case cases[] = {
-        {"UserScoredAPoint", "AppObject/Voice", false,
+        {"UserScoredAPoint",
+         "AppObject/Voice",
+         false,
          {"Lines/Congrats/congrats2", "Lines/Congrats/congrats3", "Lines/Congrats/congrats4", "Lines/Congrats/congrats1",
           "Lines/Congrats/congrats2"}},
-        {"UserMadeAMistake", "AppObject/Voice", false,
+        {"UserMadeAMistake",
+         "AppObject/Voice",
+         false,
          {"Lines/TryAgain/mistake2", "Lines/TryAgain/mistake3", "Lines/TryAgain/mistake1", "Lines/TryAgain/mistake2"}},
-        {"WinDance", "AppObject/WinLines", true,
+        {"WinDance",
+         "AppObject/WinLines",
+         true,
          {"Lines/GameWin/welldone3-03_REDO", "Lines/GameWin/welldone3-01", "Lines/GameWin/welldone3-02",
           "Lines/GameWin/welldone3-03_REDO"}},
     };

@@ -18,7 +18,8 @@ TEST(LeftScene, PraiseAskedForInASceneTheChildLeftIsNotSpokenInTheMenu) {
     w.advance(2);
     EXPECT_EQ(w->sceneName(), "MainMenu");
     EXPECT_EQ(w.count("call", "op", "UserScoredAPoint"), 0);
-    for (auto& e : w.eventsOf("play")) EXPECT_EQ(e.str("clip").rfind("Lines/Congrats/", 0), std::string::npos) << e.str("clip");
+    for (auto& e : w.eventsOf("play"))
+        EXPECT_EQ(e.str("clip").rfind("Lines/Congrats/", 0), std::string::npos) << e.str("clip");
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ TEST(LeftScene, TheReminderOfAWrongAnswerJustBeforeLeavingIsNotSaidInTheNextScen
     ASSERT_NE(shared, nullptr);
     shared->wrongAnswerCount = 2;  // the next counted wrong answer brings the reminder
     w.waitVoiceQuiet();
-    shared->UserMadeAMistake();    // its count follows 0.5 s later
+    shared->UserMadeAMistake();  // its count follows 0.5 s later
     w.advance(0.1);
     w.pressBack();
     w.advance(0.1);
@@ -67,7 +68,9 @@ TEST(LeftScene, TheReminderOfAWrongAnswerJustBeforeLeavingIsNotSaidInTheNextScen
     w.advance(3);
     EXPECT_EQ(shared->wrongAnswerCount, 3) << "the wrong answer still counts";
     for (auto& e : w.events)
-        if (e.t >= menu && e.ev == "call") { EXPECT_NE(e.str("op"), "WrongAnswer"); }
+        if (e.t >= menu && e.ev == "call") {
+            EXPECT_NE(e.str("op"), "WrongAnswer");
+        }
 }
 
 }  // namespace

@@ -144,9 +144,18 @@ TEST(Navigation, TheMainMenuByAnyRouteRefillsFromTheCopyTheDifficultySelects) {
         LevelLoader* loader = w->findByName("_LevelLoader")->get<LevelLoader>();
         switch (c.route) {
             case Route::BackKey: w.pressBack(); break;
-            case Route::HomeButton: w.tap("button:MainMenu"); w.frame(); break;
-            case Route::AgeEasy: w.call(*loader, "AgeEasy"); w.frame(); break;
-            case Route::AgeNormal: w.call(*loader, "AgeNormal"); w.frame(); break;
+            case Route::HomeButton:
+                w.tap("button:MainMenu");
+                w.frame();
+                break;
+            case Route::AgeEasy:
+                w.call(*loader, "AgeEasy");
+                w.frame();
+                break;
+            case Route::AgeNormal:
+                w.call(*loader, "AgeNormal");
+                w.frame();
+                break;
         }
         ASSERT_EQ(w->sceneName(), "MainMenu");
         std::string want = std::string(c.copy) == "easy" ? "EasyCopy" : "NormalCopy";
@@ -193,7 +202,9 @@ TEST(Navigation, PlayThroughFromTheStart) {
     ASSERT_EQ(w->sceneName(), "MainMenu");
     EXPECT_EQ(MyAppSingleton::Instance(), app);
     int apps = 0;
-    w->forEachObject([&](zb::Object& o) { if (o.get<MyAppSingleton>()) ++apps; });
+    w->forEachObject([&](zb::Object& o) {
+        if (o.get<MyAppSingleton>()) ++apps;
+    });
     EXPECT_EQ(apps, 1);
     EXPECT_EQ(w.clipsOn("AppObject/Voice", true).size(), 1u);
     EXPECT_EQ(w.clipsOn("AppObject/Music", false).size(), 1u) << "the music plays on across scenes";
@@ -228,7 +239,8 @@ TEST(Navigation, MenuButtonsReachTheirScenes) {
         w.frame();
         EXPECT_EQ(w.count("call", "op", c.op), 1);
         bool asked = false;
-        for (auto& l : w.logs(zb::LogLevel::Error)) asked = asked || l.find(std::string("'") + c.scene + "'") != std::string::npos;
+        for (auto& l : w.logs(zb::LogLevel::Error))
+            asked = asked || l.find(std::string("'") + c.scene + "'") != std::string::npos;
         if (*c.scene) EXPECT_TRUE(asked) << "no load of " << c.scene << " was tried";  // not built yet here
         else EXPECT_EQ(w->sceneName(), "MainMenu");
     }
@@ -256,11 +268,11 @@ TEST(Navigation, TheScenePickerStaysWithinTheSceneOrder) {
         int want;
     };
     const Case cases[] = {
-        {0, {"Down"}, 0},                  // never below the first scene
+        {0, {"Down"}, 0},  // never below the first scene
         {0, {"Up", "Up"}, 2},
-        {15, {"Up", "Up", "Up"}, 18},      // on past the rotation's sixteen
+        {15, {"Up", "Up", "Up"}, 18},  // on past the rotation's sixteen
         {2, {"Down", "Down", "Down"}, 0},
-        {kLast, {"Up"}, kLast},            // never past the last scene
+        {kLast, {"Up"}, kLast},  // never past the last scene
     };
     for (const Case& c : cases) {
         ShellWorld w;

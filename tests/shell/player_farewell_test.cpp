@@ -83,7 +83,9 @@ TEST_P(PlayerFarewellAtTheWin, EachCharacterStaysASecondThenLeavesWithinTheNext)
         SCOPED_TRACE(s.path);
         ASSERT_GE(s.goneAt, 0) << "removed at the win";
         EXPECT_GE(s.goneAt - winAt, PlayerFarewell::kShown) << "seen as the child left it for a second";
-        if (s.changedAt >= 0) { EXPECT_GE(s.changedAt - winAt, PlayerFarewell::kShown - World::kStep) << "unchanged first"; }
+        if (s.changedAt >= 0) {
+            EXPECT_GE(s.changedAt - winAt, PlayerFarewell::kShown - World::kStep) << "unchanged first";
+        }
         EXPECT_LE(s.goneAt - winAt, PlayerFarewell::kShown + PlayerFarewell::kFade + 2 * World::kStep)
             << "gone within the next second";
     }

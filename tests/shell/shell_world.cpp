@@ -41,7 +41,8 @@ std::string standIn(const std::string& name) {
   {"name": "StandIn", "tag": "GameController", "components": []},
   {"name": "_LevelLoader", "components": [{"type": "LevelLoader"}]},
   {"template": "Prefabs/AppObject"}
- ], "comment": "stand-in for )" + name + R"("})";
+ ], "comment": "stand-in for )" +
+           name + R"("})";
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ const std::string& standInScenes() {
         std::string real = zb::test::contentSource() + "/scenes/";
         for (const char* f : {"FirstScene.json", "MainMenu.json", "GameEnd.json", "TestLevels.json", "order.txt"})
             zb::test::writeFile(d + "/" + f, read(real + f));
-        for (const auto& name : MyAppSingleton::rotationScenes()) zb::test::writeFile(d + "/" + name + ".json", standIn(name));
+        for (const auto& name : MyAppSingleton::rotationScenes())
+            zb::test::writeFile(d + "/" + name + ".json", standIn(name));
         return d;
     }();
     return dir;

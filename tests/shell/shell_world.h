@@ -19,7 +19,7 @@ class ShellWorld : public zb::test::World {
 public:
     ShellWorld();
     MyAppSingleton& app();
-    SharedFeedback& feedback();  // the shared feedback beside the app object
+    SharedFeedback& feedback();                        // the shared feedback beside the app object
     zb::AudioSource& source(const std::string& path);  // "AppObject/Voice", ...
     // Calls an operation by name now (so the trace shows it).
     void call(zb::Component& c, const std::string& op);

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 std::string tempDir(const std::string& hint) {
     static std::atomic<int> n{0};
-    std::string d = std::string(ZIB_TEST_BINARY_DIR) + "/tmp/" + hint + "-" + std::to_string(::getpid()) + "-" +
-                    std::to_string(n++);
+    std::string d =
+        std::string(ZIB_TEST_BINARY_DIR) + "/tmp/" + hint + "-" + std::to_string(::getpid()) + "-" + std::to_string(n++);
     fs::remove_all(d);
     fs::create_directories(d);
     return d;

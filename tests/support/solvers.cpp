@@ -80,7 +80,10 @@ bool solveBalloons(World& w) {
 bool solvePhone(World& w) {
     for (int i = 0; i < 12 && !winRequested(w); ++i) {
         std::string n = labelText(w, "UI Root/Phone/Display");
-        if (n.empty()) { w.advance(1); continue; }
+        if (n.empty()) {
+            w.advance(1);
+            continue;
+        }
         w.tap("PhoneGame_button[id=" + n + "]");
         w.advance(1);
     }
@@ -130,12 +133,15 @@ bool solveLamps(World& w) {
 
 SolverTable makeTable() {
     SolverTable s = {
-        {"AnimalBoxes", solveDrops}, {"AnimalOutlines", solveDrops}, {"CrayonBox", solveDrops},
-        {"JuiceBox", solveDrops},    {"ShapeCards", solveDrops},     {"ToyBoxes", solveDrops},
-        {"ToyChests", solveDrops},   {"AlphabetBalloons", solveBalloons}, {"PhoneGame", solvePhone},
-        {"ColourBoard", solveColourBoard}, {"Lamps", solveLamps},   {"DragDemo", solveDrops},
-        {"AlphabetBooks", solveBooks}, {"NumberBooks", solveDrops}, {"ToyWords", solveDrops},
-        {"ToyWords_2", solveDrops},    {"FireEngineBuild", solveDrops},
+        {"AnimalBoxes", solveDrops},     {"AnimalOutlines", solveDrops},
+        {"CrayonBox", solveDrops},       {"JuiceBox", solveDrops},
+        {"ShapeCards", solveDrops},      {"ToyBoxes", solveDrops},
+        {"ToyChests", solveDrops},       {"AlphabetBalloons", solveBalloons},
+        {"PhoneGame", solvePhone},       {"ColourBoard", solveColourBoard},
+        {"Lamps", solveLamps},           {"DragDemo", solveDrops},
+        {"AlphabetBooks", solveBooks},   {"NumberBooks", solveDrops},
+        {"ToyWords", solveDrops},        {"ToyWords_2", solveDrops},
+        {"FireEngineBuild", solveDrops},
     };
     addTrucksSolvers(s);
     addRescueSolvers(s);

@@ -146,8 +146,10 @@ bool solvePaintIgloo(World& w) {
 }
 
 bool solveLollies(World& w) {
-    return solvePaint(w, {{"yellow", "UI Root/Lollies/star"}, {"blue", "UI Root/Lollies/rocket"},
-                          {"red", "UI Root/Lollies/heart"}, {"green", "UI Root/Lollies/face"}});
+    return solvePaint(w, {{"yellow", "UI Root/Lollies/star"},
+                          {"blue", "UI Root/Lollies/rocket"},
+                          {"red", "UI Root/Lollies/heart"},
+                          {"green", "UI Root/Lollies/face"}});
 }
 
 bool solveQuiz(World& w) {

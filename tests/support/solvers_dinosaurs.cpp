@@ -72,7 +72,8 @@ bool solveTapCount(World& w) {
     for (int guard = 0; guard < 20 && !winRequested(w); ++guard) {
         Weak<Object> next;
         w.engine().forEachObject([&](Object& o) {
-            if (!next && (o.componentOfType("TapEgg_EggTapped") || o.componentOfType("CleanDino_Tapped")) && buttonOn(o)) next = &o;
+            if (!next && (o.componentOfType("TapEgg_EggTapped") || o.componentOfType("CleanDino_Tapped")) && buttonOn(o))
+                next = &o;
         });
         if (!next) break;
         tapObject(w, next);

@@ -55,8 +55,8 @@ bool solvePlacing(World& w, const std::vector<std::pair<std::string, std::string
     return ended(w);
 }
 
-std::vector<std::pair<std::string, std::string>> placingPairs(const std::string& items, const std::string& slots,
-                                                              const std::vector<std::pair<std::string, std::string>>& names) {
+std::vector<std::pair<std::string, std::string>> placingPairs(
+    const std::string& items, const std::string& slots, const std::vector<std::pair<std::string, std::string>>& names) {
     std::vector<std::pair<std::string, std::string>> out;
     for (auto& [item, slot] : names) out.push_back({"UI Root/" + items + "/" + item, "UI Root/" + slots + "/" + slot});
     return out;
@@ -70,7 +70,10 @@ bool feedUntil(World& w, const std::string& folder, const std::string& target, D
         if (!f) break;
         Object* next = nullptr;
         for (auto& c : f->children())
-            if (c->alive() && !c->pendingDestroy() && c->isActive()) { next = c.get(); break; }
+            if (c->alive() && !c->pendingDestroy() && c->isActive()) {
+                next = c.get();
+                break;
+            }
         if (!next) break;
         w.drag(next->path(), target);
         w.advance(0.3);
@@ -112,18 +115,33 @@ std::string sprayOf(const std::string& colour) {
 
 void addDoctorSolvers(SolverTable& table) {
     table["SnowmanBuild"] = [](World& w) {
-        return solvePlacing(w, placingPairs("Parts", "Slots", {{"Feet", "Slot_feet"}, {"Bottom", "Slot_bottom"}, {"Torso", "Slot_torso"},
-                                                               {"Face", "Slot_face"}, {"Hat", "Slot_hat"}, {"Lhand", "Slot_Lhand"}, {"Rhand", "Slot_Rhand"}}));
+        return solvePlacing(w, placingPairs("Parts", "Slots",
+                                            {{"Feet", "Slot_feet"},
+                                             {"Bottom", "Slot_bottom"},
+                                             {"Torso", "Slot_torso"},
+                                             {"Face", "Slot_face"},
+                                             {"Hat", "Slot_hat"},
+                                             {"Lhand", "Slot_Lhand"},
+                                             {"Rhand", "Slot_Rhand"}}));
     };
     table["LeftRight"] = [](World& w) {
-        return solvePlacing(w, placingPairs("Limbs", "Slots", {{"arm_left", "Slot_arm_left"}, {"leg_left", "Slot_leg_left"},
-                                                               {"arm_right", "Slot_arm_right"}, {"leg_right", "Slot_leg_right"}}));
+        return solvePlacing(w, placingPairs("Limbs", "Slots",
+                                            {{"arm_left", "Slot_arm_left"},
+                                             {"leg_left", "Slot_leg_left"},
+                                             {"arm_right", "Slot_arm_right"},
+                                             {"leg_right", "Slot_leg_right"}}));
     };
     table["MedicKit"] = [](World& w) {
-        return solvePlacing(w, placingPairs("Tools", "Slots", {{"Ears", "Slot_ears"}, {"Needle", "Slot_needle"}, {"Reflex", "Slot_reflex"}, {"Steth", "Slot_steth"}}));
+        return solvePlacing(
+            w, placingPairs(
+                   "Tools", "Slots",
+                   {{"Ears", "Slot_ears"}, {"Needle", "Slot_needle"}, {"Reflex", "Slot_reflex"}, {"Steth", "Slot_steth"}}));
     };
     table["Xray"] = [](World& w) {
-        return solvePlacing(w, placingPairs("Food", "Slots", {{"Cookie", "Slot_cookie"}, {"Cupcake", "Slot_cupcake"}, {"Donut", "Slot_donut"}, {"Man", "Slot_man"}}));
+        return solvePlacing(
+            w, placingPairs(
+                   "Food", "Slots",
+                   {{"Cookie", "Slot_cookie"}, {"Cupcake", "Slot_cupcake"}, {"Donut", "Slot_donut"}, {"Man", "Slot_man"}}));
     };
     table["CampFire"] = [](World& w) {
         auto* m = doctorManager<CampFire_Manager>(w);
@@ -137,9 +155,15 @@ void addDoctorSolvers(SolverTable& table) {
         auto* m = doctorManager<Healthy_Manager>(w);
         if (!m) return false;
         for (const char* f : {"Apple", "Carrot", "Broccoli"})
-            if (w.find(std::string("UI Root/Foods/") + f)) { w.drag(std::string("UI Root/Foods/") + f, "UI Root/Pot"); w.advance(0.3); }
+            if (w.find(std::string("UI Root/Foods/") + f)) {
+                w.drag(std::string("UI Root/Foods/") + f, "UI Root/Pot");
+                w.advance(0.3);
+            }
         for (const char* f : {"Icecream", "Cake"})
-            if (w.find(std::string("UI Root/Foods/") + f)) { w.drag(std::string("UI Root/Foods/") + f, "UI Root/Jar"); w.advance(0.3); }
+            if (w.find(std::string("UI Root/Foods/") + f)) {
+                w.drag(std::string("UI Root/Foods/") + f, "UI Root/Jar");
+                w.advance(0.3);
+            }
         w.advance(1);
         return ended(w) || m->score >= Healthy_Manager::kFoods;
     };
@@ -147,7 +171,10 @@ void addDoctorSolvers(SolverTable& table) {
         auto* m = doctorManager<Blender_Manager>(w);
         if (!m) return false;
         for (auto& name : std::vector<std::string>(m->chosenItems))
-            if (w.find("UI Root/Ingredients/" + name)) { w.drag("UI Root/Ingredients/" + name, "UI Root/Blender"); w.advance(0.3); }
+            if (w.find("UI Root/Ingredients/" + name)) {
+                w.drag("UI Root/Ingredients/" + name, "UI Root/Blender");
+                w.advance(0.3);
+            }
         w.advance(1.5);
         return ended(w) || m->score >= Blender_Manager::kRecipe;
     };
@@ -179,14 +206,18 @@ void addDoctorSolvers(SolverTable& table) {
         auto* m = doctorManager<DizzyStars>(w);
         if (!m) return false;
         for (int i = 1; i <= 7 && m->score < m->winningNumber; ++i)
-            if (w.find("UI Root/Stars/Star" + std::to_string(i))) { w.tap("UI Root/Stars/Star" + std::to_string(i)); w.advance(0.2); }
+            if (w.find("UI Root/Stars/Star" + std::to_string(i))) {
+                w.tap("UI Root/Stars/Star" + std::to_string(i));
+                w.advance(0.2);
+            }
         w.advance(0.5);
         return ended(w) || m->score >= m->winningNumber;
     };
     table["Dropper"] = [](World& w) {
         auto* m = doctorManager<Dropper_Manager>(w);
         if (!m) return false;
-        const std::pair<const char*, const char*> patients[] = {{"Girl_1", "red"}, {"Girl_2", "yellow"}, {"Girl_3", "blue"}, {"Boy_2", "green"}};
+        const std::pair<const char*, const char*> patients[] = {
+            {"Girl_1", "red"}, {"Girl_2", "yellow"}, {"Girl_3", "blue"}, {"Boy_2", "green"}};
         for (auto& [p, colour] : patients) {
             w.tap(sprayOf(colour));
             w.tap(std::string("UI Root/Patients/") + p);

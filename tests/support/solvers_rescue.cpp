@@ -58,8 +58,8 @@ bool solveCarFire(World& w) {
 }  // namespace
 
 void addRescueSolvers(SolverTable& table) {
-    for (const char* scene : {"BloodPressure", "Cages", "FireTruckShape", "FiremenHelmet", "FixHouse2",
-                              "HospitalDino", "Mugshot", "SickDino", "ToolsMatch", "ToyWord_Patrol"})
+    for (const char* scene : {"BloodPressure", "Cages", "FireTruckShape", "FiremenHelmet", "FixHouse2", "HospitalDino",
+                              "Mugshot", "SickDino", "ToolsMatch", "ToyWord_Patrol"})
         table[scene] = solveDrops;
     table["CarFire"] = solveCarFire;
     table["FirePole"] = solveFirePole;

@@ -121,7 +121,8 @@ Vec3 World::screenOf(const Vec3& w) const { return InputDriver(*engine_, kStep).
 
 std::vector<TraceEvent> World::eventsOf(const std::string& ev) const {
     std::vector<TraceEvent> out;
-    for (auto& e : events) if (e.ev == ev) out.push_back(e);
+    for (auto& e : events)
+        if (e.ev == ev) out.push_back(e);
     return out;
 }
 

@@ -17,9 +17,9 @@ class World {
 public:
     struct Options {
         std::optional<std::uint64_t> seed = 1;
-        std::string sceneFolder;     // defaults to the real scenes
-        std::string dataDir;         // defaults to a fresh temporary folder
-        bool realContent = true;     // resource roots: built content + templates
+        std::string sceneFolder;  // defaults to the real scenes
+        std::string dataDir;      // defaults to a fresh temporary folder
+        bool realContent = true;  // resource roots: built content + templates
         // The defaults with this seed, or with this scene folder.
         static Options seeded(std::uint64_t s) {
             Options o;
@@ -46,13 +46,13 @@ public:
     // Time.
     static constexpr double kStep = 1.0 / 60;
     void frame() { engine_->frame(kStep); }
-    void advance(double seconds);           // whole frames until that much time has passed
+    void advance(double seconds);  // whole frames until that much time has passed
     void advanceUntil(double engineTime);
     // Lets frames pass until no voice line sounds or waits its turn (at most `limit` seconds).
     void waitVoiceQuiet(double limit = 30);
 
     // Scenes.
-    bool load(const std::string& scene);    // loads now and runs one frame (so starts have run)
+    bool load(const std::string& scene);  // loads now and runs one frame (so starts have run)
 
     // Objects.
     Object* find(const std::string& selector);  // path, name, Type[field=value], button:Op (#N)
@@ -73,7 +73,7 @@ public:
     // Recorded trace.
     std::vector<TraceEvent> events;
     std::vector<TraceEvent> eventsOf(const std::string& ev) const;
-    std::vector<std::string> played(bool oneShots = true) const;     // clips, in order
+    std::vector<std::string> played(bool oneShots = true) const;  // clips, in order
     int count(const std::string& ev, const std::string& key = "", const std::string& value = "") const;
     std::vector<std::string> logs(LogLevel atLeast = LogLevel::Warning) const;
     void clearEvents() { events.clear(); }

@@ -55,7 +55,9 @@ TEST(AlphaTrucks, ThreeDifferentLettersEachLightATickAndNoFourthIsAsked) {
         w->advance(1);
         for (int t = 1; t <= 3; ++t) EXPECT_EQ(ticked(*w, t), t <= i) << "tick " << t << " after letter " << i;
         EXPECT_FALSE(w->find("Custom_Drag[id=" + trucks::lower(asked) + "]")) << "the loaded crate is gone";
-        if (i < 3) { EXPECT_NE(sign(*w), asked) << "a new letter after a correct drop"; }
+        if (i < 3) {
+            EXPECT_NE(sign(*w), asked) << "a new letter after a correct drop";
+        }
     }
     EXPECT_EQ(sign(*w), asked) << "no fourth letter after the third";
     EXPECT_EQ(manager(*w).letters.size(), 8u - 3u);

@@ -10,9 +10,7 @@
 namespace {
 
 AlphabetFlags_Manager& manager(zb::test::World& w) { return *w.get("GameController").get<AlphabetFlags_Manager>(); }
-bool wobbles(zb::test::World& w, const std::string& flag) {
-    return w.get(flag).get<zb::RotationTween>()->enabled();
-}
+bool wobbles(zb::test::World& w, const std::string& flag) { return w.get(flag).get<zb::RotationTween>()->enabled(); }
 
 TEST(AlphabetFlags, TwoLettersGoBackToRestStraightAndTappable) {
     auto w = trucks::open("AlphabetFlags");

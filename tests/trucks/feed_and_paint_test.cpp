@@ -57,7 +57,7 @@ TEST(PaintTrucks, APaintedTruckTakesItsColourAfterTheSplashAndBeforeTheChime) {
     w->advance(0.5);
     for (const char* c : kColours)
         EXPECT_EQ(truckPicture(*w, c), std::string(c) == "purple" ? "Textures/Trucks/truck_purple"
-                                                                   : std::string("Games/PaintTrucks/truck_blank_") + c);
+                                                                  : std::string("Games/PaintTrucks/truck_blank_") + c);
     int splash = -1, chime = -1;
     for (size_t i = 0; i < w->events.size(); ++i) {
         auto& e = w->events[i];
@@ -72,7 +72,9 @@ TEST(PaintTrucks, APaintedTruckTakesItsColourAfterTheSplashAndBeforeTheChime) {
     w->get("GameController").deliver("CorrectMatch", zb::Arg("teal"));
     EXPECT_EQ(w->get("GameController").get<PaintTrucks_Manager>()->score, 2) << "an unknown colour still counts";
     for (const char* c : kColours)
-        if (std::string(c) != "purple") { EXPECT_EQ(truckPicture(*w, c), std::string("Games/PaintTrucks/truck_blank_") + c); }
+        if (std::string(c) != "purple") {
+            EXPECT_EQ(truckPicture(*w, c), std::string("Games/PaintTrucks/truck_blank_") + c);
+        }
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST_P(PlayThrough, APatientChildHearsThePraiseOfEveryAnswer) {
     zb::test::stopActingPatiently(*w);
     w->advance(g.winDelay + 3);
     EXPECT_EQ(zb::test::praises(*w), target - 1 + (g.praiseOnWin ? 1 : 0))
-        << g.scene << ": one praise an answer" << (g.praiseOnWin ? ", the winning one included" : ", none for the winning one");
+        << g.scene << ": one praise an answer"
+        << (g.praiseOnWin ? ", the winning one included" : ", none for the winning one");
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, PlayThrough, testing::ValuesIn(cases()), [](const testing::TestParamInfo<Case>& i) {

@@ -29,13 +29,13 @@ enum class Play { Drops, LetterTruck, FlagPairs, MuddyKids };
 struct Game {
     std::string scene;
     Play play;
-    int normal, easy;          // targets by the level flag; 0 = drawn when the scene starts
-    double winDelay;           // seconds from the answer that reaches the target to WinDance
-    bool praiseOnWin;          // the winning answer is praised too
-    double praiseDelay;        // seconds from an answer to its praise
-    std::string ownSound;      // the manager's own clip on every answer ("" = none)
-    int ownSoundsPerAnswer;    // ... how often (a flag pair is two taps)
-    std::string wordFolder;    // what an answer speaks on the narration ("" = nothing)
+    int normal, easy;        // targets by the level flag; 0 = drawn when the scene starts
+    double winDelay;         // seconds from the answer that reaches the target to WinDance
+    bool praiseOnWin;        // the winning answer is praised too
+    double praiseDelay;      // seconds from an answer to its praise
+    std::string ownSound;    // the manager's own clip on every answer ("" = none)
+    int ownSoundsPerAnswer;  // ... how often (a flag pair is two taps)
+    std::string wordFolder;  // what an answer speaks on the narration ("" = nothing)
     int wordsPerAnswer;
 };
 
@@ -69,8 +69,7 @@ constexpr const char* kSoundFx = "UI Root/GameController/SoundFx";
 
 // A world with the scene loaded; with the level flag off it plays a copy of the real scene file
 // whose only change is that flag.
-inline std::unique_ptr<zb::test::World> open(const std::string& scene, bool levelNormal = true,
-                                             std::uint64_t seed = 1) {
+inline std::unique_ptr<zb::test::World> open(const std::string& scene, bool levelNormal = true, std::uint64_t seed = 1) {
     zb::test::World::Options o;
     if (!levelNormal) o = zb::test::withFlag("trucks", scene, "levelNormal", false);
     o.seed = seed;

@@ -55,8 +55,7 @@ TEST(Animator, PosesFollowTheKeysAndLoopingRepeatsTheEvents) {
     EXPECT_NEAR(duck.localRotation().z, 30, 1e-3);
     w.frames(45);  // t = 1.25: second pass
     EXPECT_NEAR(duck.localRotation().z, 15, 1e-2);
-    EXPECT_EQ(w.comp<Recorder>("Duck").got,
-              (std::vector<std::string>{"Ping", "Say:quack", "Count:2", "Ping", "Say:quack"}));
+    EXPECT_EQ(w.comp<Recorder>("Duck").got, (std::vector<std::string>{"Ping", "Say:quack", "Count:2", "Ping", "Say:quack"}));
 }
 
 TEST(Animator, DisablingHoldsThePoseAndPlayRestartsAClip) {

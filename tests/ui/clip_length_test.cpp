@@ -27,7 +27,10 @@ TEST(ClipLength, FromThePagesAgreesWithTheDecoderForEveryShippedSound) {
 TEST(ClipLength, ACutFileGivesTheLengthItHoldsAndAForeignOneIsRefused) {
     fs::path any;
     for (auto& e : fs::recursive_directory_iterator(ZIB_TEST_CONTENT_BUILT))
-        if (e.path().extension() == ".ogg" && fs::file_size(e.path()) > 20000) { any = e.path(); break; }
+        if (e.path().extension() == ".ogg" && fs::file_size(e.path()) > 20000) {
+            any = e.path();
+            break;
+        }
     ASSERT_FALSE(any.empty());
     fs::path dir = fs::temp_directory_path() / ("zb_clip_" + std::to_string(getpid()));
     fs::create_directories(dir);

@@ -20,19 +20,23 @@ namespace {
 std::string row(bool orderByPosition, bool layOutOnRelease, int columns = 0) {
     auto item = [](const char* name, const char* type) {
         return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "Picture", "width": 120, "height": 120},
-            {"type": "Collider"}, {"type": ")" + type + R"("}]})";
+            {"type": "Collider"}, {"type": ")" +
+               type + R"("}]})";
     };
-    return std::string(R"({"objects": [{"name": "G", "components": [{"type": "Grid", "cellWidth": 200, "cellHeight": 200, "columns": )") +
-           std::to_string(columns) + R"(, "orderByPosition": )" + (orderByPosition ? "true" : "false") + R"(, "layOutOnRelease": )" +
-           (layOutOnRelease ? "true" : "false") + R"(}], "children": [)" + item("a", "RecordingDrag") + "," + item("b", "RecordingDrag") +
-           "," + item("c", "RecordingDrag") + "," + item("d", "LockingDrag") + "]}]}";
+    return std::string(
+               R"({"objects": [{"name": "G", "components": [{"type": "Grid", "cellWidth": 200, "cellHeight": 200, "columns": )") +
+           std::to_string(columns) + R"(, "orderByPosition": )" + (orderByPosition ? "true" : "false") +
+           R"(, "layOutOnRelease": )" + (layOutOnRelease ? "true" : "false") + R"(}], "children": [)" +
+           item("a", "RecordingDrag") + "," + item("b", "RecordingDrag") + "," + item("c", "RecordingDrag") + "," +
+           item("d", "LockingDrag") + "]}]}";
 }
 
 std::string orderOf(UiWorld& w, const char* const* names, int n) {
     // The names by cell: the child whose x (then y, for rows) is smallest first.
     std::vector<std::pair<Vec3, std::string>> cells;
     for (int i = 0; i < n; ++i) cells.push_back({w.get(std::string("G/") + names[i]).localPosition(), names[i]});
-    std::sort(cells.begin(), cells.end(), [](auto& p, auto& q) { return p.first.y != q.first.y ? p.first.y > q.first.y : p.first.x < q.first.x; });
+    std::sort(cells.begin(), cells.end(),
+              [](auto& p, auto& q) { return p.first.y != q.first.y ? p.first.y > q.first.y : p.first.x < q.first.x; });
     std::string out;
     for (auto& c : cells) out += c.second;
     return out;

@@ -13,7 +13,10 @@ TEST(Grid, LaysOutActiveChildrenAndLaysOutAgain) {
     w.load(R"({"objects": [{"name": "G", "pos": [100, 100], "components": [
         {"type": "Grid", "columns": 2, "cellWidth": 150, "cellHeight": 120}],
       "children": [{"name": "a", "pos": [0, 0, 5]}, {"name": "b"}, {"name": "c"}, {"name": "d"}, {"name": "e"}]}]})");
-    struct Cell { const char* name; Vec3 local; };
+    struct Cell {
+        const char* name;
+        Vec3 local;
+    };
     for (const Cell& c : {Cell{"G/a", {0, 0, 5}}, Cell{"G/b", {150, 0, 0}}, Cell{"G/c", {0, -120, 0}},
                           Cell{"G/d", {150, -120, 0}}, Cell{"G/e", {0, -240, 0}}}) {
         SCOPED_TRACE(c.name);

@@ -43,7 +43,8 @@ TEST(Picture, TexturesByPathMissingOnesShowNothingAndChangesAreTraced) {
 TEST(Sprite, ShowsTheAtlasPictureByNameAndNothingWithoutOne) {
     UiWorld w;
     w.writePicture("Atlas/Dinos/egg", 40, 50);
-    w.load(R"({"objects": [{"name": "S", "components": [{"type": "Sprite", "atlas": "Atlas/Dinos", "spriteName": "egg"}]}]})");
+    w.load(
+        R"({"objects": [{"name": "S", "components": [{"type": "Sprite", "atlas": "Atlas/Dinos", "spriteName": "egg"}]}]})");
     auto& s = w.comp<Sprite>("S");
     EXPECT_EQ(s.textureName(), "Atlas/Dinos/egg");
     s.resizeToSprite();
@@ -83,7 +84,8 @@ TEST(Label, ATextPastItsBoundIsCutBetweenCharactersAndLogged) {
         EXPECT_LE(l.text().size(), Label::kMaxTextBytes);
         EXPECT_GE(l.text().size(), Label::kMaxTextBytes - 3);
         EXPECT_EQ(text.compare(0, l.text().size(), l.text()), 0) << "a prefix of the text";
-        EXPECT_NE(static_cast<unsigned char>(text[l.text().size()]) & 0xC0, 0x80) << "cut before a character, not inside one";
+        EXPECT_NE(static_cast<unsigned char>(text[l.text().size()]) & 0xC0, 0x80)
+            << "cut before a character, not inside one";
         EXPECT_EQ(buildDrawList(w.engine()).items.at(0).text, l.text());
     }
     int cuts = 0;
@@ -148,8 +150,6 @@ TEST(Camera, TouchPointIsTheFirstTouchOrTheMouseInWorldSpace) {
     EXPECT_EQ(p, (Vec3{-960, 540, 0.41f}));
 }
 
-TEST(UiTypes, EveryRegisteredTypeChecksOut) {
-    EXPECT_EQ(uiRegistry().check(), std::vector<std::string>{});
-}
+TEST(UiTypes, EveryRegisteredTypeChecksOut) { EXPECT_EQ(uiRegistry().check(), std::vector<std::string>{}); }
 
 }  // namespace zb::uitest

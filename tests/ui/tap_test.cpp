@@ -16,9 +16,11 @@ namespace {
 std::string twoButtons(const std::string& lowerExtra, const std::string& upperExtra, int lowerDepth, int upperDepth) {
     auto button = [](const std::string& name, int depth, const std::string& extra) {
         return R"({"name": ")" + name + R"(", "components": [
-            {"type": "Picture", "width": 200, "height": 200, "depth": )" + std::to_string(depth) + R"(},
+            {"type": "Picture", "width": 200, "height": 200, "depth": )" +
+               std::to_string(depth) + R"(},
             {"type": "Recorder"},
-            {"type": "Button", "bindings": [{"target": ".", "op": "Ping"}])" + extra + R"(}]})";
+            {"type": "Button", "bindings": [{"target": ".", "op": "Ping"}])" +
+               extra + R"(}]})";
     };
     return R"({"objects": [)" + button("Lower", lowerDepth, lowerExtra) + "," + button("Upper", upperDepth, upperExtra) +
            "]}";
@@ -57,7 +59,10 @@ TEST(Tap, WhatIsNotHitLetsTheTapThrough) {
         {"disabled button", [](Object& o) { o.get<Button>()->setEnabled(false); }},
         {"collider switched off", [](Object& o) { o.get<Collider>()->setEnabled(false); }},
         {"inactive object", [](Object& o) { o.setActive(false); }},
-        {"collider moved away", [](Object& o) { o.get<Collider>()->offset = {1000, 0, 0}; }},
+        {"collider moved away",
+         [](Object& o) {
+             o.get<Collider>()->offset = {1000, 0, 0};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,8 +155,8 @@ TEST(Toggle, TapsFlipTheValueAndAGroupKeepsOneOn) {
     auto toggle = [](const std::string& name, int x, int group, bool on) {
         return R"({"name": ")" + name + R"(", "pos": [)" + std::to_string(x) + R"(, 0], "components": [
             {"type": "Picture", "width": 100, "height": 100}, {"type": "Recorder"},
-            {"type": "Toggle", "group": )" + std::to_string(group) + R"(, "value": )" + (on ? "true" : "false") +
-               R"(, "onChange": [{"op": "Ping"}]}]})";
+            {"type": "Toggle", "group": )" +
+               std::to_string(group) + R"(, "value": )" + (on ? "true" : "false") + R"(, "onChange": [{"op": "Ping"}]}]})";
     };
     w.load(R"({"objects": [)" + toggle("Free", -400, 0, false) + "," + toggle("A", 0, 1, true) + "," +
            toggle("B", 200, 1, false) + "]}");

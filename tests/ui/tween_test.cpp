@@ -12,7 +12,8 @@ namespace {
 
 std::string moverScene(const std::string& style, const std::string& extra = "") {
     return R"({"objects": [{"name": "M", "components": [{"type": "PositionTween", "from": [0, 0], "to": [600, 0],
-        "duration": 1, "style": ")" + style + "\"" + extra + "}]}]}";
+        "duration": 1, "style": ")" +
+           style + "\"" + extra + "}]}]}";
 }
 
 }  // namespace
@@ -26,10 +27,9 @@ TEST(Tween, StylesReachTheirValuesAtTheRightFrames) {
     };
     // One frame is 1/60 s; the load's own frame counts as the first step (x = 10).
     const Case cases[] = {
-        {"once", 29, 300, true},    {"once", 59, 600, false},   {"once", 200, 600, false},
-        {"loop", 29, 300, true},    {"loop", 59, 0, true},      {"loop", 89, 300, true},
-        {"pingpong", 29, 300, true}, {"pingpong", 59, 600, true}, {"pingpong", 89, 300, true},
-        {"pingpong", 119, 0, true},  {"pingpong", 134, 150, true},
+        {"once", 29, 300, true},     {"once", 59, 600, false},   {"once", 200, 600, false},    {"loop", 29, 300, true},
+        {"loop", 59, 0, true},       {"loop", 89, 300, true},    {"pingpong", 29, 300, true},  {"pingpong", 59, 600, true},
+        {"pingpong", 89, 300, true}, {"pingpong", 119, 0, true}, {"pingpong", 134, 150, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.style) + " after " + std::to_string(c.frames + 1) + " frames");

@@ -28,7 +28,10 @@ public:
     static void bind(Binder<RecordingDrag>& b) { b.inherit<Draggable>(); }
     std::vector<std::string> steps;
     void firstFrame() override { steps.push_back("first"); }
-    void dragStart() override { steps.push_back("start"); Draggable::dragStart(); }
+    void dragStart() override {
+        steps.push_back("start");
+        Draggable::dragStart();
+    }
     void release(Object* under) override {
         steps.push_back(std::string("release:") + (under ? under->name() : "none"));
         Draggable::release(under);
@@ -66,7 +69,9 @@ public:
     }
 
     void frame() { engine_->frame(kStep); }
-    void frames(int n) { for (int i = 0; i < n; ++i) frame(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
     InputDriver input() { return InputDriver(*engine_, kStep); }
     void tap(const Vec3& p, int finger = 1) { input().tap(p, finger); }
     void drag(const Vec3& from, const Vec3& to, int finger = 1) { input().drag(from, to, finger); }

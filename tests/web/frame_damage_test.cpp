@@ -70,7 +70,10 @@ int differing(const Frame& a, const Frame& b) {
         for (int x = 0; x < kW; ++x) {
             Uint32 p = a.pixel(x, y), q = b.pixel(x, y);
             for (int shift : {0, 8, 16})
-                if (std::abs(int((p >> shift) & 255) - int((q >> shift) & 255)) > 2) { ++n; break; }
+                if (std::abs(int((p >> shift) & 255) - int((q >> shift) & 255)) > 2) {
+                    ++n;
+                    break;
+                }
         }
     return n;
 }
@@ -89,9 +92,16 @@ TEST(FrameDamage, TheChangedRectanglesHoldTheChangeAndDrawnOverTheLastFrameGiveT
         {"mirrored", [](zb::DrawList& l) { l.items[1].scaleX = -1; }},
         {"faded", [](zb::DrawList& l) { l.items[3].color.a = 0.35f; }},
         {"hidden", [](zb::DrawList& l) { l.items[2].color.a = 0; }},
-        {"tinted", [](zb::DrawList& l) { l.items[1].color = {1, 0.3f, 0.3f, 1}; }},
+        {"tinted",
+         [](zb::DrawList& l) {
+             l.items[1].color = {1, 0.3f, 0.3f, 1};
+         }},
         {"another picture", [cool](zb::DrawList& l) { l.items[3].texture = cool; }},
-        {"two far apart", [](zb::DrawList& l) { l.items[1].rotation = -8; l.items[2].rotation = 8; }},
+        {"two far apart",
+         [](zb::DrawList& l) {
+             l.items[1].rotation = -8;
+             l.items[2].rotation = 8;
+         }},
         {"the one behind moved under the others", [](zb::DrawList& l) { l.items[0].center.x += 40; }},
     };
     for (const auto& [what, change] : changes) {

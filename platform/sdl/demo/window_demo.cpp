@@ -49,10 +49,19 @@ std::shared_ptr<zb::AudioClip> makeTone(const fs::path& dir) {
     std::ofstream out(clip->file, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4); u32(36 + n * 2); out.write("WAVEfmt ", 8); u32(16); u16(1); u16(1);
-    u32(rate); u32(rate * 2); u16(2); u16(16); out.write("data", 4); u32(n * 2);
-    for (int i = 0; i < n; ++i)
-        u16(uint16_t(int16_t(8000 * std::sin(i * 2 * M_PI * 660 / rate) * (1.0 - double(i) / n))));
+    out.write("RIFF", 4);
+    u32(36 + n * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(n * 2);
+    for (int i = 0; i < n; ++i) u16(uint16_t(int16_t(8000 * std::sin(i * 2 * M_PI * 660 / rate) * (1.0 - double(i) / n))));
     clip->length = 0.2;
     return clip;
 }
@@ -127,14 +136,16 @@ int main(int argc, char** argv) {
     }
     zb::TypeRegistry registry;
     zb::Engine engine(registry);
-    engine.log().addSink([](zb::LogLevel l, const std::string& t) { std::fprintf(stderr, "[%s] %s\n", zb::levelName(l), t.c_str()); });
+    engine.log().addSink(
+        [](zb::LogLevel l, const std::string& t) { std::fprintf(stderr, "[%s] %s\n", zb::levelName(l), t.c_str()); });
     fs::path dir = fs::temp_directory_path() / "zb_sdl_demo";
     fs::create_directories(dir);
     Demo demo{engine, makeBall(dir), makeTone(dir), {}, 0};
     if (!offscreen.empty()) {
         std::string error;
         bool ok = zb::renderToPng(demo.draw(), 1920, 1080, offscreen, error, &engine.log());
-        std::fprintf(stderr, ok ? "offscreen frame: %s\n" : "offscreen frame failed: %s\n", ok ? offscreen.c_str() : error.c_str());
+        std::fprintf(stderr, ok ? "offscreen frame: %s\n" : "offscreen frame failed: %s\n",
+                     ok ? offscreen.c_str() : error.c_str());
         return ok ? 0 : 1;
     }
     zb::sdl::SdlPlatform platform(engine, options);
