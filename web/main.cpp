@@ -52,8 +52,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_start(int storageOk) {
     o.assetsDir = "/assets";
     // "?seed=N" fixes the random generator (the page's test picks its games so).
     if (double seed = zb_page_seed(); seed >= 0) o.seed = std::uint64_t(seed);
-    page->game = cli::makeGame(o, kDataDir);
+    page->game = cli::makeGame(o);
     Engine& e = *page->game.engine;
+    // The parts' gates first: the stored language, put in force with the preferences, is then
+    // held until its part is in (the page fetches it with the start part when it can tell).
+    page->parts = std::make_unique<web::ContentParts>(e);
+    EM_ASM({ window.zbGameMade = true; });  // parts arriving from now on are announced
+    cli::openDataFolder(e, kDataDir);
     e.platform().platform = "web";
     e.log().addSink([](LogLevel level, const std::string& text) {
         if (level != LogLevel::Info) std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
@@ -64,7 +69,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_start(int storageOk) {
     // The store pages the review prompt and the more-apps page open.
     po.native.extraSchemes = {"market", "amzn", "samsungapps", "appmarket"};
     page->platform = std::make_unique<web::WebPlatform>(e, po);
-    page->parts = std::make_unique<web::ContentParts>(e);
     page->platform->setAfterFrame([] {
         page->parts->lookAtTouches();
         // The page hears of each new scene (a new version takes over as the main menu comes back).
