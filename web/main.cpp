@@ -4,6 +4,7 @@
 // copy; the game starts when that has arrived.
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <emscripten.h>
@@ -12,6 +13,7 @@
 #include "app/cli/options.h"
 #include "framework/custom_drag.h"
 #include "framework/surface_generic.h"
+#include "platform/audio/mixer.h"
 #include "platform/headless/input_driver.h"
 #include "platform/headless/selector.h"
 #include "platform/ui/collider.h"
@@ -29,6 +31,17 @@ struct Page {
     cli::Game game;
     std::unique_ptr<web::WebPlatform> platform;
     std::unique_ptr<web::ContentParts> parts;
+    // The files of the last voice lines started, for the page's test (which language spoke).
+    std::vector<std::string> heard;
+    unsigned long long lastVoice = 0;
+    void heardLines() {
+        for (const Voice& v : game.engine->mixer().voices()) {
+            if (v.id <= lastVoice || v.group != AudioGroup::Voice || !v.clip) continue;
+            lastVoice = v.id;
+            heard.push_back(v.clip->file);
+            if (heard.size() > 32) heard.erase(heard.begin());
+        }
+    }
 };
 Page* page = nullptr;  // lives as long as the page
 }  // namespace
@@ -71,6 +84,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_start(int storageOk) {
     page->platform = std::make_unique<web::WebPlatform>(e, po);
     page->platform->setAfterFrame([] {
         page->parts->lookAtTouches();
+        page->heardLines();
         // The page hears of each new scene (a new version takes over as the main menu comes back).
         static std::string shown;
         const std::string& now = page->game.engine->sceneName();
@@ -134,6 +148,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zb_web_label(const char* selector) {
     if (!running() || !selector) return answer.c_str();
     if (Object* o = selectOne(*page->game.engine, selector))
         if (auto* l = o->get<Label>()) answer = l->text();
+    return answer.c_str();
+}
+
+// The files of the last voice lines started, as JSON ["/assets/...", ...].
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zb_web_heard() {
+    answer = "[";
+    if (running())
+        for (size_t i = 0; i < page->heard.size(); ++i) answer += (i ? ",\"" : "\"") + page->heard[i] + "\"";
+    answer += "]";
     return answer.c_str();
 }
 

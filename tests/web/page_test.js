@@ -281,11 +281,12 @@ async function checkLinks(page) {
 
 // A fresh profile each time; gpu: WebGL through chromium's own rasteriser (SwiftShader), as
 // headless chromium offers it, else no GPU at all.
-async function launch({gpu = false} = {}) {
+async function launch({gpu = false, lang = null} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zibbleton-chromium-'));
   const args = ['--headless', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
   args.push(...(gpu ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'] : ['--disable-gpu']));
+  if (lang) args.push('--lang=' + lang);
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: chromium, headless: true, args});
   browser.done = async () => { await browser.close(); fs.rmSync(profile, {recursive: true, force: true}); };
@@ -555,6 +556,53 @@ async function checkEarlyPlay(browser, base) {
   }
 }
 
+// Each language's texts and voices are a part of their own: an English visit fetches no byte of
+// Catalan, before the main menu or after; a visit from a browser in Catalan fetches the Catalan
+// part beside the start part, before the main menu, and the voice lines of the game that play
+// opens are the Catalan ones. Bytes before the main menu are counted on the wire.
+async function checkLanguages(base) {
+  const rows = [];
+  for (const lang of ['en-US', 'ca']) {
+    const browser = await launch({lang});
+    try {
+      const page = await browser.newPage();
+      await page.setViewport({width: 1280, height: 720, hasTouch: true});
+      // Where chromium's --lang does not reach the page's navigator, the browser's language is
+      // what the page is told.
+      await page.goto(base + 'manifest.webmanifest');
+      if (!(await page.evaluate(() => navigator.language)).startsWith(lang.slice(0, 2)))
+        await page.evaluateOnNewDocument(l => {
+          Object.defineProperty(navigator, 'language', {get: () => l});
+          Object.defineProperty(navigator, 'languages', {get: () => [l]});
+        }, lang);
+      sent.sizes = [];
+      const before = sent.paths.length;
+      await toMenu(page, base + '?seed=1');
+      const atMenu = sent.sizes.slice();
+      await waitFor(page, 'the first download kept', () => page.evaluate(() => !!window.zbOffline), 120);
+      const fetched = sent.paths.slice(before);
+      await play(page);
+      await waitFor(page, 'a voice line', async () => JSON.parse(await call(page, 'zb_web_heard', '')).length > 0, 20);
+      const heard = JSON.parse(await call(page, 'zb_web_heard', ''));
+      const catalan = heard.filter(f => f.startsWith('/assets/ca/'));
+      const menuBytes = atMenu.filter(([p]) => !/^\/fetch\//.test(p)).reduce((n, [, b]) => n + b, 0);
+      const langAtMenu = atMenu.some(([p]) => /^\/parts\/lang-ca-/.test(p));
+      if (lang === 'ca') {
+        if (!langAtMenu) throw new Error('a Catalan visit reached the main menu without the Catalan part');
+        if (!catalan.length) throw new Error('a Catalan visit spoke ' + JSON.stringify(heard));
+      } else {
+        if (fetched.some(p => /^\/parts\/lang-/.test(p))) throw new Error('an English visit fetched ' + fetched.filter(p => /lang-/.test(p)));
+        if (catalan.length) throw new Error('an English visit spoke ' + JSON.stringify(catalan));
+      }
+      rows.push(lang + ': ' + (menuBytes / 1e6).toFixed(2) + ' MB before the main menu, heard ' + heard[0]);
+    } finally {
+      sent.sizes = null;
+      await browser.done();
+    }
+  }
+  console.log('languages: ' + rows.join('; '));
+}
+
 // Taller than wide: the turn-me picture covers the game; wide again, it is gone.
 async function checkPortrait(page) {
   await page.setViewport({width: 412, height: 915, hasTouch: true});
@@ -692,6 +740,7 @@ async function main() {
     await checkUpdate(page, base, pack);
     await checkEarlyPlay(browser, base);
     await checkFirstBar(browser, base);
+    await checkLanguages(base);
 
     // The browser's back gesture is the back key: from a game to the main menu, and from the
     // main menu out of the page.
