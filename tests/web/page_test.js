@@ -7,7 +7,9 @@
 // first game (and a pack not yet fetched says so); a pack's content is fetched on its first tile
 // (the bar on that tile) and the pack is played; at 412 x 915 the turn-me picture covers the
 // game; a new version is found at once and taken on the next return to the main menu, never in
-// a game; on a first visit the program and the start part come side by side under one bar.
+// a game; on a first visit the program and the start part come side by side under one bar; an
+// English visit fetches no Catalan, and a browser in Catalan gets its part before the main menu
+// and hears Catalan lines.
 // Screenshots go to build/web-test/. Exits 77 (skipped) when the page, chromium or
 // puppeteer-core is missing.
 //   node page_test.js            the test
