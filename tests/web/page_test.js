@@ -587,7 +587,8 @@ async function checkLanguages(base) {
       await waitFor(page, 'a voice line', async () => JSON.parse(await call(page, 'zb_web_heard', '')).length > 0, 20);
       const heard = JSON.parse(await call(page, 'zb_web_heard', ''));
       const catalan = heard.filter(f => f.startsWith('/assets/ca/'));
-      const menuBytes = atMenu.filter(([p]) => !/^\/fetch\//.test(p)).reduce((n, [, b]) => n + b, 0);
+      // What the main menu waited for (the shell and rotation parts start as it shows).
+      const menuBytes = atMenu.filter(([p]) => !/^\/(fetch\/|parts\/(shell|rotation)-)/.test(p)).reduce((n, [, b]) => n + b, 0);
       const langAtMenu = atMenu.some(([p]) => /^\/parts\/lang-ca-/.test(p));
       if (lang === 'ca') {
         if (!langAtMenu) throw new Error('a Catalan visit reached the main menu without the Catalan part');
