@@ -598,6 +598,25 @@ async function checkLanguages(base) {
         if (catalan.length) throw new Error('an English visit spoke ' + JSON.stringify(catalan));
       }
       rows.push(lang + ': ' + (menuBytes / 1e6).toFixed(2) + ' MB before the main menu, heard ' + heard[0]);
+      if (lang === 'ca') continue;
+      // The preference says Catalan where the browser does not (and the page has no copy of the
+      // choice): the page cannot tell before the program runs, so the game holds the switch and
+      // the main menu waits for the part; then the lines are Catalan.
+      await page.evaluate(() => {
+        const p = JSON.parse(FS.readFile('/data/preferences.json', {encoding: 'utf8'}));
+        p.language = 'ca';
+        FS.writeFile('/data/preferences.json', JSON.stringify(p));
+        localStorage.removeItem('zibbleton-language');
+        return new Promise(r => Module.zbSave(r));
+      });
+      const from = sent.paths.length;
+      await toMenu(page, base + '?seed=1');
+      if (!sent.paths.slice(from).some(p => /^\/parts\/lang-ca-/.test(p))) throw new Error('the preference Catalan fetched no Catalan part');
+      await waitFor(page, 'a Catalan line with the preference', async () =>
+        JSON.parse(await call(page, 'zb_web_heard', '')).some(f => f.startsWith('/assets/ca/')), 20);
+      const spoke = JSON.parse(await call(page, 'zb_web_heard', ''));
+      if (!spoke[0].startsWith('/assets/ca/')) throw new Error('with the preference Catalan the menu spoke ' + spoke[0] + ' first');
+      rows.push('en-US with the preference ca: the part once the program ran, the menu then said ' + spoke[0]);
     } finally {
       sent.sizes = null;
       await browser.done();
