@@ -10,3 +10,8 @@ if(TARGET zibbleton AND TARGET content AND Python3_FOUND)
     --game $<TARGET_FILE:zibbleton> --built ${ZIB_CONTENT_BUILT_DIR} --source ${CMAKE_SOURCE_DIR})
   set_tests_properties(web_parts PROPERTIES LABELS "web;content" TIMEOUT 300)
 endif()
+# The page's splitter on a small content tree: each language a part of its own.
+if(Python3_FOUND)
+  add_test(NAME web_pack_page COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/web/pack_page_test.py)
+  set_tests_properties(web_pack_page PROPERTIES LABELS web)
+endif()

@@ -21,7 +21,9 @@ void LanguageChoice::bind(zb::Binder<LanguageChoice>& b) {
 }
 
 void LanguageChoice::started() {
-    bool ca = engine().language().code() == language_choice::kCatalan;
+    // A language on its way (the page fetching its part) is the one chosen.
+    const std::string& held = engine().heldLanguage();
+    bool ca = (held.empty() ? engine().language().code() : held) == language_choice::kCatalan;
     zb::Toggle* shown = ca ? catalan.get() : english.get();
     if (!shown) {
         engine().log().error("settings: the language toggles are missing");

@@ -4,6 +4,7 @@
 // copy; the game starts when that has arrived.
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <emscripten.h>
@@ -12,6 +13,7 @@
 #include "app/cli/options.h"
 #include "framework/custom_drag.h"
 #include "framework/surface_generic.h"
+#include "platform/audio/mixer.h"
 #include "platform/headless/input_driver.h"
 #include "platform/headless/selector.h"
 #include "platform/ui/collider.h"
@@ -29,6 +31,17 @@ struct Page {
     cli::Game game;
     std::unique_ptr<web::WebPlatform> platform;
     std::unique_ptr<web::ContentParts> parts;
+    // The files of the last voice lines started, for the page's test (which language spoke).
+    std::vector<std::string> heard;
+    unsigned long long lastVoice = 0;
+    void heardLines() {
+        for (const Voice& v : game.engine->mixer().voices()) {
+            if (v.id <= lastVoice || v.group != AudioGroup::Voice || !v.clip) continue;
+            lastVoice = v.id;
+            heard.push_back(v.clip->file);
+            if (heard.size() > 32) heard.erase(heard.begin());
+        }
+    }
 };
 Page* page = nullptr;  // lives as long as the page
 }  // namespace
@@ -52,8 +65,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_start(int storageOk) {
     o.assetsDir = "/assets";
     // "?seed=N" fixes the random generator (the page's test picks its games so).
     if (double seed = zb_page_seed(); seed >= 0) o.seed = std::uint64_t(seed);
-    page->game = cli::makeGame(o, kDataDir);
+    page->game = cli::makeGame(o);
     Engine& e = *page->game.engine;
+    // The parts' gates first: the stored language, put in force with the preferences, is then
+    // held until its part is in (the page fetches it with the start part when it can tell).
+    page->parts = std::make_unique<web::ContentParts>(e);
+    EM_ASM({ window.zbGameMade = true; });  // parts arriving from now on are announced
+    cli::openDataFolder(e, kDataDir);
     e.platform().platform = "web";
     e.log().addSink([](LogLevel level, const std::string& text) {
         if (level != LogLevel::Info) std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
@@ -64,9 +82,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zb_web_start(int storageOk) {
     // The store pages the review prompt and the more-apps page open.
     po.native.extraSchemes = {"market", "amzn", "samsungapps", "appmarket"};
     page->platform = std::make_unique<web::WebPlatform>(e, po);
-    page->parts = std::make_unique<web::ContentParts>(e);
     page->platform->setAfterFrame([] {
         page->parts->lookAtTouches();
+        page->heardLines();
         // The page hears of each new scene (a new version takes over as the main menu comes back).
         static std::string shown;
         const std::string& now = page->game.engine->sceneName();
@@ -142,6 +160,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zb_web_label(const char* selector) {
     if (!running() || !selector) return answer.c_str();
     if (Object* o = selectOne(*page->game.engine, selector))
         if (auto* l = o->get<Label>()) answer = l->text();
+    return answer.c_str();
+}
+
+// The files of the last voice lines started, as JSON ["/assets/...", ...].
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zb_web_heard() {
+    answer = "[";
+    if (running())
+        for (size_t i = 0; i < page->heard.size(); ++i) answer += (i ? ",\"" : "\"") + page->heard[i] + "\"";
+    answer += "]";
     return answer.c_str();
 }
 

@@ -10,6 +10,8 @@ mixes with an old one):
   rotation  what the rotation games name, what several packs share, and whatever no part
             claims (the safe place for a file nothing names literally)
   <pack>    what only that pack's scenes, templates and code name
+  lang-<code>  a language's texts and voices (<built>/<code>/..., as <built>/languages.json
+            lists them), fetched only where that language is chosen; no other part holds them
 
 A scene, template or source file "names" a built file when one of its strings is the file's
 resource path, a folder or a name prefix of it ("Lines/Numbers/", "Games/Arctic/piece_", or
@@ -54,6 +56,26 @@ FAVICON = "Desktop/icon_64.png"
 APP_ICONS = [["Web/icon_192.png", 192, "any"], ["Web/icon_512.png", 512, "any"],
              ["Web/icon_maskable_192.png", 192, "maskable"], ["Web/icon_maskable_512.png", 512, "maskable"]]
 NOT_IN_PARTS = ("Desktop/", "Web/")  # icons of the desktop and of the installed page
+LANGUAGE_LIST = "languages.json"  # each language's folder and files (tools/content/build.py)
+
+
+def language_parts(built_dir):
+    """{code: part name} and {resource path without extension: part name} for the languages the
+    content build lists. A listed file that is not there is left out (the build reports it)."""
+    try:
+        listing = load_json(os.path.join(built_dir, LANGUAGE_LIST))
+    except FileNotFoundError:
+        return {}, {}
+    codes, files = {}, {}
+    for code, entry in sorted(listing.items()):
+        if not re.fullmatch(r"[a-z]{2,3}", code):
+            print(f"pack_page: {LANGUAGE_LIST}: '{code}' is no language code; left out", file=sys.stderr)
+            continue
+        codes[code] = "lang-" + code
+        for rel in entry.get("files", []):
+            if rel.startswith(code + "/") and os.path.isfile(os.path.join(built_dir, rel)):
+                files[os.path.splitext(rel)[0]] = codes[code]
+    return codes, files
 
 
 def read_order(path):
@@ -145,10 +167,12 @@ def split(args):
         for name in files:
             full = os.path.join(d, name)
             rel = os.path.relpath(full, args.built).replace(os.sep, "/")
-            if rel.startswith(".") or rel.startswith(NOT_IN_PARTS):
+            if rel.startswith(".") or rel.startswith(NOT_IN_PARTS) or rel == LANGUAGE_LIST:
                 continue
             built[os.path.splitext(rel)[0]] = rel
-    claims = Claims(built.keys())
+    languages, language_owner = language_parts(args.built)
+    # A language's folder is its own part's, whatever names it: the others never hold it.
+    claims = Claims(r for r in built if r not in language_owner)
 
     listed_top = set(read_order(os.path.join(scenes_dir, "order.txt")))
     packs = sorted(e for e in os.listdir(scenes_dir) if os.path.isdir(os.path.join(scenes_dir, e)))
@@ -185,15 +209,17 @@ def split(args):
     for part, ss in strings.items():
         for s in ss:
             named[part] |= claims.named_by(s)
-    owner = {}
+    owner = dict(language_owner)
     for r in built:
+        if r in owner:
+            continue
         first = next((p for p in ORDER if r in named[p]), None)
         if first:
             owner[r] = first
         else:
             by = [p for p in packs if r in named[p]]
             owner[r] = by[0] if len(by) == 1 else "rotation"
-    return built, owner, scene_part, packs
+    return built, owner, scene_part, packs, languages
 
 
 # The letters the page's font keeps: Latin with its accents, punctuation and common symbols, and
@@ -280,13 +306,13 @@ def main():
     ap.add_argument("--report", help="write the sizes by part and kind as JSON here")
     args = ap.parse_args()
 
-    built, owner, scene_part, packs = split(args)
+    built, owner, scene_part, packs, languages = split(args)
     parts_dir = os.path.join(args.out, "parts")
     if os.path.isdir(parts_dir):
         shutil.rmtree(parts_dir)
     os.makedirs(parts_dir)
 
-    entries = {p: [] for p in ORDER + packs}
+    entries = {p: [] for p in ORDER + packs + list(languages.values())}
     for folder in ("scenes", "templates"):
         base = os.path.join(args.content, folder)
         for d, _, files in os.walk(base):
@@ -301,7 +327,7 @@ def main():
     for r, rel in sorted(built.items()):
         entries[owner[r]].append(("/assets/" + rel, os.path.join(args.built, rel)))
 
-    index = {"parts": {}, "scenes": {}, "needs": {}}
+    index = {"parts": {}, "scenes": {}, "needs": {}, "languages": {}}
     listed = {}
     digests = []
     kinds = {}
@@ -318,8 +344,11 @@ def main():
     for scene, part in sorted(scene_part.items()):
         index["scenes"][scene] = part
     # What a part needs loaded before its scenes can start (packs share the rotation's files).
+    # A language's part stands alone (its files are in no other part and need none).
     for name in index["parts"]:
-        index["needs"][name] = ORDER[:ORDER.index(name) + 1] if name in ORDER else ORDER + [name]
+        index["needs"][name] = (ORDER[:ORDER.index(name) + 1] if name in ORDER else [name]
+                                if name in languages.values() else ORDER + [name])
+    index["languages"] = {code: name for code, name in languages.items() if name in index["parts"]}
 
     # The program, compressed; the older program files of this folder go.
     for old in os.listdir(args.out):
@@ -381,7 +410,8 @@ def main():
     # The service worker: the files a version keeps from the start, its packs, and its name.
     shell_files = (["./", index["program"]["js"]["url"], index["program"]["wasm"]["url"], "manifest.webmanifest",
                     "turn.svg"] + page_icons + [index["parts"][p]["url"] for p in ORDER if p in index["parts"]])
-    packs_files = {p: index["parts"][p]["url"] for p in packs if p in index["parts"]}
+    # Kept like a pack: once the page has fetched it (the chosen language), every later version keeps it.
+    packs_files = {p: index["parts"][p]["url"] for p in packs + list(languages.values()) if p in index["parts"]}
     with open(os.path.join(args.web, "sw.js"), encoding="utf-8") as f:
         sw = f.read()
     sw = (sw.replace("@VERSION@", version).replace("@SHELL_FILES@", json.dumps(shell_files))

@@ -11,7 +11,7 @@ const VERSION = '@VERSION@';
 const CACHE = 'zibbleton-' + VERSION;
 const SHELL_FILES = @SHELL_FILES@;  // the page's own files and the parts the first game needs
 const PACKS = @PACKS@;              // every pack of this version: name -> file
-const packOf = url => (/\/parts\/([a-z0-9_]+)-[0-9a-f]+\.zbp$/.exec(url) || [])[1];
+const packOf = url => (/\/parts\/([a-z0-9_-]+)-[0-9a-f]{16}\.zbp$/.exec(url) || [])[1];
 
 // Fetched with revalidation (no stale copy from the browser's own cache gets in), and kept only
 // when whole.

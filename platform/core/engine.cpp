@@ -36,6 +36,8 @@ Engine::Engine(const TypeRegistry& registry, std::optional<std::uint64_t> seed)
 
 bool Engine::setLanguage(const std::string& code, std::vector<std::string> spokenPrefixes) {
     if (code.empty() || code == Language::kEnglish) {
+        heldLanguage_.clear();
+        if (languageGate_) languageGate_(Language::kEnglish);
         language_.use(Language::kEnglish, "", "");
         resources_.setSpokenLanguage("", {});
         return true;
@@ -44,6 +46,13 @@ bool Engine::setLanguage(const std::string& code, std::vector<std::string> spoke
         log_.error("language '" + code + "' is no language folder's name; English kept");
         return false;
     }
+    if (languageGate_ && !languageGate_(code)) {
+        if (heldLanguage_ != code) log_.info("language '" + code + "': held until its texts and voices arrive");
+        heldLanguage_ = code;
+        heldSpoken_ = std::move(spokenPrefixes);
+        return true;
+    }
+    heldLanguage_.clear();
     for (auto& root : resources_.roots()) {
         std::string file = root + "/" + code + "/texts.tsv";
         std::ifstream in(file, std::ios::binary);
@@ -59,6 +68,15 @@ bool Engine::setLanguage(const std::string& code, std::vector<std::string> spoke
     resources_.setSpokenLanguage("", {});
     return false;
 }
+
+bool Engine::languageArrived() {
+    if (heldLanguage_.empty()) return false;
+    std::string code = heldLanguage_;
+    setLanguage(code, heldSpoken_);
+    return !heldLanguage_.empty();
+}
+
+const std::string& Engine::heldLanguage() const { return heldLanguage_; }
 
 Engine::~Engine() {
     for (auto& r : routines_) finishRoutine(*r);

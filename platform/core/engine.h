@@ -64,6 +64,14 @@ public:
     // prefixes come from <root>/<code>/ where built. A language without a table is English.
     // -> false (and logged) when there is no such table.
     bool setLanguage(const std::string& code, std::vector<std::string> spokenPrefixes = {});
+    // Told of every language put in force, and asked before one other than English is, so a
+    // backend can fetch its texts and voices first (the browser fetches only the chosen
+    // language's part): false holds the switch (the language in force stays) until
+    // languageArrived(); English never waits.
+    void setLanguageGate(std::function<bool(const std::string& code)> gate) { languageGate_ = std::move(gate); }
+    // A held language is put in force if its gate now lets it. -> whether one is still held.
+    bool languageArrived();
+    const std::string& heldLanguage() const;
     DataFolder& dataFolder() { return data_; }
     // Where downloaded files that can be fetched again are kept; no root = the data folder.
     DataFolder& cacheFolder() { return cache_; }
@@ -228,6 +236,9 @@ private:
     std::string sceneName_;
     std::optional<std::string> requestedScene_;
     std::function<SceneGate(const std::string&)> sceneGate_;
+    std::function<bool(const std::string&)> languageGate_;
+    std::string heldLanguage_;  // code, empty when none
+    std::vector<std::string> heldSpoken_;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingComponents_;

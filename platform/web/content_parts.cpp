@@ -25,6 +25,17 @@ EM_JS(int, zb_page_scene_gate, (const char* scene), {
 EM_JS(void, zb_page_touched_arg, (const char* arg), {
     if (Module.zbTouchedArg) Module.zbTouchedArg(UTF8ToString(arg));
 });
+// 1 when the language's texts and voices are in the page's files (or it has no part of its
+// own), else 0: the page fetches its part and holds the next scene meanwhile.
+EM_JS(int, zb_page_language_gate, (const char* code), {
+    if (!Module.zbLanguageGate) return 1;
+    try {
+        return Module.zbLanguageGate(UTF8ToString(code));
+    } catch (e) {
+        console.warn('content: ' + e);
+        return 1;
+    }
+});
 }  // namespace
 
 ContentParts::ContentParts(Engine& engine) : engine_(engine) {
@@ -37,13 +48,19 @@ ContentParts::ContentParts(Engine& engine) : engine_(engine) {
         }
         return Engine::SceneGate::Go;
     });
+    engine_.setLanguageGate([](const std::string& code) { return zb_page_language_gate(code.c_str()) != 0; });
 }
 
-ContentParts::~ContentParts() { engine_.setSceneGate(nullptr); }
+ContentParts::~ContentParts() {
+    engine_.setSceneGate(nullptr);
+    engine_.setLanguageGate(nullptr);
+}
 
 void ContentParts::arrived() {
     // Pictures and sounds looked for before they were there are looked for again.
     engine_.resources().clearCache();
+    // A language held for its part is put in force once that part is in.
+    engine_.languageArrived();
 }
 
 void ContentParts::lookAtTouches() {

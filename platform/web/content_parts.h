@@ -4,7 +4,9 @@
 // shows its bar and, if it fails, a way to try again or to stay). When a part has arrived the
 // resource cache forgets what it found missing before. A finger going down on a button whose
 // binding names a part by its argument (a pack's tile) starts that part's download at once, so
-// it is on its way while the button does what it does first (the pack's name said).
+// it is on its way while the button does what it does first (the pack's name said). A language
+// other than English is put in force only once its part is in (held meanwhile, and the next
+// scene with it).
 #pragma once
 #include "platform/core/engine.h"
 

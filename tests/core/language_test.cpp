@@ -103,4 +103,37 @@ TEST(Language, VoiceLinesFromTheLanguagesFolderElseEnglishLoggedOnce) {
     EXPECT_EQ(r.clip("Lines/a")->file, w.dir + "/assets/Lines/a.wav") << "a switch back takes effect at once";
 }
 
+// A backend that fetches a language's content first (the page) holds the switch: the language
+// in force stays until the content is there, then the held one takes over with its voices.
+TEST(Language, AGateHoldsTheSwitchUntilTheContentArrives) {
+    CoreWorld w("language_gate");
+    bool here = false;
+    std::vector<std::string> told;
+    w.engine.setLanguageGate([&](const std::string& code) {
+        told.push_back(code);
+        return here;
+    });
+    ASSERT_TRUE(w.engine.setLanguage("ca", {"Lines/"}));
+    EXPECT_EQ(w.engine.language().code(), "en");
+    EXPECT_EQ(w.engine.heldLanguage(), "ca");
+    EXPECT_TRUE(w.engine.languageArrived()) << "still held: the gate says no";
+    writeFile(w.dir + "/assets/ca/texts.tsv", kTable);
+    writeFile(w.dir + "/assets/Lines/a.wav", silentWav());
+    writeFile(w.dir + "/assets/ca/Lines/a.wav", silentWav());
+    here = true;
+    EXPECT_FALSE(w.engine.languageArrived());
+    EXPECT_EQ(w.engine.language().text("Settings"), "Configuració");
+    EXPECT_EQ(w.engine.resources().clip("Lines/a")->file, w.dir + "/assets/ca/Lines/a.wav") << "the held prefixes";
+    EXPECT_TRUE(w.engine.heldLanguage().empty());
+    EXPECT_FALSE(w.engine.languageArrived()) << "nothing held any more";
+    // English never waits, and drops a held switch.
+    here = false;
+    w.engine.setLanguage("en");
+    w.engine.setLanguage("ca", {"Lines/"});
+    ASSERT_TRUE(w.engine.setLanguage("en"));
+    EXPECT_TRUE(w.engine.heldLanguage().empty());
+    EXPECT_EQ(w.engine.language().code(), "en");
+    EXPECT_EQ(told, (std::vector<std::string>{"ca", "ca", "ca", "en", "ca", "en"}));
+}
+
 }  // namespace zb::test

@@ -7,7 +7,9 @@
 // first game (and a pack not yet fetched says so); a pack's content is fetched on its first tile
 // (the bar on that tile) and the pack is played; at 412 x 915 the turn-me picture covers the
 // game; a new version is found at once and taken on the next return to the main menu, never in
-// a game; on a first visit the program and the start part come side by side under one bar.
+// a game; on a first visit the program and the start part come side by side under one bar; an
+// English visit fetches no Catalan, and a browser in Catalan gets its part before the main menu
+// and hears Catalan lines.
 // Screenshots go to build/web-test/. Exits 77 (skipped) when the page, chromium or
 // puppeteer-core is missing.
 //   node page_test.js            the test
@@ -281,11 +283,12 @@ async function checkLinks(page) {
 
 // A fresh profile each time; gpu: WebGL through chromium's own rasteriser (SwiftShader), as
 // headless chromium offers it, else no GPU at all.
-async function launch({gpu = false} = {}) {
+async function launch({gpu = false, lang = null} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zibbleton-chromium-'));
   const args = ['--headless', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
   args.push(...(gpu ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'] : ['--disable-gpu']));
+  if (lang) args.push('--lang=' + lang);
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: chromium, headless: true, args});
   browser.done = async () => { await browser.close(); fs.rmSync(profile, {recursive: true, force: true}); };
@@ -555,6 +558,73 @@ async function checkEarlyPlay(browser, base) {
   }
 }
 
+// Each language's texts and voices are a part of their own: an English visit fetches no byte of
+// Catalan, before the main menu or after; a visit from a browser in Catalan fetches the Catalan
+// part beside the start part, before the main menu, and the voice lines of the game that play
+// opens are the Catalan ones. Bytes before the main menu are counted on the wire.
+async function checkLanguages(base) {
+  const rows = [];
+  for (const lang of ['en-US', 'ca']) {
+    const browser = await launch({lang});
+    try {
+      const page = await browser.newPage();
+      await page.setViewport({width: 1280, height: 720, hasTouch: true});
+      // Where chromium's --lang does not reach the page's navigator, the browser's language is
+      // what the page is told.
+      await page.goto(base + 'manifest.webmanifest');
+      if (!(await page.evaluate(() => navigator.language)).startsWith(lang.slice(0, 2)))
+        await page.evaluateOnNewDocument(l => {
+          Object.defineProperty(navigator, 'language', {get: () => l});
+          Object.defineProperty(navigator, 'languages', {get: () => [l]});
+        }, lang);
+      sent.sizes = [];
+      const before = sent.paths.length;
+      await toMenu(page, base + '?seed=1');
+      const atMenu = sent.sizes.slice();
+      await waitFor(page, 'the first download kept', () => page.evaluate(() => !!window.zbOffline), 120);
+      const fetched = sent.paths.slice(before);
+      await play(page);
+      await waitFor(page, 'a voice line', async () => JSON.parse(await call(page, 'zb_web_heard', '')).length > 0, 20);
+      const heard = JSON.parse(await call(page, 'zb_web_heard', ''));
+      const catalan = heard.filter(f => f.startsWith('/assets/ca/'));
+      // What the main menu waited for (the shell and rotation parts start as it shows).
+      const menuBytes = atMenu.filter(([p]) => !/^\/(fetch\/|parts\/(shell|rotation)-)/.test(p)).reduce((n, [, b]) => n + b, 0);
+      const langAtMenu = atMenu.some(([p]) => /^\/parts\/lang-ca-/.test(p));
+      if (lang === 'ca') {
+        if (!langAtMenu) throw new Error('a Catalan visit reached the main menu without the Catalan part');
+        if (!catalan.length) throw new Error('a Catalan visit spoke ' + JSON.stringify(heard));
+      } else {
+        if (fetched.some(p => /^\/parts\/lang-/.test(p))) throw new Error('an English visit fetched ' + fetched.filter(p => /lang-/.test(p)));
+        if (catalan.length) throw new Error('an English visit spoke ' + JSON.stringify(catalan));
+      }
+      rows.push(lang + ': ' + (menuBytes / 1e6).toFixed(2) + ' MB before the main menu, heard ' + heard[0]);
+      if (lang === 'ca') continue;
+      // The preference says Catalan where the browser does not (and the page has no copy of the
+      // choice): the page cannot tell before the program runs, so the game holds the switch and
+      // the main menu waits for the part; then the lines are Catalan.
+      await page.evaluate(() => {
+        const p = JSON.parse(FS.readFile('/data/preferences.json', {encoding: 'utf8'}));
+        p.language = 'ca';
+        FS.writeFile('/data/preferences.json', JSON.stringify(p));
+        localStorage.removeItem('zibbleton-language');
+        return new Promise(r => Module.zbSave(r));
+      });
+      const from = sent.paths.length;
+      await toMenu(page, base + '?seed=1');
+      if (!sent.paths.slice(from).some(p => /^\/parts\/lang-ca-/.test(p))) throw new Error('the preference Catalan fetched no Catalan part');
+      await waitFor(page, 'a Catalan line with the preference', async () =>
+        JSON.parse(await call(page, 'zb_web_heard', '')).some(f => f.startsWith('/assets/ca/')), 20);
+      const spoke = JSON.parse(await call(page, 'zb_web_heard', ''));
+      if (!spoke[0].startsWith('/assets/ca/')) throw new Error('with the preference Catalan the menu spoke ' + spoke[0] + ' first');
+      rows.push('en-US with the preference ca: the part once the program ran, the menu then said ' + spoke[0]);
+    } finally {
+      sent.sizes = null;
+      await browser.done();
+    }
+  }
+  console.log('languages: ' + rows.join('; '));
+}
+
 // Taller than wide: the turn-me picture covers the game; wide again, it is gone.
 async function checkPortrait(page) {
   await page.setViewport({width: 412, height: 915, hasTouch: true});
@@ -692,6 +762,7 @@ async function main() {
     await checkUpdate(page, base, pack);
     await checkEarlyPlay(browser, base);
     await checkFirstBar(browser, base);
+    await checkLanguages(base);
 
     // The browser's back gesture is the back key: from a game to the main menu, and from the
     // main menu out of the page.

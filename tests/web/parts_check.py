@@ -38,7 +38,7 @@ def main():
 
     content = os.path.join(args.source, "content")
     ns = argparse.Namespace(source=args.source, content=content, built=args.built)
-    built, owner, scene_part, packs = pack_page.split(ns)
+    built, owner, scene_part, packs, _ = pack_page.split(ns)
     needs = {p: pack_page.ORDER[:pack_page.ORDER.index(p) + 1] if p in pack_page.ORDER else pack_page.ORDER + [p]
              for p in pack_page.ORDER + packs}
 
