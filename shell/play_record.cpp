@@ -51,16 +51,8 @@ bool gameOf(const json& j, GameTally& g) {
     return true;
 }
 
-// `file` + ".unreadable", numbered when that is taken.
-std::string asideName(const std::string& file) {
-    std::string aside = file + ".unreadable";
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = file + ".unreadable." + std::to_string(n);
-    return aside;
-}
-
 void setAside(const std::string& file, const std::string& why, zb::Log& log) {
-    std::string aside = asideName(file);
+    std::string aside = zb::asideName(file);
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
     if (ec)

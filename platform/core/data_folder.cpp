@@ -190,4 +190,11 @@ bool DataFolder::remove(const std::string& name) const {
     return !p.empty() && fs::remove(p, ec);
 }
 
+std::string asideName(const std::string& file) {
+    std::string aside = file + ".unreadable";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = file + ".unreadable." + std::to_string(n);
+    return aside;
+}
+
 }  // namespace zb

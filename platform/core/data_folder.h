@@ -31,6 +31,9 @@ private:
 bool createFolders(const std::string& folder);
 // Writes a file atomically: temporary file, flush to disk, rename over the old one.
 bool writeFileAtomically(const std::string& file, const std::string& data);
+// Where an unreadable `file` is set aside: `file` + ".unreadable", with a number after it when that
+// is taken, so a copy set aside never replaces an earlier one.
+std::string asideName(const std::string& file);
 // Removes the temporary files of writes to `file` that were killed before their rename (their
 // writer no longer runs); returns how many.
 int removeStaleTemporaries(const std::string& file);

@@ -25,15 +25,6 @@ bool readItem(const nlohmann::json& v, Preferences::Item& out) {
     return true;
 }
 
-// `file` + ".unreadable", or with a number after it when that is taken: a copy set aside never
-// replaces an earlier one.
-std::string asideName(const std::string& file) {
-    std::string aside = file + ".unreadable";
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = file + ".unreadable." + std::to_string(n);
-    return aside;
-}
-
 }  // namespace
 
 bool Preferences::parse(const std::string& text, std::map<std::string, Item>& out, std::vector<std::string>* dropped,
