@@ -160,20 +160,12 @@ TEST(VolcanoAlpha, OnlyTheLetterAskedGoesInEachOnceNeverETicksInOrder) {
 
 namespace {
 
-// The asked letters said on the volcano's narration (its own clip, not the pick-up one-shots).
-std::vector<zb::test::Play> saidLetters(zb::test::World& w) {
-    std::vector<zb::test::Play> out;
-    for (auto& p : zb::test::playsOn(w, "UI Root/GameController/Narration", false))
-        if (p.clip.rfind("Lines/Alphabet/", 0) == 0) out.push_back(p);
-    return out;
-}
-
 TEST(VolcanoAlpha, TheAskedLetterIsSaidAfterTheInstructionAfterEachPraiseAndOnTheSpeaker) {
     zb::test::World w;
     ASSERT_TRUE(w.load("VolcanoAlpha"));
     auto* crater = w.get("UI Root/Volcano").get<Surface_Generic>();
     w.advance(8);
-    auto said = saidLetters(w);
+    auto said = zb::test::saidLetters(w);
     ASSERT_EQ(said.size(), 1u) << "the first letter is said once";
     EXPECT_EQ(said[0].clip, "Lines/Alphabet/" + crater->id);
     auto instruction = zb::test::playsOn(w, "UI Root/Speaker/Message", false);
@@ -183,7 +175,7 @@ TEST(VolcanoAlpha, TheAskedLetterIsSaidAfterTheInstructionAfterEachPraiseAndOnTh
     w.clearEvents();
     w.drag("UI Root/Rocks/Rock_" + crater->id, "UI Root/Volcano");
     w.advance(8);
-    said = saidLetters(w);
+    said = zb::test::saidLetters(w);
     ASSERT_EQ(said.size(), 1u) << "the new letter is said once";
     EXPECT_EQ(said[0].clip, "Lines/Alphabet/" + crater->id);
     auto praise = zb::test::playsOn(w, "AppObject/Voice", false);
@@ -193,7 +185,7 @@ TEST(VolcanoAlpha, TheAskedLetterIsSaidAfterTheInstructionAfterEachPraiseAndOnTh
     w.clearEvents();
     w.tap("UI Root/Speaker");
     w.advance(8);
-    said = saidLetters(w);
+    said = zb::test::saidLetters(w);
     ASSERT_EQ(said.size(), 1u) << "the speaker's instruction is followed by the letter";
     EXPECT_EQ(said[0].clip, "Lines/Alphabet/" + crater->id);
 
@@ -205,7 +197,7 @@ TEST(VolcanoAlpha, TheAskedLetterIsSaidAfterTheInstructionAfterEachPraiseAndOnTh
     EXPECT_EQ(zb::test::callTimes(w, "WinDance").size(), 1u);
     w.tap("UI Root/Speaker");
     w.advance(3);
-    EXPECT_EQ(saidLetters(w).size(), 1u) << "the second letter only: nothing is asked after the win";
+    EXPECT_EQ(zb::test::saidLetters(w).size(), 1u) << "the second letter only: nothing is asked after the win";
 }
 
 }  // namespace

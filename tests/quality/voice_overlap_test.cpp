@@ -121,14 +121,6 @@ void bePatient(World& w) {
     });
 }
 
-std::vector<std::string> gameScenes() {
-    World w;
-    std::vector<std::string> out;
-    for (auto& s : w->sceneNames())
-        if (solvable(s) && s != "DragDemo") out.push_back(s);
-    return out;
-}
-
 }  // namespace
 
 class VoiceOverlap : public ::testing::TestWithParam<std::string> {};
@@ -148,7 +140,7 @@ TEST_P(VoiceOverlap, APatientChildNeverHearsTwoVoiceLinesAtOnce) {
     EXPECT_TRUE(all.empty()) << GetParam() << ":\n" << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(GameScenes, VoiceOverlap, ::testing::ValuesIn(gameScenes()),
+INSTANTIATE_TEST_SUITE_P(GameScenes, VoiceOverlap, ::testing::ValuesIn(solvableGameScenes()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace zb::test

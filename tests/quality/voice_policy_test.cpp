@@ -113,14 +113,6 @@ std::vector<std::string> cutOwnLines(World& w, double win) {
     return out;
 }
 
-std::vector<std::string> gameScenes() {
-    World w;
-    std::vector<std::string> out;
-    for (auto& s : w->sceneNames())
-        if (solvable(s) && s != "DragDemo") out.push_back(s);
-    return out;
-}
-
 struct ChildRun {
     std::string scene;
     Pace pace;
@@ -128,7 +120,7 @@ struct ChildRun {
 
 std::vector<ChildRun> runs() {
     std::vector<ChildRun> out;
-    for (auto& s : gameScenes())
+    for (auto& s : solvableGameScenes())
         for (Pace p : {kPatientChild, kFastChild}) out.push_back({s, p});
     return out;
 }

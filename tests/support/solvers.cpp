@@ -22,6 +22,14 @@ bool winRequested(const World& w) {
     return false;
 }
 
+std::vector<std::string> solvableGameScenes() {
+    World w;
+    std::vector<std::string> out;
+    for (auto& s : w->sceneNames())
+        if (solvable(s) && s != "DragDemo") out.push_back(s);
+    return out;
+}
+
 bool gameEnded(const World& w) {
     if (winRequested(w)) return true;
     for (auto& e : w.events)

@@ -3,6 +3,7 @@
 // benchmarks use them.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "tests/support/world.h"
 
@@ -13,6 +14,8 @@ namespace zb::test {
 bool solveScene(World& w, const std::string& scene);
 // Whether a solver knows the scene.
 bool solvable(const std::string& scene);
+// Every scene of the order a solver knows, the drag demo left out: the games a child plays.
+std::vector<std::string> solvableGameScenes();
 // True once WinDance or WinDanceWren has been called since the last clearEvents().
 bool winRequested(const World& w);
 // The same, or a game that ends without a dance has handed over (UserCompletedAMiniGame).

@@ -32,6 +32,14 @@ inline std::vector<Play> playsOn(const World& w, const std::string& source, bool
     return out;
 }
 
+// The letter names a game's narration said as its own clip (not the pick-up one-shots).
+inline std::vector<Play> saidLetters(const World& w) {
+    std::vector<Play> out;
+    for (auto& p : playsOn(w, "UI Root/GameController/Narration", false))
+        if (p.clip.rfind("Lines/Alphabet/", 0) == 0) out.push_back(p);
+    return out;
+}
+
 // The one-shot clips played on a source, in order.
 inline std::vector<std::string> oneShotsOn(const World& w, const std::string& source) {
     std::vector<std::string> out;

@@ -67,18 +67,10 @@ TEST(AlphaTrucks, ThreeDifferentLettersEachLightATickAndNoFourthIsAsked) {
 
 namespace {
 
-// The letter lines said on the game's narration (its own clip, not the pick-up one-shots).
-std::vector<zb::test::Play> saidLetters(zb::test::World& w) {
-    std::vector<zb::test::Play> out;
-    for (auto& p : zb::test::playsOn(w, "UI Root/GameController/Narration", false))
-        if (p.clip.rfind("Lines/Alphabet/", 0) == 0) out.push_back(p);
-    return out;
-}
-
 TEST(AlphaTrucks, TheAskedLetterIsSaidAfterTheInstructionAndEachNewOneAfterThePraise) {
     auto w = trucks::open("AlphaTrucks");
     w->advance(8);
-    auto said = saidLetters(*w);
+    auto said = zb::test::saidLetters(*w);
     ASSERT_EQ(said.size(), 1u) << "the first letter is said once";
     EXPECT_EQ(said[0].clip, "Lines/Alphabet/" + trucks::lower(sign(*w)));
     auto instruction = zb::test::playsOn(*w, "UI Root/Speaker/Message", false);
@@ -88,7 +80,7 @@ TEST(AlphaTrucks, TheAskedLetterIsSaidAfterTheInstructionAndEachNewOneAfterThePr
     w->clearEvents();
     ASSERT_TRUE(trucks::answer(*w, trucks::game("AlphaTrucks")));
     w->advance(8);
-    said = saidLetters(*w);
+    said = zb::test::saidLetters(*w);
     ASSERT_EQ(said.size(), 1u) << "the new letter is said once";
     EXPECT_EQ(said[0].clip, "Lines/Alphabet/" + trucks::lower(sign(*w)));
     auto praise = zb::test::playsOn(*w, "AppObject/Voice", false);
@@ -98,7 +90,7 @@ TEST(AlphaTrucks, TheAskedLetterIsSaidAfterTheInstructionAndEachNewOneAfterThePr
     w->clearEvents();
     w->tap("UI Root/Speaker");
     w->advance(8);
-    said = saidLetters(*w);
+    said = zb::test::saidLetters(*w);
     ASSERT_EQ(said.size(), 1u) << "the speaker's instruction is followed by the letter";
     EXPECT_EQ(said[0].clip, "Lines/Alphabet/" + trucks::lower(sign(*w)));
 }
