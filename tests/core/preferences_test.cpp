@@ -103,12 +103,6 @@ TEST(Preferences, AFileNotQuiteRightLosesOnlyWhatIsWrongAndNoSetAsideCopyIsRepla
     };
     std::string dir = tempDir("prefs-partly");
     std::map<std::string, std::string> asideText;  // every copy set aside keeps what it held
-    auto readFile = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(dir + "/p.json", c.text);

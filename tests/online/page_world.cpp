@@ -127,11 +127,4 @@ std::vector<std::string> dataFiles(const std::string& dataDir) {
     return out;
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 }  // namespace zb::test

@@ -46,6 +46,5 @@ private:
 // The files of the data folder other than the preferences and the play record, relative to it,
 // sorted.
 std::vector<std::string> dataFiles(const std::string& dataDir);
-std::string readFile(const std::string& path);
 
 }  // namespace zb::test

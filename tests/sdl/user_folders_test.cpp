@@ -3,6 +3,8 @@
 // the files of the folders earlier versions used moved there once.
 #include <gtest/gtest.h>
 
+#include "tests/support/files.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,13 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 #ifdef ZB_GAME_BINARY
 // A headless run with no --data-dir, as a user's own start is, in a home of its own.
@@ -43,9 +38,9 @@ struct UserFolders : ::testing::Test {
 };
 
 TEST_F(UserFolders, AFirstStartKeepsPreferencesInTheConfigFolderAndMakesNoCache) {
-    ASSERT_EQ(runAt(home), 0) << slurp(home / "out.txt");
-    EXPECT_NE(slurp(home / ".config/zibbleton/preferences.json").find("firstTimeOpening"), std::string::npos)
-        << slurp(home / "out.txt");
+    ASSERT_EQ(runAt(home), 0) << zb::test::readFile(home / "out.txt");
+    EXPECT_NE(zb::test::readFile(home / ".config/zibbleton/preferences.json").find("firstTimeOpening"), std::string::npos)
+        << zb::test::readFile(home / "out.txt");
     EXPECT_FALSE(fs::exists(home / ".cache")) << "nothing was cached, so no cache folder";
     EXPECT_FALSE(fs::exists(home / ".local/share/Zibbleton")) << "nothing in the old place";
 }
@@ -55,13 +50,13 @@ TEST_F(UserFolders, TheBaseFoldersComeFromTheXdgVariablesWhenAbsolute) {
     fs::create_directories(cache / "Zibbleton/Zibbleton/MoreApps");
     std::ofstream(cache / "Zibbleton/Zibbleton/MoreApps/descriptor.json") << "{}";
     ASSERT_EQ(runAt(home, "XDG_CONFIG_HOME='" + config.string() + "' XDG_CACHE_HOME='" + cache.string() + "'"), 0)
-        << slurp(home / "out.txt");
+        << zb::test::readFile(home / "out.txt");
     EXPECT_TRUE(fs::exists(config / "zibbleton/preferences.json"));
-    EXPECT_EQ(slurp(cache / "zibbleton/MoreApps/descriptor.json"), "{}");
+    EXPECT_EQ(zb::test::readFile(cache / "zibbleton/MoreApps/descriptor.json"), "{}");
     EXPECT_FALSE(fs::exists(cache / "Zibbleton"));
     // A relative value does not count: the defaults under HOME serve.
     fs::remove_all(home / ".config");
-    ASSERT_EQ(runAt(home, "XDG_CONFIG_HOME=relative/conf"), 0) << slurp(home / "out.txt");
+    ASSERT_EQ(runAt(home, "XDG_CONFIG_HOME=relative/conf"), 0) << zb::test::readFile(home / "out.txt");
     EXPECT_TRUE(fs::exists(home / ".config/zibbleton/preferences.json"));
 }
 
@@ -71,20 +66,20 @@ TEST_F(UserFolders, TheOldFoldersAreReadOnceAndMoved) {
     fs::create_directories(oldCache / "MoreApps");
     std::ofstream(oldData / "preferences.json") << R"({"DifficultyLevel": "easy", "reviewed": 1})";
     std::ofstream(oldCache / "MoreApps/descriptor.json") << R"({"apps": []})";
-    ASSERT_EQ(runAt(home), 0) << slurp(home / "out.txt");
-    std::string prefs = slurp(home / ".config/zibbleton/preferences.json");
+    ASSERT_EQ(runAt(home), 0) << zb::test::readFile(home / "out.txt");
+    std::string prefs = zb::test::readFile(home / ".config/zibbleton/preferences.json");
     EXPECT_NE(prefs.find("\"DifficultyLevel\""), std::string::npos) << prefs;
     EXPECT_NE(prefs.find("\"easy\""), std::string::npos) << prefs;
     EXPECT_NE(prefs.find("\"reviewed\""), std::string::npos) << prefs;
-    EXPECT_EQ(slurp(home / ".cache/zibbleton/MoreApps/descriptor.json"), R"({"apps": []})");
+    EXPECT_EQ(zb::test::readFile(home / ".cache/zibbleton/MoreApps/descriptor.json"), R"({"apps": []})");
     EXPECT_FALSE(fs::exists(home / ".local/share/Zibbleton")) << "the old folder and its empty parent went";
     EXPECT_FALSE(fs::exists(home / ".cache/Zibbleton"));
 
     // Once moved, an old folder that turns up again does not win over the new files.
     fs::create_directories(oldData);
     std::ofstream(oldData / "preferences.json") << R"({"DifficultyLevel": "normal"})";
-    ASSERT_EQ(runAt(home), 0) << slurp(home / "out.txt");
-    EXPECT_NE(slurp(home / ".config/zibbleton/preferences.json").find("\"easy\""), std::string::npos);
+    ASSERT_EQ(runAt(home), 0) << zb::test::readFile(home / "out.txt");
+    EXPECT_NE(zb::test::readFile(home / ".config/zibbleton/preferences.json").find("\"easy\""), std::string::npos);
     EXPECT_FALSE(fs::exists(oldData));
 }
 #endif

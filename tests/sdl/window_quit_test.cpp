@@ -2,6 +2,8 @@
 // preference file and the trace is complete when the process has ended.
 #include <gtest/gtest.h>
 
+#include "tests/support/files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,13 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 #ifdef ZB_GAME_BINARY
 TEST(WindowQuit, KeepsTheWindowShapeAndTheWholeTrace) {
     fs::path dir = fs::temp_directory_path() / ("zb_window_quit_" + std::to_string(getpid()));
@@ -27,9 +22,10 @@ TEST(WindowQuit, KeepsTheWindowShapeAndTheWholeTrace) {
     std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(ZB_GAME_BINARY) +
                       "' --frames 5 --scene MainMenu --size 800x600 --data-dir '" + dir.string() + "' --trace '" +
                       (dir / "trace.jsonl").string() + "' > '" + (dir / "out.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << slurp(dir / "out.txt");
-    EXPECT_NE(slurp(dir / "preferences.json").find("800x600"), std::string::npos) << "the window's shape was stored";
-    std::string trace = slurp(dir / "trace.jsonl");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << zb::test::readFile(dir / "out.txt");
+    EXPECT_NE(zb::test::readFile(dir / "preferences.json").find("800x600"), std::string::npos)
+        << "the window's shape was stored";
+    std::string trace = zb::test::readFile(dir / "trace.jsonl");
     ASSERT_FALSE(trace.empty());
     EXPECT_EQ(trace.back(), '\n') << "the last trace line is whole";
     EXPECT_NE(trace.find("\"scene\""), std::string::npos);

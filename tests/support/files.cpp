@@ -1,5 +1,7 @@
 #include "tests/support/files.h"
 
+#include <sstream>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -20,6 +22,13 @@ std::string tempDir(const std::string& hint) {
     fs::remove_all(d);
     fs::create_directories(d);
     return d;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
 
 void writeFile(const std::string& path, const std::string& text) {
